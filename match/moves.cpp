@@ -1,0 +1,52 @@
+#include "match/moves.h"
+
+#include <cstdlib>
+
+#include "match/game.h"
+#include "render/ball.h"
+
+namespace match {
+
+MoveKind moveReach(int sx, int sy, int tx, int ty) {
+    const int dx = std::abs(tx - sx);
+    const int dy = std::abs(ty - sy);
+    if (dx < 2 && dy < 2) {
+        return (dx == 0 && dy == 0) ? MoveKind::None : MoveKind::Copy;
+    }
+    if ((dx == 2 && dy < 3) || (dx < 3 && dy == 2)) {
+        return MoveKind::Jump;
+    }
+    return MoveKind::None;
+}
+
+void placeGreen(Game& game, int x, int y) {
+    game.board.set(x, y, Cell::Green);
+    render::drawGreenBall(game, x, y);
+}
+
+void placeRed(Game& game, int x, int y) {
+    game.board.set(x, y, Cell::Red);
+    render::drawRedBall(game, x, y);
+}
+
+void setCell(Game& game, Cell colour, int x, int y) {
+    game.board.set(x, y, colour);
+    if (colour == Cell::Green) {
+        placeGreen(game, x, y);
+    } else {
+        placeRed(game, x, y);
+    }
+}
+
+void convertAround(Game& game, Cell colour, int x, int y) {
+    const Cell opponent = opponentOf(colour);
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (game.board.at(x + dx, y + dy) == opponent) {
+                setCell(game, colour, x + dx, y + dy);
+            }
+        }
+    }
+}
+
+}  // namespace match

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "match/cell.h"
+
+namespace match {
+
+struct Game;
+
+enum class MoveKind { None, Copy, Jump };
+
+// The reach of a move from (sx, sy) to (tx, ty), by distance alone: a copy to
+// one of the eight neighbours, a jump to one of the sixteen cells exactly two
+// steps away (straight, diagonal or knight-like). Whether the target is empty
+// is the caller's test.
+MoveKind moveReach(int sx, int sy, int tx, int ty);
+
+// PlaceGreen / PlaceRed: store the ball and draw it into the picture at once.
+void placeGreen(Game& game, int x, int y);
+void placeRed(Game& game, int x, int y);
+
+// SetCell: store colour (Green or Red) and draw it.
+void setCell(Game& game, Cell colour, int x, int y);
+
+// ConvertAround: every ball of the opponent's colour among the eight
+// neighbours of (x, y) turns to colour and is drawn. One step only: a
+// converted ball converts nothing further.
+void convertAround(Game& game, Cell colour, int x, int y);
+
+}  // namespace match

@@ -1,0 +1,61 @@
+#include "render/canvas.h"
+
+#include <cstdlib>
+
+namespace render {
+
+Canvas::Canvas()
+    : m_pixels(static_cast<std::size_t>(kWidth) * kHeight, kBlack.pixel()),
+      m_pen(kBlack.pixel()) {}
+
+void Canvas::Line(int x1, int y1, int x2, int y2) {
+    // Bresenham: for the horizontal, vertical and 45-degree lines that the
+    // board uses this steps each differing axis by one per pixel, exactly
+    // max(|dx|, |dy|) pixels, and stops before the end point.
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx - dy;
+    int x = x1;
+    int y = y1;
+    for (int n = dx > dy ? dx : dy; n > 0; --n) {
+        if (static_cast<unsigned>(x) < unsigned{kWidth} &&
+            static_cast<unsigned>(y) < unsigned{kHeight}) {
+            m_pixels[index(x, y)] = m_pen;
+        }
+        const int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Canvas::frameRect(int left, int top, int right, int bottom, Rgb colour) {
+    Sc(colour);
+    Line(left, top, right, top);
+    Line(right, top, right, bottom);
+    Line(right, bottom, left, bottom);
+    Line(left, bottom, left, top);
+}
+
+void Canvas::eraseCell(int x, int y) {
+    Sc(kBoardBackground);
+    for (int k = 78; k >= 2; --k) {
+        Line(kCellSize * x - k, kCellSize * y - 78, kCellSize * x - k, kCellSize * y - 2);
+    }
+}
+
+void Canvas::drawHole(int x, int y) {
+    Sc(kBlack);
+    for (int k = 79; k >= 1; --k) {
+        Line(kCellSize * x - k, kCellSize * y - 79, kCellSize * x - k, kCellSize * y - 1);
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,31 @@
+#include "shell/board_area.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace shell {
+
+BoardArea::BoardArea(const render::Canvas& canvas, QWidget* parent)
+    : QWidget(parent),
+      m_picture(reinterpret_cast<const uchar*>(canvas.bits()), render::Canvas::kWidth,
+                render::Canvas::kHeight, render::Canvas::bytesPerLine(), QImage::Format_RGB32) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardArea::present() { repaint(); }
+
+void BoardArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // At a screen scale of 2 every board pixel becomes a crisp 2 x 2 block.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+void BoardArea::mousePressEvent(QMouseEvent* event) {
+    if (onMouseDown) {
+        const QPoint p = event->position().toPoint();
+        onMouseDown(p.x(), p.y());
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "shell/FAAlias.h"
+
+namespace {
+
+// Without a display Qt would abort with a long message and a core dump; the
+// player gets one clear line and a plain failure instead.
+void failWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fputs("quellinor: no display to open the game window on (is DISPLAY set?)\n", stderr);
+        std::_Exit(1);
+    }
+    // The fatal message above says it better than the platform's warnings.
+    if (type == QtWarningMsg && !message.contains(QStringLiteral("display"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+// The layout is made for 800 x 600. On a larger screen the whole program is
+// scaled by Qt by the largest factor that still fits, so every widget, click
+// and dialog keeps its 800 x 600 coordinates. The screen is measured with a
+// short-lived application, since the factor must be set before the real one.
+void scaleToScreen(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        return;
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+    std::vector<char*> args(argv, argv + argc);
+    int count = argc;
+    double factor = 1.0;
+    {
+        QGuiApplication probe(count, args.data());
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        factor = std::max(1.0, std::min(screen.width() / 800.0, screen.height() / 600.0));
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(failWithoutDisplay);
+    scaleToScreen(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quellinor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v0.8"));
+
+    shell::FAAlias window;
+    window.showFullScreenLayout();
+    return QApplication::exec();
+}

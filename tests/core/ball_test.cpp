@@ -1,0 +1,127 @@
+#include "render/ball.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "tests/support/recording_frontend.h"
+
+namespace {
+
+using render::BallColour;
+using render::Canvas;
+using render::Rgb;
+
+constexpr Rgb kMarker{1, 2, 3};
+
+void fillWith(Canvas& canvas, Rgb colour) {
+    canvas.Sc(colour);
+    for (int y = 0; y < Canvas::kHeight; ++y) {
+        canvas.Line(0, y, Canvas::kWidth, y);
+    }
+}
+
+struct RingSample {
+    BallColour colour;
+    int ring;
+    int tint;
+    Rgb expected;
+};
+
+class BallColours : public ::testing::TestWithParam<RingSample> {};
+
+TEST_P(BallColours, MatchTheStatedSamples) {
+    const RingSample& s = GetParam();
+    EXPECT_EQ(render::ringColour(s.colour, s.ring, s.tint), s.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, BallColours,
+                         ::testing::Values(RingSample{BallColour::Green, 1, 0, {86, 247, 86}},
+                                           RingSample{BallColour::Green, 25, 0, {14, 55, 14}},
+                                           RingSample{BallColour::Red, 1, 0, {248, 96, 96}},
+                                           RingSample{BallColour::Red, 25, 0, {80, 24, 24}},
+                                           RingSample{BallColour::Green, 1, 24, {110, 223, 110}},
+                                           RingSample{BallColour::Green, 25, 24, {38, 31, 38}},
+                                           RingSample{BallColour::Red, 1, 24, {224, 96, 96}},
+                                           RingSample{BallColour::Red, 25, 24, {56, 24, 24}}));
+
+TEST(BallColours, HighlightsMatchTheStatedSamples) {
+    EXPECT_EQ(render::highlightColour(BallColour::Green, 0), (Rgb{99, 255, 99}));
+    EXPECT_EQ(render::highlightColour(BallColour::Red, 0), (Rgb{255, 99, 99}));
+    EXPECT_EQ(render::highlightColour(BallColour::Green, 24), (Rgb{99, 231, 99}));
+    EXPECT_EQ(render::highlightColour(BallColour::Red, 24), (Rgb{231, 99, 99}));
+}
+
+struct BallCase {
+    BallColour colour;
+    int tint;
+    int x, y;
+};
+
+class BallPixels : public ::testing::TestWithParam<BallCase> {};
+
+// Every pixel of the diamond |dx| + |dy| <= 25 carries the colour of its ring,
+// the centre and its right neighbour the highlight, and nothing else changes.
+TEST_P(BallPixels, FillTheDiamondRingByRing) {
+    const BallCase& c = GetParam();
+    Canvas canvas;
+    fillWith(canvas, kMarker);
+    render::drawBall(canvas, c.colour, c.x, c.y, c.tint);
+
+    const int cx = 80 * c.x - 40;
+    const int cy = 80 * c.y - 40;
+    int painted = 0;
+    for (int py = 0; py < Canvas::kHeight; ++py) {
+        for (int px = 0; px < Canvas::kWidth; ++px) {
+            const int ring = std::abs(px - cx) + std::abs(py - cy);
+            Rgb expected = kMarker;
+            if (py == cy && (px == cx || px == cx + 1)) {
+                expected = render::highlightColour(c.colour, c.tint);
+            } else if (ring <= 25) {
+                expected = render::ringColour(c.colour, ring, c.tint);
+            }
+            ASSERT_EQ(canvas.pixel(px, py), expected) << "pixel " << px << "," << py;
+            painted += expected == kMarker ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(painted, 1301);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColoursAndTints, BallPixels,
+                         ::testing::Values(BallCase{BallColour::Green, 0, 1, 1},
+                                           BallCase{BallColour::Red, 0, 7, 7},
+                                           BallCase{BallColour::Green, 24, 3, 5},
+                                           BallCase{BallColour::Red, 24, 6, 2}));
+
+TEST(BallPixels, RedOverGreenLeavesNoGreenPixel) {
+    Canvas canvas;
+    render::drawBall(canvas, BallColour::Green, 4, 4, 0);
+    Canvas red;
+    render::drawBall(red, BallColour::Red, 4, 4, 0);
+    render::drawBall(canvas, BallColour::Red, 4, 4, 0);
+    for (int py = 240; py < 320; ++py) {
+        for (int px = 240; px < 320; ++px) {
+            ASSERT_EQ(canvas.pixel(px, py), red.pixel(px, py));
+        }
+    }
+}
+
+TEST(BallTint, IsDrawnAtEveryCallAndUsedOnlyWithRandomColours) {
+    // Two games on the same seed sequence: the plain one must consume the
+    // generator exactly like the tinted one.
+    testing_support::TestGame plain;
+    testing_support::TestGame tinted;
+    tinted.game.settings.randomColours = true;
+
+    render::drawGreenBall(plain.game, 2, 2);
+    render::drawGreenBall(tinted.game, 2, 2);
+    EXPECT_EQ(plain.game.canvas.pixel(120, 120), render::highlightColour(BallColour::Green, 0));
+    EXPECT_EQ(plain.game.random(1000), tinted.game.random(1000));
+
+    testing_support::TestGame reference;
+    const int tint = reference.game.random(25);
+    ASSERT_NE(tint, 0) << "the fixed seed must give a visible tint";
+    EXPECT_EQ(tinted.game.canvas.pixel(120, 120), render::highlightColour(BallColour::Green, tint));
+}
+
+}  // namespace

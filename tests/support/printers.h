@@ -1,0 +1,12 @@
+#pragma once
+
+#include <ostream>
+
+#include "render/rgb.h"
+
+// Readable failure messages for the value types the tests compare.
+namespace render {
+inline void PrintTo(const Rgb& c, std::ostream* os) {
+    *os << "RGB(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
+}
+}  // namespace render

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "match/frontend.h"
+#include "match/game.h"
+#include "tests/support/printers.h"
+
+namespace testing_support {
+
+struct CaptionCall {
+    match::TableStyle style;
+    match::LabelPlace place;
+    bool shown;
+};
+
+// Records what the rules show and play, for tests to read back.
+class RecordingFrontend : public match::BoardView, public match::Audio {
+public:
+    void presentBoard() override { ++presentations; }
+    void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override {
+        captions.push_back({style, place, shown});
+    }
+    void Hang(int effect) override { effects.push_back(effect); }
+
+    int presentations = 0;
+    std::vector<CaptionCall> captions;
+    std::vector<int> effects;
+};
+
+// A game with a fixed seed sequence, reset for an empty table of the given
+// size, with nothing recorded yet.
+struct TestGame {
+    explicit TestGame(int tableSize = 7, match::TableStyle style = match::TableStyle::Default)
+        : game(frontend, frontend, [n = 1u]() mutable { return n++; }) {
+        game.settings.tableSize = static_cast<std::uint8_t>(tableSize);
+        game.settings.gameMode = 1;
+        game.settings.tableStyle = style;
+        match::fitBoardArea(game);
+        game.settings.tableDirty = true;
+        match::Alap(game);
+        frontend = RecordingFrontend{};
+    }
+
+    RecordingFrontend frontend;
+    match::Game game;
+};
+
+}  // namespace testing_support
