@@ -1,23 +1,37 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "match/frontend.h"
 #include "match/game.h"
+#include "shell/settings_file.h"
 
 namespace shell {
 
 class BoardArea;
+class MediaPlayer;
+class Picture;
+struct MediaPanel;
+struct MoreOptionsPanel;
+struct OptionsPanel;
+struct StatusPanel;
+struct SlidePositions;
 
-// The main window: a borderless black window over the whole screen with the
-// 800 x 600 play area at its top-left corner.
+// The main window: borderless, black, always on top and as large as the
+// screen, with the 800 x 600 play area (the stage) centred in it. Every
+// control stands at its fixed place on the stage.
 class FAAlias : public QWidget, public match::BoardView, public match::Audio {
     Q_OBJECT
 
 public:
-    explicit FAAlias(QWidget* parent = nullptr);
+    // Runs the whole start-up; appDir is the program's folder with a trailing
+    // separator.
+    explicit FAAlias(const QString& appDir, QWidget* parent = nullptr);
     ~FAAlias() override;
 
+    // Shows the window over the whole screen.
     void showFullScreenLayout();
 
     // match::BoardView
@@ -27,11 +41,67 @@ public:
     // match::Audio
     void Hang(int effect) override;
 
-private:
-    void FormCreate();
+    // Read access for tests and the dialogs.
+    match::Game& game() { return m_game; }
+    QWidget* stage() const { return m_stage; }
+    bool mediaMissing() const { return m_mediaMissing; }
+    bool closing() const { return m_closing; }
+    StatusPanel& status() const { return *m_status; }
+    OptionsPanel& options() const { return *m_options; }
+    MoreOptionsPanel& moreOptions() const { return *m_more; }
+    MediaPanel& media() const { return *m_media; }
 
+    // The frame tick, run every 44 ms by Timer1.
+    void Timer1Timer();
+
+    // Esc or the quit cross: save the settings and close, at once or after
+    // shrinking the window away.
+    void QuitGame();
+
+    BoardArea* Box = nullptr;
+    Picture* Image1 = nullptr;
+    Picture* istart = nullptr;
+    Picture* IAbort = nullptr;
+    Picture* Ioptions = nullptr;
+    Picture* IHelp = nullptr;
+    Picture* Image3 = nullptr;
+    Picture* IDefault = nullptr;
+    Picture* IHoled = nullptr;
+    Picture* IMystic = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void buildStage();
+    void FormCreate();
+    void applySettings(const StoredSettings& settings);
+    StoredSettings currentSettings() const;
+    void fitBox();
+    void FormMouseMove();
+    void ShrinkWindow();
+    SlidePositions slidePositions() const;
+    void placeSlides(const SlidePositions& positions);
+    Picture* styleCaption(match::TableStyle style) const;
+
+    QString m_appDir;
     match::Game m_game;
-    BoardArea* m_box = nullptr;
+    bool m_mediaMissing = false;
+    bool m_closing = false;
+
+    QWidget* m_stage = nullptr;
+    std::unique_ptr<StatusPanel> m_status;
+    std::unique_ptr<OptionsPanel> m_options;
+    std::unique_ptr<MoreOptionsPanel> m_more;
+    std::unique_ptr<MediaPanel> m_media;
+
+    MediaPlayer* mp = nullptr;
+    MediaPlayer* mp2 = nullptr;
+    MediaPlayer* mpsound = nullptr;
+
+    QTimer Timer1;
 };
 
 }  // namespace shell

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "shell/FAAlias.h"
+#include "shell/controls.h"
+#include "shell/data_folder.h"
 
 namespace {
 
@@ -52,8 +54,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v0.8"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    shell::registerFontSubstitutions();
 
-    shell::FAAlias window;
+    shell::FAAlias window(shell::programFolder());
     window.showFullScreenLayout();
     return QApplication::exec();
 }

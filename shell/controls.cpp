@@ -1,0 +1,67 @@
+#include "shell/controls.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QGroupBox>
+#include <QPainter>
+
+#include "shell/picture.h"
+
+namespace shell {
+
+TexturedPanel::TexturedPanel(const QString& art, QRect geometry, QWidget* parent)
+    : QFrame(parent), m_art(art) {
+    setGeometry(geometry);
+}
+
+void TexturedPanel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        painter.drawPixmap(rect(), renderArt(m_art, size(), devicePixelRatioF()));
+    }
+    QFrame::paintEvent(event);
+}
+
+QFont pixelFont(const QString& family, int pixelHeight) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void registerFontSubstitutions() {
+    QFont::insertSubstitution(QStringLiteral("Haettenschweiler"), QStringLiteral("Bebas Neue"));
+    QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
+    QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
+    QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QGroupBox* makeGroup(const QString& title, QRect geometry, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    group->setGeometry(geometry);
+    group->setStyleSheet(QStringLiteral(
+        "QGroupBox { color: white; background: black; border: 1px solid #606060;"
+        " margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+    return group;
+}
+
+void placeChoice(QAbstractButton* choice, QPoint topLeft, const QColor& colour) {
+    choice->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    choice->adjustSize();
+    choice->move(topLeft);
+}
+
+}  // namespace shell

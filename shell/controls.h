@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QString>
+
+class QAbstractButton;
+class QGroupBox;
+
+namespace shell {
+
+// A panel whose artwork texture is stretched over it.
+class TexturedPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    TexturedPanel(const QString& art, QRect geometry, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_art;
+};
+
+// Fonts are named as the layout names them; start-up maps the names to the
+// installed families.
+QFont pixelFont(const QString& family, int pixelHeight);
+void registerFontSubstitutions();
+
+// A label with the given text colour, at a place and size.
+QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWidget* parent);
+
+// A group frame with a white title on black.
+QGroupBox* makeGroup(const QString& title, QRect geometry, QWidget* parent);
+
+// Gives a check box or radio button its place (natural size) and caption colour.
+void placeChoice(QAbstractButton* choice, QPoint topLeft, const QColor& colour);
+
+}  // namespace shell

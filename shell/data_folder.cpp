@@ -1,0 +1,59 @@
+#include "shell/data_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace shell {
+
+QString withTrailingSeparator(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString programFolder() { return withTrailingSeparator(QCoreApplication::applicationDirPath()); }
+
+QString resolvePath(const QString& appDir, const QString& relative) {
+    QString path = appDir;
+    const QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QString name = names[i];
+        const QDir folder(path);
+        if (!folder.exists(name)) {
+            const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            for (const QString& entry : entries) {
+                if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                    name = entry;
+                    break;
+                }
+            }
+        }
+        path += name;
+        if (i + 1 < names.size()) {
+            path += QLatin1Char('/');
+        }
+    }
+    return path;
+}
+
+bool fileReadable(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+QStringList mediaFiles() {
+    return {QStringLiteral("DATA/1.wav"),   QStringLiteral("DATA/11.wav"),
+            QStringLiteral("DATA/111.wav"), QStringLiteral("DATA/2.wav"),
+            QStringLiteral("DATA/3.wav"),   QStringLiteral("DATA/4.wav"),
+            QStringLiteral("DATA/music.mp3"), QStringLiteral("DATA/options.mp3")};
+}
+
+bool mediaComplete(const QString& appDir, const std::function<bool(const QString&)>& readable) {
+    for (const QString& name : mediaFiles()) {
+        if (!readable(resolvePath(appDir, name))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace shell

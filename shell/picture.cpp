@@ -1,0 +1,60 @@
+#include "shell/picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The artwork is compiled into the shell library; registering it explicitly
+// keeps the linker from dropping it from a static build.
+static void registerArt() { Q_INIT_RESOURCE(assets); }
+
+namespace shell {
+
+QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
+    static const bool registered = (registerArt(), true);
+    Q_UNUSED(registered);
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(art));
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
+    : QLabel(parent), m_art(art) {
+    setGeometry(geometry);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+    if (kind == Kind::Button) {
+        setCursor(Qt::PointingHandCursor);
+    }
+    render();
+}
+
+void Picture::setNaturalSize(QSize size) {
+    m_naturalSize = size;
+    render();
+}
+
+void Picture::render() {
+    const QSize size = m_naturalSize.isValid() ? m_naturalSize : this->size();
+    if (!size.isEmpty()) {
+        setPixmap(renderArt(m_art, size, devicePixelRatioF()));
+    }
+}
+
+// A click is a left press and release over the picture, as with any button.
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void Picture::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+
+void Picture::resizeEvent(QResizeEvent*) { render(); }
+
+}  // namespace shell

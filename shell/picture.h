@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace shell {
+
+// A picture of the artwork, drawn from its SVG at the widget's size and the
+// screen's pixel ratio so that it stays sharp when the layout is scaled.
+// Picture buttons add a hand cursor and report clicks; every picture reports
+// mouse movement over it (the buttons' hover effect).
+class Picture : public QLabel {
+    Q_OBJECT
+
+public:
+    enum class Kind { Plain, Button };
+
+    Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent);
+
+    // Draws the picture unscaled from the top-left corner instead of fitting it
+    // to the widget, cut off where the widget ends.
+    void setNaturalSize(QSize size);
+
+signals:
+    void clicked();
+    void mouseMoved();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void render();
+
+    QString m_art;
+    QSize m_naturalSize;
+};
+
+// The artwork of the given name rendered at size (logical pixels) for the
+// given device pixel ratio.
+QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio);
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#include "shell/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "shell/data_folder.h"
+
+namespace shell {
+
+namespace {
+
+const QString kFile = QStringLiteral("Data/quellinor.cfg");
+constexpr std::size_t kDigits = 8;
+
+}  // namespace
+
+StoredSettings defaultSettings() { return StoredSettings{}; }
+
+std::optional<StoredSettings> parseSettingsLine(std::string_view line) {
+    if (line.size() < kDigits) {
+        return std::nullopt;
+    }
+    int digit[kDigits];
+    for (std::size_t i = 0; i < kDigits; ++i) {
+        if (line[i] < '0' || line[i] > '9') {
+            return std::nullopt;
+        }
+        digit[i] = line[i] - '0';
+    }
+    // Game modes and table sizes outside the known ones would break the
+    // board's ring of blocked cells, so such a file counts as unreadable.
+    if (digit[0] < 1 || digit[0] > 3 || digit[1] > 2) {
+        return std::nullopt;
+    }
+    StoredSettings s;
+    s.gameMode = digit[0];
+    s.tableSize = digit[1] + 5;
+    s.timeSetting = digit[2] == 0 ? 50 : digit[2] == 9 ? 10 : digit[2];
+    s.sound = digit[3] == 1;
+    s.music = digit[4] == 1;
+    s.randomColours = digit[5] == 1;
+    s.animatedWindows = digit[6] == 1;
+    s.tableStyle = digit[7] == 0   ? match::TableStyle::Default
+                   : digit[7] == 1 ? match::TableStyle::Holed
+                   : digit[7] == 2 ? match::TableStyle::Mystic
+                                   : match::TableStyle::None;
+    return s;
+}
+
+std::string formatSettingsLine(const StoredSettings& s) {
+    const int time = s.timeSetting == 50 ? 0 : s.timeSetting == 10 ? 9 : s.timeSetting;
+    const int style = s.tableStyle == match::TableStyle::Mystic  ? 2
+                      : s.tableStyle == match::TableStyle::Holed ? 1
+                                                                 : 0;
+    std::string line;
+    for (int digit : {s.gameMode, s.tableSize - 5, time, int{s.sound}, int{s.music},
+                      int{s.randomColours}, int{s.animatedWindows}, style}) {
+        line += static_cast<char>('0' + digit);
+    }
+    return line;
+}
+
+StoredSettings readSettingsFile(const QString& appDir) {
+    std::optional<StoredSettings> stored;
+    QFile file(resolvePath(appDir, kFile));
+    if (file.open(QIODevice::ReadOnly)) {
+        stored = parseSettingsLine(file.readLine(64).toStdString());
+    } else {
+        QDir(appDir).mkdir(QStringLiteral("Data"));
+    }
+    StoredSettings settings = stored.value_or(defaultSettings());
+    if (settings.gameMode > 1) {
+        settings.tableSize = 7;
+    }
+    return settings;
+}
+
+void writeSettingsFile(const QString& appDir, const StoredSettings& settings) {
+    QSaveFile file(resolvePath(appDir, kFile));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return;
+    }
+    file.write(QByteArray::fromStdString(formatSettingsLine(settings) + "\r\n"));
+    file.commit();
+}
+
+}  // namespace shell
