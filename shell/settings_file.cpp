@@ -67,7 +67,7 @@ StoredSettings readSettingsFile(const QString& appDir) {
     if (file.open(QIODevice::ReadOnly)) {
         stored = parseSettingsLine(file.readLine(64).toStdString());
     } else {
-        QDir(appDir).mkdir(QStringLiteral("Data"));
+        QDir().mkdir(resolvePath(appDir, QStringLiteral("Data")));
     }
     StoredSettings settings = stored.value_or(defaultSettings());
     if (settings.gameMode > 1) {

@@ -1,0 +1,76 @@
+# Helpers for the end-to-end tests: they run the real program on a private
+# X server, click and type with xdotool and read pixels from screenshots.
+# Each test runs the program from a folder of its own, so that it starts like
+# a fresh download: no settings file yet.
+
+set -euo pipefail
+
+e2e_setup() {  # program
+    WORK=$(mktemp -d)
+    trap 'e2e_stop; rm -rf "$WORK"' EXIT
+    cp "$1" "$WORK/quellinor"
+}
+
+e2e_start() {
+    "$WORK/quellinor" >"$WORK/stdout" 2>"$WORK/stderr" &
+    PROGRAM=$!
+    for _ in $(seq 100); do
+        if xdotool search --name 'Antialiasing Pictures' >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "the game window did not appear" >&2
+    cat "$WORK/stderr" >&2
+    return 1
+}
+
+e2e_stop() {
+    if [ -n "${PROGRAM:-}" ] && kill -0 "$PROGRAM" 2>/dev/null; then
+        kill "$PROGRAM" 2>/dev/null || true
+    fi
+}
+
+# Waits up to $1 seconds for the program to end by itself.
+e2e_wait_exit() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$PROGRAM" 2>/dev/null || { wait "$PROGRAM" || true; PROGRAM=; return 0; }
+        sleep 0.1
+    done
+    echo "the program did not end" >&2
+    return 1
+}
+
+e2e_shot() {
+    import -window root "$WORK/shot.png"
+}
+
+# The colour of screen pixel (x, y) in the last screenshot, as "r,g,b".
+e2e_pixel() {
+    convert "$WORK/shot.png" -format '%[fx:int(255*p{'"$1,$2"'}.r+0.5)],%[fx:int(255*p{'"$1,$2"'}.g+0.5)],%[fx:int(255*p{'"$1,$2"'}.b+0.5)]' info:
+}
+
+FAILURES=0
+expect_pixel() {  # x y "r,g,b" what
+    local seen
+    seen=$(e2e_pixel "$1" "$2")
+    if [ "$seen" != "$3" ]; then
+        echo "FAIL: $4 at ($1, $2): expected $3, saw $seen" >&2
+        FAILURES=$((FAILURES + 1))
+    fi
+}
+
+expect_equal() {  # seen expected what
+    if [ "$1" != "$2" ]; then
+        echo "FAIL: $3: expected '$2', saw '$1'" >&2
+        FAILURES=$((FAILURES + 1))
+    fi
+}
+
+e2e_finish() {
+    if [ "$FAILURES" -ne 0 ]; then
+        echo "$FAILURES check(s) failed; screenshot kept as $WORK.png" >&2
+        cp "$WORK/shot.png" "$WORK.png" 2>/dev/null || true
+        exit 1
+    fi
+}

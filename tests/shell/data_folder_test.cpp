@@ -1,0 +1,49 @@
+#include "shell/data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ProgramFolder, EndsInExactlyOneSeparator) {
+    EXPECT_EQ(shell::withTrailingSeparator(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(shell::withTrailingSeparator(QStringLiteral("/opt/quellinor")),
+              QStringLiteral("/opt/quellinor/"));
+    EXPECT_EQ(shell::withTrailingSeparator(QStringLiteral("/opt/quellinor/")),
+              QStringLiteral("/opt/quellinor/"));
+    EXPECT_TRUE(shell::programFolder().endsWith(QLatin1Char('/')));
+    EXPECT_FALSE(shell::programFolder().endsWith(QStringLiteral("//")));
+}
+
+TEST(MediaTest, StopsAtTheFirstMissingFile) {
+    QStringList probed;
+    const bool complete = shell::mediaComplete(QStringLiteral("/nowhere/"), [&](const QString& path) {
+        probed << path;
+        return !path.endsWith(QStringLiteral("111.wav"));
+    });
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(probed, (QStringList{QStringLiteral("/nowhere/DATA/1.wav"), QStringLiteral("/nowhere/DATA/11.wav"),
+                                   QStringLiteral("/nowhere/DATA/111.wav")}));
+}
+
+TEST(MediaTest, FindsAllEightFilesInAFolderOfAnyLetterCase) {
+    QTemporaryDir folder;
+    const QString appDir = folder.path() + QLatin1Char('/');
+    QDir(folder.path()).mkdir(QStringLiteral("Data"));
+    const QStringList names = shell::mediaFiles();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QString name = names[i].section(QLatin1Char('/'), 1);
+        if (i == 6) {
+            name = name.toUpper();  // MUSIC.MP3
+        }
+        QFile file(appDir + QStringLiteral("Data/") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(shell::mediaComplete(appDir));
+    QFile::remove(appDir + QStringLiteral("Data/options.mp3"));
+    EXPECT_FALSE(shell::mediaComplete(appDir));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "shell/controls.h"
+
+// Shell tests run without a display. The platform is chosen here rather than
+// in the environment, since test discovery runs this binary at build time.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    shell::registerFontSubstitutions();
+    return RUN_ALL_TESTS();
+}
