@@ -16,8 +16,8 @@ namespace match {
 // The shell creates one and passes it by reference; a test makes as many as it
 // likes. There are no globals.
 struct Game {
-    Game(BoardView& view, Audio& audio, SeedSource seeds)
-        : random(std::move(seeds)), view(view), audio(audio) {}
+    Game(Display& display, Audio& audio, SeedSource seeds)
+        : random(std::move(seeds)), display(display), audio(audio) {}
 
     Board board;
     Settings settings;
@@ -33,7 +33,7 @@ struct Game {
     // Whether the main window takes input; dialogs disable it while shown.
     bool mainWindowEnabled = true;
 
-    BoardView& view;
+    Display& display;
     Audio& audio;
 };
 

@@ -31,9 +31,9 @@ void drawBareTable(match::Game& game) {
         canvas.Line(1, Canvas::kCellSize * g, w, Canvas::kCellSize * g);
         canvas.Line(Canvas::kCellSize * g, 1, Canvas::kCellSize * g, h);
     }
-    game.view.presentBoard();
+    game.display.presentBoard();
     for (TableStyle style : kCaptionedStyles) {
-        game.view.placeStyleCaption(style, styleCaptionPlace(style, w, h),
+        game.display.placeStyleCaption(style, styleCaptionPlace(style, w, h),
                                     game.settings.tableStyle == style);
     }
 }
@@ -57,7 +57,7 @@ void drawPosition(match::Game& game) {
             }
         }
     }
-    game.view.presentBoard();
+    game.display.presentBoard();
 }
 
 }  // namespace

@@ -9,8 +9,15 @@
 #include <QScreen>
 #include <QSlider>
 
+#include "match/frame_tick.h"
+#include "match/match_start.h"
+#include "match/turn_controller.h"
+#include "render/table.h"
 #include "shell/board_area.h"
 #include "shell/data_folder.h"
+#include "shell/dialog_frame.h"
+#include "shell/full.h"
+#include "shell/kilep.h"
 #include "shell/media_players.h"
 #include "shell/option_panels.h"
 #include "shell/panel_slides.h"
@@ -52,6 +59,14 @@ FAAlias::FAAlias(const QString& appDir, QWidget* parent)
 
     buildStage();
     FormCreate();
+
+    frmfull = std::make_unique<GameOverDialog>();
+    Frmkilep = std::make_unique<PauseDialog>();
+    connect(Frmkilep.get(), &PauseDialog::activated, this, &FAAlias::pauseActivated);
+    connect(Frmkilep.get(), &PauseDialog::resumeChosen, this, &FAAlias::resumeMatch);
+    connect(Frmkilep.get(), &PauseDialog::abandonChosen, this, &FAAlias::AbortMatch);
+    connect(frmfull.get(), &GameOverDialog::activated, this, &FAAlias::gameOverActivated);
+    connect(frmfull.get(), &GameOverDialog::closeChosen, this, &FAAlias::CloseGameOver);
 
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(kTickMilliseconds);
@@ -100,6 +115,10 @@ void FAAlias::buildStage() {
     mpsound = new MediaPlayer({}, this);
 
     connect(Image1, &Picture::clicked, this, &FAAlias::QuitGame);
+    connect(istart, &Picture::clicked, this, &FAAlias::istartClick);
+    connect(IAbort, &Picture::clicked, this, &FAAlias::IAbortClick);
+    Box->onMouseDown = [this](int x, int y) { boardClicked(x, y); };
+    connectHover();
 
     // The style radio buttons hold the table style; the rules read it from
     // the settings, which follow every tick of a button.
@@ -218,6 +237,108 @@ void FAAlias::placeStyleCaption(match::TableStyle style, match::LabelPlace place
     }
 }
 
+void FAAlias::showPoints(const std::string& green, const std::string& red) {
+    m_status->pont1->setText(QString::fromStdString(green));
+    m_status->pont2->setText(QString::fromStdString(red));
+}
+
+void FAAlias::showStopNotice(match::Cell colour, bool shown) {
+    (colour == match::Cell::Green ? m_status->inegreen : m_status->inered)->setVisible(shown);
+}
+
+void FAAlias::showGameOver(match::MatchResult result) {
+    frmfull->showResult(result);
+    showCentredOver(frmfull.get(), this);
+    showMatchState();
+}
+
+void FAAlias::showMatchState() {
+    const match::MatchState& s = m_game.state;
+    m_status->igreen->setVisible(s.greenIndicatorShown);
+    m_status->Ired->setVisible(s.redIndicatorShown);
+    IAbort->setVisible(s.abortShown);
+    setEnabled(m_game.mainWindowEnabled);
+}
+
+void FAAlias::boardClicked(int x, int y) {
+    match::BoxMouseDown(m_game, x, y);
+    showMatchState();
+}
+
+void FAAlias::istartClick() {
+    match::startMatch(m_game);
+    istart->hide();
+    showMatchState();
+    StartMatchMusic();
+}
+
+void FAAlias::StartMatchMusic() {
+    if (m_options->music->isChecked() && m_options->music->isEnabled()) {
+        mp->open(resolvePath(m_appDir, QStringLiteral("Data/music.mp3")));
+        mp->play();
+    }
+}
+
+void FAAlias::IAbortClick() {
+    showCentredOver(Frmkilep.get(), this);
+    m_game.mainWindowEnabled = false;
+    match::pauseTurnPhase(m_game);
+    showMatchState();
+}
+
+// While paused the table shows bare: the player cannot study the position.
+void FAAlias::pauseActivated() {
+    Hang(4);
+    render::TablaKi(m_game, 0);
+}
+
+void FAAlias::resumeMatch() {
+    m_game.mainWindowEnabled = true;
+    Frmkilep->hide();
+    render::TablaKi(m_game, 1);
+    showMatchState();
+}
+
+void FAAlias::AbortMatch() {
+    m_game.mainWindowEnabled = true;
+    Frmkilep->hide();
+    match::Alap(m_game);
+    Ioptions->setEnabled(true);
+    m_game.state.abortShown = false;
+    istart->setEnabled(true);
+    istart->show();
+    if (m_options->music->isChecked()) {
+        mp->stop();
+    }
+    if (m_media->panel->isEnabled()) {
+        m_media->panel->setEnabled(false);
+    }
+    showMatchState();
+}
+
+void FAAlias::gameOverActivated() {
+    if (!frmfull->showsDraw() && m_game.settings.gameMode < 2) {
+        Hang(5);
+    }
+    if (frmfull->showsDraw()) {
+        Hang(6);
+    }
+    m_game.random.reseed();
+}
+
+void FAAlias::CloseGameOver() {
+    m_game.mainWindowEnabled = true;
+    frmfull->hide();
+    frmfull->clearResult();
+    m_game.settings.tableDirty = true;
+    match::Alap(m_game);
+    m_game.state.abortShown = false;
+    istart->show();
+    istart->setEnabled(true);
+    Ioptions->setEnabled(true);
+    showMatchState();
+}
+
 void FAAlias::Hang(int effect) {
     const QString name = effectFile(effect);
     if (name.isEmpty() || m_mediaMissing || !m_options->sound->isEnabled() ||
@@ -254,6 +375,28 @@ void FAAlias::mouseMoveEvent(QMouseEvent* event) {
     if (under == nullptr || under == m_stage) {
         FormMouseMove();
     }
+}
+
+// The main buttons move a few pixels when the mouse comes over them, and back
+// when it moves on over the background. The left-edge tests keep a button
+// that is sliding, or already moved, where it is.
+void FAAlias::connectHover() {
+    connect(istart, &Picture::mouseMoved, this, [this] {
+        if (istart->isEnabled() && istart->x() < 646) {
+            istart->move(648, 42);
+        }
+    });
+    connect(IAbort, &Picture::mouseMoved, this, [this] {
+        if (IAbort->isEnabled() && IAbort->x() < 646) {
+            IAbort->move(648, 42);
+        }
+    });
+    connect(Ioptions, &Picture::mouseMoved, this, [this] {
+        if (Ioptions->isEnabled() && Ioptions->x() < 649) {
+            Ioptions->move(647, 90);
+        }
+    });
+    connect(IHelp, &Picture::mouseMoved, this, [this] { IHelp->move(647, 452); });
 }
 
 void FAAlias::FormMouseMove() {
@@ -302,6 +445,8 @@ void FAAlias::Timer1Timer() {
     SlidePanels(positions, {m_game.state.matchRunning, m_media->panel->isEnabled(),
                             m_options->panel->isEnabled(), m_game.settings.animatedWindows});
     placeSlides(positions);
+    match::frameTick(m_game);
+    showMatchState();
     if (m_closing) {
         ShrinkWindow();
     }

@@ -11,7 +11,9 @@
 namespace shell {
 
 class BoardArea;
+class GameOverDialog;
 class MediaPlayer;
+class PauseDialog;
 class Picture;
 struct MediaPanel;
 struct MoreOptionsPanel;
@@ -22,7 +24,7 @@ struct SlidePositions;
 // The main window: borderless, black, always on top and as large as the
 // screen, with the 800 x 600 play area (the stage) centred in it. Every
 // control stands at its fixed place on the stage.
-class FAAlias : public QWidget, public match::BoardView, public match::Audio {
+class FAAlias : public QWidget, public match::Display, public match::Audio {
     Q_OBJECT
 
 public:
@@ -34,9 +36,12 @@ public:
     // Shows the window over the whole screen.
     void showFullScreenLayout();
 
-    // match::BoardView
+    // match::Display
     void presentBoard() override;
     void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override;
+    void showPoints(const std::string& green, const std::string& red) override;
+    void showStopNotice(match::Cell colour, bool shown) override;
+    void showGameOver(match::MatchResult result) override;
 
     // match::Audio
     void Hang(int effect) override;
@@ -50,6 +55,8 @@ public:
     OptionsPanel& options() const { return *m_options; }
     MoreOptionsPanel& moreOptions() const { return *m_more; }
     MediaPanel& media() const { return *m_media; }
+    PauseDialog& pauseDialog() const { return *Frmkilep; }
+    GameOverDialog& gameOverDialog() const { return *frmfull; }
 
     // The frame tick, run every 44 ms by Timer1.
     void Timer1Timer();
@@ -57,6 +64,11 @@ public:
     // Esc or the quit cross: save the settings and close, at once or after
     // shrinking the window away.
     void QuitGame();
+
+    // Start: a new match on the empty table.
+    void istartClick();
+    // Abort: pause the match and ask whether to give it up.
+    void IAbortClick();
 
     BoardArea* Box = nullptr;
     Picture* Image1 = nullptr;
@@ -81,6 +93,17 @@ private:
     StoredSettings currentSettings() const;
     void fitBox();
     void FormMouseMove();
+    void connectHover();
+    void boardClicked(int x, int y);
+    void StartMatchMusic();
+    void pauseActivated();
+    void resumeMatch();
+    void AbortMatch();
+    void gameOverActivated();
+    void CloseGameOver();
+    // Shows and hides the controls whose state the rules keep: the turn
+    // pictures, the Abort button and whether the window takes input.
+    void showMatchState();
     void ShrinkWindow();
     SlidePositions slidePositions() const;
     void placeSlides(const SlidePositions& positions);
@@ -96,6 +119,9 @@ private:
     std::unique_ptr<OptionsPanel> m_options;
     std::unique_ptr<MoreOptionsPanel> m_more;
     std::unique_ptr<MediaPanel> m_media;
+
+    std::unique_ptr<GameOverDialog> frmfull;
+    std::unique_ptr<PauseDialog> Frmkilep;
 
     MediaPlayer* mp = nullptr;
     MediaPlayer* mp2 = nullptr;

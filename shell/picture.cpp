@@ -24,9 +24,8 @@ QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
 }
 
 Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
-    : QLabel(parent), m_art(art) {
+    : QWidget(parent), m_art(art) {
     setGeometry(geometry);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
     if (kind == Kind::Button) {
         setCursor(Qt::PointingHandCursor);
@@ -42,8 +41,14 @@ void Picture::setNaturalSize(QSize size) {
 void Picture::render() {
     const QSize size = m_naturalSize.isValid() ? m_naturalSize : this->size();
     if (!size.isEmpty()) {
-        setPixmap(renderArt(m_art, size, devicePixelRatioF()));
+        m_pixmap = renderArt(m_art, size, devicePixelRatioF());
+        update();
     }
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_pixmap);
 }
 
 // A click is a left press and release over the picture, as with any button.

@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QLabel>
+#include <QPixmap>
 #include <QString>
+#include <QWidget>
 
 namespace shell {
 
 // A picture of the artwork, drawn from its SVG at the widget's size and the
 // screen's pixel ratio so that it stays sharp when the layout is scaled.
 // Picture buttons add a hand cursor and report clicks; every picture reports
-// mouse movement over it (the buttons' hover effect).
-class Picture : public QLabel {
+// mouse movement over it (the buttons' hover effect). A disabled picture looks
+// like an enabled one: only its clicks stop.
+class Picture : public QWidget {
     Q_OBJECT
 
 public:
@@ -29,11 +31,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void render();
 
     QString m_art;
+    QPixmap m_pixmap;
     QSize m_naturalSize;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "match/frontend.h"
@@ -15,16 +17,27 @@ struct CaptionCall {
 };
 
 // Records what the rules show and play, for tests to read back.
-class RecordingFrontend : public match::BoardView, public match::Audio {
+class RecordingFrontend : public match::Display, public match::Audio {
 public:
     void presentBoard() override { ++presentations; }
     void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override {
         captions.push_back({style, place, shown});
     }
+    void showPoints(const std::string& green, const std::string& red) override {
+        points = {green, red};
+    }
+    void showStopNotice(match::Cell colour, bool shown) override {
+        (colour == match::Cell::Green ? greenStopNotice : redStopNotice) = shown;
+    }
+    void showGameOver(match::MatchResult result) override { results.push_back(result); }
     void Hang(int effect) override { effects.push_back(effect); }
 
     int presentations = 0;
     std::vector<CaptionCall> captions;
+    std::pair<std::string, std::string> points;
+    bool greenStopNotice = false;
+    bool redStopNotice = false;
+    std::vector<match::MatchResult> results;
     std::vector<int> effects;
 };
 

@@ -1,0 +1,159 @@
+#include "match/turn_controller.h"
+
+#include <cstdlib>
+
+#include "match/game.h"
+#include "match/moves.h"
+#include "match/nearest.h"
+#include "render/cell_frame.h"
+
+namespace match {
+
+namespace {
+
+using render::FrameShade;
+
+TurnPhase raised(TurnPhase phase) {
+    return static_cast<TurnPhase>(static_cast<int>(phase) + 1);
+}
+
+TurnPhase lowered(TurnPhase phase) {
+    return static_cast<TurnPhase>(static_cast<int>(phase) - 1);
+}
+
+// Takes the pick back when (x, y) is the picked cell; reports whether it did.
+//
+// With two players every unpick returns the mover to picking. (Lowering the
+// phase by the turn picture instead, which can be stale after a pause or a
+// stop, could leave GreenPicked with nothing picked: a match no click can go
+// on with.)
+bool unpick(Game& game, int x, int y) {
+    MatchState& s = game.state;
+    if (!s.selectionActive || x != s.selX || y != s.selY) {
+        return false;
+    }
+    const TurnPhase phase = s.turnPhase;
+    if (game.settings.gameMode == 1) {
+        if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
+            s.turnPhase = lowered(phase);
+        }
+    } else if (phase > TurnPhase::GreenToPick) {
+        s.turnPhase = lowered(phase);
+    }
+    s.selectionActive = false;
+    render::drawCellFrame(game.canvas, x, y, FrameShade::Erase);
+    game.display.presentBoard();
+    return true;
+}
+
+// The second click of a move: a copy to an empty neighbour of the picked
+// ball, or a jump to an empty cell two steps away, then the conversion.
+void move(Game& game, int x, int y) {
+    MatchState& s = game.state;
+    const bool twoPlayers = game.settings.gameMode == 1;
+    if (!s.selectionActive ||
+        !(s.turnPhase == TurnPhase::GreenPicked || (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
+        return;
+    }
+    const bool green = s.turnPhase == TurnPhase::GreenPicked;
+    const auto arrive = [&] {
+        if (green) {
+            placeGreen(game, x, y);
+        } else {
+            placeRed(game, x, y);
+        }
+        s.turnPhase = raised(s.turnPhase);
+        render::drawCellFrame(game.canvas, s.selX, s.selY, FrameShade::Erase);
+    };
+    const int dx = std::abs(x - s.selX);
+    const int dy = std::abs(y - s.selY);
+    if (dx < 2 && dy < 2 && game.board.cellAt(x, y) == Cell::Empty) {
+        arrive();
+    }
+    if (moveReach(s.selX, s.selY, x, y) == MoveKind::Jump && game.board.cellAt(x, y) == Cell::Empty) {
+        game.board.set(s.selX, s.selY, Cell::Empty);
+        arrive();
+        game.canvas.eraseCell(s.selX, s.selY);
+    }
+    if (s.turnPhase == TurnPhase::RedToPick) {
+        convertAround(game, Cell::Green, x, y);
+    } else if (s.turnPhase == TurnPhase::RedMoved) {
+        convertAround(game, Cell::Red, x, y);
+    }
+    game.display.presentBoard();
+}
+
+// The first click of a move: a ball of the colour whose turn it is.
+void pick(Game& game, int x, int y) {
+    MatchState& s = game.state;
+    const Cell c = game.board.at(x, y);
+    const bool pickable = (c == Cell::Green && s.turnPhase == TurnPhase::GreenToPick) ||
+                          (c == Cell::Red && s.turnPhase == TurnPhase::RedToPick);
+    if (!pickable || !s.matchRunning || s.matchOver) {
+        return;
+    }
+    if (s.turnPhase < TurnPhase::RedToPick) {
+        s.turnPhase = raised(s.turnPhase);
+    }
+    if (game.settings.gameMode == 1 && s.turnPhase == TurnPhase::RedToPick) {
+        s.turnPhase = TurnPhase::RedPicked;
+    }
+    s.selectionActive = true;
+    s.selX = static_cast<std::uint8_t>(x);
+    s.selY = static_cast<std::uint8_t>(y);
+    render::drawCellFrame(game.canvas, x, y,
+                          s.turnPhase == TurnPhase::GreenPicked ? FrameShade::Green : FrameShade::Red);
+    game.display.presentBoard();
+}
+
+}  // namespace
+
+void BoxMouseDown(Game& game, int X, int Y) {
+    MatchState& s = game.state;
+    const int x = X / render::Canvas::kCellSize + 1;
+    const int y = Y / render::Canvas::kCellSize + 1;
+    const bool againstComputer = game.settings.gameMode > 1;
+
+    s.boardTouched = true;
+    // While the computer's move is under way the board takes no clicks,
+    // unless red is stopped and its move cannot go on anyway.
+    if (!(againstComputer && s.computerMoving && !s.redStopped)) {
+        if (!againstComputer && s.turnPhase == TurnPhase::RedMoved) {
+            s.turnPhase = TurnPhase::GreenToPick;
+        }
+        if (againstComputer && !s.computerMoving) {
+            render::drawCellFrame(game.canvas, nearest(s.markerX), nearest(s.markerY), FrameShade::Erase);
+        }
+        if (!s.redStopped) {
+            s.redStopLatched = false;
+        }
+        if (!s.greenStopped) {
+            s.greenStopLatched = false;
+        }
+        const bool unpicked = unpick(game, x, y);
+        // A stopped side's turn passes to the other.
+        if (s.greenStopped && s.turnPhase < TurnPhase::GreenPicked) {
+            s.turnPhase = TurnPhase::RedToPick;
+        }
+        if (s.redStopped && s.turnPhase > TurnPhase::GreenPicked) {
+            s.turnPhase = TurnPhase::GreenToPick;
+        }
+        if (!unpicked) {
+            move(game, x, y);
+            pick(game, x, y);
+        }
+    }
+    // Against the computer red's turn is always the computer's.
+    if (againstComputer && s.turnPhase == TurnPhase::RedToPick) {
+        s.turnPhase = TurnPhase::GreenToPick;
+        s.computerIdle = false;
+    }
+}
+
+void pauseTurnPhase(Game& game) {
+    TurnPhase& phase = game.state.turnPhase;
+    phase = (phase == TurnPhase::RedToPick || phase == TurnPhase::RedPicked) ? TurnPhase::RedToPick
+                                                                             : TurnPhase::GreenToPick;
+}
+
+}  // namespace match

@@ -1,0 +1,40 @@
+#include "shell/dialog_frame.h"
+
+#include <QLabel>
+
+#include "shell/controls.h"
+#include "shell/picture.h"
+
+namespace shell {
+
+void dressDialog(QWidget* dialog, const DialogLook& look) {
+    dialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    dialog->setFixedSize(look.size);
+    dialog->setAutoFillBackground(true);
+    QPalette blue = dialog->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    dialog->setPalette(blue);
+
+    auto* strip = new QWidget(dialog);
+    strip->setGeometry(look.strip);
+    strip->setAutoFillBackground(true);
+    QPalette black = strip->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    strip->setPalette(black);
+    QLabel* caption = makeLabel(look.caption, QRect(look.captionAt, QSize(look.strip.width() - look.captionAt.x(), 24)),
+                                QColor(0, 255, 255), strip);
+    caption->setFont(pixelFont(QStringLiteral("Century Gothic"), look.captionPixels));
+
+    auto* texture = new Picture(look.texture, look.textureArea, Picture::Kind::Plain, dialog);
+    texture->lower();
+}
+
+void showCentredOver(QWidget* dialog, const QWidget* window) {
+    const QRect area = window->geometry();
+    dialog->move(area.center() - dialog->rect().center());
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace shell {
+
+// The common look of the two dialogs: a borderless, always-on-top window
+// filled with blue, a black title strip with an aqua caption, and a
+// background texture stretched below it.
+struct DialogLook {
+    QSize size;
+    QRect strip;
+    QString caption;
+    QPoint captionAt;
+    int captionPixels;
+    QString texture;
+    QRect textureArea;
+};
+
+void dressDialog(QWidget* dialog, const DialogLook& look);
+
+// Shows the dialog centred over the given window and makes it the active one.
+void showCentredOver(QWidget* dialog, const QWidget* window);
+
+}  // namespace shell

@@ -1,0 +1,111 @@
+#include "shell/full.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "shell/controls.h"
+#include "shell/dialog_frame.h"
+#include "shell/picture.h"
+
+namespace shell {
+
+namespace {
+
+Picture* hiddenPicture(const QString& art, QRect geometry, QWidget* parent) {
+    auto* picture = new Picture(art, geometry, Picture::Kind::Plain, parent);
+    picture->hide();
+    return picture;
+}
+
+}  // namespace
+
+GameOverDialog::GameOverDialog() {
+    dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."), QPoint(7, 2), 13,
+                       QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
+    iegal = hiddenPicture(QStringLiteral("result_draw"), QRect(70, 64, 193, 49), this);
+    igreen = hiddenPicture(QStringLiteral("result_green"), QRect(40, 64, 257, 49), this);
+    ired = hiddenPicture(QStringLiteral("result_red"), QRect(48, 64, 233, 49), this);
+    iyouWin = hiddenPicture(QStringLiteral("result_you_win"), QRect(48, 67, 249, 65), this);
+    ILost = hiddenPicture(QStringLiteral("result_you_lost"), QRect(40, 69, 241, 57), this);
+
+    const QColor silver(192, 192, 192);
+    Lyou = makeLabel(QStringLiteral("Congratulation !"), QRect(93, 28, 200, 36), silver, this);
+    Lyou->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27));
+    Lyou->hide();
+    lSorry = makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this);
+    lSorry->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
+    lSorry->hide();
+
+    Image2 = new Picture(QStringLiteral("button_ok"), QRect(132, 145, 73, 20), Picture::Kind::Button, this);
+    connect(Image2, &Picture::clicked, this, &GameOverDialog::closeChosen);
+}
+
+void GameOverDialog::showResult(match::MatchResult result) {
+    switch (result) {
+        case match::MatchResult::Draw:
+            iegal->show();
+            break;
+        case match::MatchResult::GreenWins:
+            igreen->show();
+            break;
+        case match::MatchResult::YouWin:
+            iyouWin->show();
+            break;
+        case match::MatchResult::RedWins:
+            ired->show();
+            break;
+        case match::MatchResult::YouLost:
+            ILost->show();
+            break;
+    }
+}
+
+bool GameOverDialog::showsDraw() const { return !iegal->isHidden(); }
+
+bool GameOverDialog::showsComputerResult() const { return !iyouWin->isHidden() || !ILost->isHidden(); }
+
+void GameOverDialog::clearResult() {
+    FormDeactivate();
+    for (QWidget* picture : {static_cast<QWidget*>(ired), static_cast<QWidget*>(igreen),
+                             static_cast<QWidget*>(iegal)}) {
+        picture->hide();
+    }
+}
+
+// Losing activation (the player switched to another program) hides the
+// result of a match against the computer and its label.
+void GameOverDialog::FormDeactivate() {
+    for (QWidget* w : {static_cast<QWidget*>(lSorry), static_cast<QWidget*>(Lyou),
+                       static_cast<QWidget*>(iyouWin), static_cast<QWidget*>(ILost)}) {
+        w->hide();
+    }
+}
+
+void GameOverDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            emit activated();
+        } else {
+            FormDeactivate();
+        }
+    }
+}
+
+void GameOverDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit closeChosen();
+    }
+}
+
+void GameOverDialog::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!iyouWin->isHidden()) {
+        Lyou->show();
+    }
+    if (!ILost->isHidden()) {
+        lSorry->show();
+    }
+}
+
+}  // namespace shell

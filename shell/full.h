@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include "match/frontend.h"
+
+class QLabel;
+
+namespace shell {
+
+class Picture;
+
+// frmfull: the game-over dialog. It shows one result picture; against the
+// computer a label above it congratulates or consoles. "Ok" (or Enter) closes
+// it, and the main window gets the board ready for the next match.
+class GameOverDialog : public QWidget {
+    Q_OBJECT
+
+public:
+    GameOverDialog();
+
+    // Shows the picture of the result (the dialog itself is shown by the
+    // caller).
+    void showResult(match::MatchResult result);
+
+    // Whether a result picture is up, and which.
+    bool showsDraw() const;
+    bool showsComputerResult() const;
+
+    // Hides every picture and label, ready for the next game over.
+    void clearResult();
+
+    Picture* iegal = nullptr;
+    Picture* igreen = nullptr;
+    Picture* ired = nullptr;
+    Picture* iyouWin = nullptr;
+    Picture* ILost = nullptr;
+    QLabel* Lyou = nullptr;
+    QLabel* lSorry = nullptr;
+    Picture* Image2 = nullptr;  // "Ok"
+
+signals:
+    // FormActivate: the dialog became the active window.
+    void activated();
+    void closeChosen();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FormDeactivate();
+};
+
+}  // namespace shell

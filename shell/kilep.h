@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+namespace shell {
+
+class Picture;
+
+// Frmkilep: the pause dialog, opened by Abort during a match. "Yes" (or
+// Enter) abandons the match, "No" (or Esc) resumes it. The main window does
+// the work; this window only reports what the player chose.
+class PauseDialog : public QWidget {
+    Q_OBJECT
+
+public:
+    PauseDialog();
+
+    Picture* Image2 = nullptr;  // "Yes"
+    Picture* IOk = nullptr;     // "No"
+
+signals:
+    // FormActivate: the dialog became the active window.
+    void activated();
+    void resumeChosen();
+    void abandonChosen();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace shell

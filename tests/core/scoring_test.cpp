@@ -1,0 +1,165 @@
+#include "match/scoring.h"
+
+#include <gtest/gtest.h>
+
+#include "match/frame_tick.h"
+#include "render/ball.h"
+#include "render/table.h"
+#include "tests/support/match_fixture.h"
+
+namespace {
+
+using match::Cell;
+using match::MatchResult;
+using testing_support::MatchFixture;
+
+TEST(Points, ShowAtLeastTwoDigits) {
+    const std::pair<int, const char*> table[] = {{0, "00"}, {7, "07"}, {10, "10"}, {49, "49"}};
+    for (auto [count, caption] : table) {
+        EXPECT_EQ(match::pointsCaption(count), caption);
+    }
+}
+
+// Fills a 7 x 7 table with 25 green and 24 red balls.
+void fillTable(MatchFixture& m) {
+    int placed = 0;
+    for (int x = 1; x <= 7; ++x) {
+        for (int y = 1; y <= 7; ++y) {
+            m.game.board.set(x, y, placed++ < 25 ? Cell::Green : Cell::Red);
+        }
+    }
+}
+
+TEST(EndOfMatch, AFullTableGoesToTheColourWithMoreBalls) {
+    const std::pair<int, MatchResult> table[] = {
+        {1, MatchResult::GreenWins}, {2, MatchResult::YouWin}, {3, MatchResult::YouWin}};
+    for (auto [mode, result] : table) {
+        MatchFixture m(7, mode);
+        fillTable(m);
+        match::UpdateScore(m.game);
+        EXPECT_TRUE(m.game.state.matchOver);
+        EXPECT_FALSE(m.game.mainWindowEnabled);
+        EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{result}) << mode;
+        EXPECT_EQ(m.frontend.points, (std::pair<std::string, std::string>{"25", "24"}));
+    }
+}
+
+TEST(EndOfMatch, TimeRunningOutWithEqualCountsIsADrawInBothModes) {
+    for (int mode : {1, 2}) {
+        MatchFixture m(7, mode);
+        m.game.state.timeOut = true;
+        match::UpdateScore(m.game);
+        EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{MatchResult::Draw}) << mode;
+    }
+}
+
+TEST(EndOfMatch, RedWithMoreBallsWins) {
+    MatchFixture two(5, 1);
+    two.put(Cell::Red, {{3, 3}});
+    two.game.state.timeOut = true;
+    match::UpdateScore(two.game);
+    EXPECT_EQ(two.frontend.results, std::vector<MatchResult>{MatchResult::RedWins});
+
+    MatchFixture computer(7, 3);
+    computer.put(Cell::Empty, {{1, 1}, {7, 7}});
+    match::UpdateScore(computer.game);
+    EXPECT_EQ(computer.frontend.results, std::vector<MatchResult>{MatchResult::YouLost});
+}
+
+TEST(EndOfMatch, HolesCountAsFilledCells) {
+    MatchFixture m(7);
+    int balls = 0;
+    for (int y = 1; y <= 7; ++y) {
+        for (int x = 1; x <= 7; ++x) {
+            const bool hole = x == (y % 5) + 2;
+            m.game.board.set(x, y, hole ? Cell::Blocked : (balls++ % 2 ? Cell::Red : Cell::Green));
+        }
+    }
+    ASSERT_EQ(balls, 42);
+    match::UpdateScore(m.game);
+    EXPECT_TRUE(m.game.state.matchOver);
+    EXPECT_EQ(m.game.state.occupiedCount, 49);
+}
+
+TEST(EndOfMatch, IsNotTestedWhileTheAbortButtonIsHidden) {
+    MatchFixture m(7);
+    fillTable(m);
+    m.game.state.abortShown = false;
+    match::UpdateScore(m.game);
+    EXPECT_FALSE(m.game.state.matchOver);
+    EXPECT_TRUE(m.frontend.results.empty());
+}
+
+TEST(EndOfMatch, ALastBallConvertedEndsTheMatchWithoutAStopAnnounced) {
+    MatchFixture m(5);
+    m.put(Cell::Empty, {{1, 5}, {5, 1}});
+    m.put(Cell::Red, {{3, 3}});
+    match::frameTick(m.game);
+    ASSERT_FALSE(m.game.state.matchOver);
+    m.put(Cell::Green, {{3, 3}});  // the last red ball turns green
+    m.frontend = {};
+    match::frameTick(m.game);
+    EXPECT_TRUE(m.game.state.matchOver);
+    EXPECT_FALSE(m.game.state.redStopped);
+    EXPECT_TRUE(m.frontend.effects.empty());
+    EXPECT_FALSE(m.frontend.redStopNotice);
+}
+
+TEST(TurnIndicator, FollowsTheTurnWhileTheMatchGoesOn) {
+    MatchFixture m(5);
+    m.game.state.turnPhase = match::TurnPhase::RedToPick;
+    match::UpdateScore(m.game);
+    EXPECT_TRUE(m.game.state.redIndicatorShown);
+    EXPECT_FALSE(m.game.state.greenIndicatorShown);
+    m.game.state.turnPhase = match::TurnPhase::RedMoved;
+    match::UpdateScore(m.game);
+    EXPECT_TRUE(m.game.state.greenIndicatorShown);
+    EXPECT_FALSE(m.game.state.redIndicatorShown);
+}
+
+// Green walled in on (1, 1) of a 5 x 5 table: every cell within two steps is
+// taken.
+void wallInGreen(MatchFixture& m) {
+    m.put(Cell::Red, {{2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}});
+    m.put(Cell::Empty, {{5, 5}});
+}
+
+TEST(StoppedSides, AStopIsAnnouncedOncePerStop) {
+    MatchFixture m(5);
+    wallInGreen(m);
+    for (int tick = 0; tick < 5; ++tick) {
+        match::frameTick(m.game);
+    }
+    EXPECT_TRUE(m.game.state.greenStopped);
+    EXPECT_TRUE(m.frontend.greenStopNotice);
+    EXPECT_TRUE(m.game.state.redIndicatorShown);
+    EXPECT_EQ(m.frontend.effects, std::vector<int>{6});
+
+    m.put(Cell::Empty, {{3, 3}});  // green has room again
+    match::frameTick(m.game);
+    EXPECT_FALSE(m.game.state.greenStopped);
+    EXPECT_FALSE(m.frontend.greenStopNotice);
+    EXPECT_TRUE(m.game.state.greenIndicatorShown) << "the latch shows green's turn again";
+    m.click(4, 4);  // a click finds green free and clears the latch
+    m.put(Cell::Red, {{3, 3}});
+    match::frameTick(m.game);
+    EXPECT_EQ(m.frontend.effects, (std::vector<int>{6, 6}));
+}
+
+TEST(FrameTick, RedrawsNothingAndDetectsNoStopWhileTheWindowIsDisabled) {
+    MatchFixture m(5);
+    wallInGreen(m);
+    m.game.mainWindowEnabled = false;
+    render::TablaKi(m.game, 0);
+    match::frameTick(m.game);
+    EXPECT_FALSE(m.game.state.greenStopped);
+    EXPECT_TRUE(m.frontend.effects.empty());
+    EXPECT_EQ(m.game.canvas.pixel(200, 200), render::kBoardBackground) << "(3, 3) not redrawn";
+    EXPECT_EQ(m.frontend.points.first, "01") << "the score still counts";
+
+    m.game.mainWindowEnabled = true;
+    match::frameTick(m.game);
+    EXPECT_EQ(m.game.canvas.pixel(200, 200), render::highlightColour(render::BallColour::Red, 0));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "match/turn_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/match_fixture.h"
+
+namespace {
+
+using match::Cell;
+using match::TurnPhase;
+using testing_support::kGreenFrame;
+using testing_support::kRedFrame;
+using testing_support::MatchFixture;
+
+// The 5 x 5 opening: green on (1, 1) and (5, 5), red on (1, 5) and (5, 1).
+
+TEST(TwoPlayers, TheLastPixelColumnBelongsToTheBlockedRing) {
+    MatchFixture m;
+    match::BoxMouseDown(m.game, 400, 360);  // cell (6, 5), beside green's (5, 5)
+    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
+    EXPECT_FALSE(m.game.state.selectionActive);
+    match::BoxMouseDown(m.game, 399, 360);  // cell (5, 5)
+    EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
+    EXPECT_EQ(m.frameAt(5, 5), kGreenFrame);
+    EXPECT_TRUE(m.game.state.boardTouched);
+}
+
+TEST(TwoPlayers, AJumpEmptiesItsSourceAndConvertsAroundItsTarget) {
+    MatchFixture m;
+    m.put(Cell::Red, {{4, 3}, {2, 1}});
+    m.click(1, 1);
+    m.click(3, 2);
+    const match::Board& b = m.game.board;
+    EXPECT_EQ(b.at(1, 1), Cell::Empty);
+    EXPECT_EQ(b.at(3, 2), Cell::Green);
+    EXPECT_EQ(b.at(4, 3), Cell::Green);
+    EXPECT_EQ(b.at(2, 1), Cell::Green);
+    EXPECT_EQ(b.at(5, 1), Cell::Red) << "two steps from the target";
+    EXPECT_EQ(m.phase(), TurnPhase::RedToPick);
+    EXPECT_EQ(m.frameAt(1, 1), render::kBoardBackground);
+    EXPECT_EQ(m.game.canvas.pixel(40, 40), render::kBoardBackground) << "source ball erased";
+    EXPECT_TRUE(b.isConsistent(5));
+}
+
+TEST(TwoPlayers, AnOccupiedTargetOrAnotherOwnBallChangesNothing) {
+    MatchFixture m;
+    m.put(Cell::Red, {{2, 2}});
+    m.click(1, 1);
+    m.click(2, 2);
+    m.click(5, 5);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
+    EXPECT_EQ(m.game.board.at(2, 2), Cell::Red);
+    EXPECT_EQ(m.frameAt(1, 1), kGreenFrame);
+    EXPECT_NE(m.frameAt(5, 5), kGreenFrame) << "the pick does not move";
+    m.click(1, 1);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
+    EXPECT_EQ(m.frameAt(1, 1), render::kBoardBackground);
+}
+
+TEST(TwoPlayers, TheLeftOverPickOfAMoveIsClearedByTheFirstClickOnIt) {
+    MatchFixture m;
+    m.click(1, 1);
+    m.click(2, 2);  // a copy: (1, 1) keeps its ball and stays named as the pick
+    ASSERT_EQ(m.phase(), TurnPhase::RedToPick);
+    EXPECT_TRUE(m.game.state.selectionActive);
+    m.put(Cell::Red, {{1, 1}});  // say red converted it back meanwhile
+    m.click(1, 1);
+    EXPECT_EQ(m.phase(), TurnPhase::RedToPick);
+    EXPECT_FALSE(m.game.state.selectionActive);
+    m.click(1, 1);
+    EXPECT_EQ(m.phase(), TurnPhase::RedPicked);
+    EXPECT_EQ(m.frameAt(1, 1), kRedFrame);
+}
+
+TEST(TwoPlayers, AfterRedsMoveAClickOnAGreenBallPicksAtOnce) {
+    MatchFixture m;
+    m.game.state.turnPhase = TurnPhase::RedToPick;
+    m.click(5, 1);
+    m.click(4, 2);
+    ASSERT_EQ(m.phase(), TurnPhase::RedMoved);
+    m.click(5, 5);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
+}
+
+TEST(TwoPlayers, AStoppedSidesTurnPassesToTheOther) {
+    MatchFixture m;
+    m.game.state.greenStopped = true;
+    m.click(5, 5);  // green cannot pick while it is stopped
+    EXPECT_EQ(m.phase(), TurnPhase::RedToPick);
+    m.click(1, 5);
+    EXPECT_EQ(m.phase(), TurnPhase::RedPicked);
+
+    MatchFixture r;
+    r.game.state.redStopped = true;
+    r.game.state.turnPhase = TurnPhase::RedToPick;
+    r.click(1, 1);
+    EXPECT_EQ(r.phase(), TurnPhase::GreenPicked);
+}
+
+TEST(TwoPlayers, AnUnpickAlwaysReturnsTheMoverToPicking) {
+    // Red's indicator still shows from the last match while green begins:
+    // the unpick must not leave green with a pick phase and nothing picked.
+    MatchFixture m;
+    m.game.state.redIndicatorShown = true;
+    m.game.state.greenIndicatorShown = false;
+    m.click(1, 1);
+    m.click(1, 1);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
+    m.click(5, 5);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
+
+    MatchFixture red;
+    red.game.state.turnPhase = TurnPhase::RedToPick;
+    red.click(1, 5);
+    red.click(1, 5);
+    EXPECT_EQ(red.phase(), TurnPhase::RedToPick);
+}
+
+TEST(Pause, KeepsWhoseTurnItIsAndTakesBackAHalfMadeMove) {
+    const std::pair<TurnPhase, TurnPhase> table[] = {
+        {TurnPhase::GreenToPick, TurnPhase::GreenToPick}, {TurnPhase::GreenPicked, TurnPhase::GreenToPick},
+        {TurnPhase::RedToPick, TurnPhase::RedToPick},     {TurnPhase::RedPicked, TurnPhase::RedToPick},
+        {TurnPhase::RedMoved, TurnPhase::GreenToPick}};
+    for (auto [before, after] : table) {
+        MatchFixture m;
+        m.game.state.turnPhase = before;
+        m.game.state.selectionActive = true;
+        match::pauseTurnPhase(m.game);
+        EXPECT_EQ(m.phase(), after) << static_cast<int>(before);
+        EXPECT_TRUE(m.game.state.selectionActive) << "the pick itself is left alone";
+    }
+}
+
+TEST(TwoPlayers, NoPickBeforeStartOrAfterTheEnd) {
+    testing_support::TestGame t(5);
+    t.game.board.set(1, 1, Cell::Green);
+    match::BoxMouseDown(t.game, 40, 40);
+    EXPECT_EQ(t.game.state.turnPhase, TurnPhase::GreenToPick);
+    EXPECT_TRUE(t.game.state.boardTouched);
+
+    MatchFixture m;
+    m.game.state.matchOver = true;
+    m.click(1, 1);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
+}
+
+TEST(AgainstTheComputer, EveryHumanMoveHandsTheTurnOver) {
+    MatchFixture m(7, 2);
+    m.click(1, 1);
+    m.click(2, 2);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
+    EXPECT_FALSE(m.game.state.computerIdle);
+    EXPECT_EQ(m.game.board.at(2, 2), Cell::Green);
+}
+
+TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoardAndHandOver) {
+    MatchFixture m(7, 3);
+    m.game.state.computerMoving = true;
+    m.game.state.boardTouched = false;
+    m.click(1, 1);
+    EXPECT_TRUE(m.game.state.boardTouched);
+    EXPECT_FALSE(m.game.state.selectionActive);
+    m.game.state.turnPhase = TurnPhase::RedToPick;
+    m.click(1, 1);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
+    EXPECT_FALSE(m.game.state.computerIdle);
+
+    m.game.state.redStopped = true;  // a stopped red lets clicks through
+    m.click(1, 1);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
+}
+
+TEST(AgainstTheComputer, WhenRedBeginsTheFirstClickLetsTheComputerMove) {
+    MatchFixture m(7, 2);
+    m.game.state.turnPhase = TurnPhase::RedToPick;
+    m.click(7, 1);  // a red ball: framed and picked, but the turn is the computer's
+    EXPECT_EQ(m.frameAt(7, 1), kRedFrame);
+    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
+    EXPECT_FALSE(m.game.state.computerIdle);
+}
+
+TEST(AgainstTheComputer, TheMarkerFrameIsWipedByTheNextAcceptedClick) {
+    MatchFixture m(7, 2);
+    m.game.state.markerX = 3.5;  // nearest: 4
+    m.game.state.markerY = 2.5;  // nearest: 2
+    render::drawCellFrame(m.game.canvas, 4, 2, render::FrameShade::Red);
+    m.click(6, 6);
+    EXPECT_EQ(m.frameAt(4, 2), render::kBoardBackground);
+}
+
+}  // namespace
