@@ -317,11 +317,8 @@ void FAAlias::AbortMatch() {
 }
 
 void FAAlias::gameOverActivated() {
-    if (!frmfull->showsDraw() && m_game.settings.gameMode < 2) {
-        Hang(5);
-    }
-    if (frmfull->showsDraw()) {
-        Hang(6);
+    if (const int effect = gameOverEffect(frmfull->showsDraw(), m_game.settings.gameMode)) {
+        Hang(effect);
     }
     m_game.random.reseed();
 }

@@ -19,6 +19,13 @@ Picture* hiddenPicture(const QString& art, QRect geometry, QWidget* parent) {
 
 }  // namespace
 
+int gameOverEffect(bool draw, int gameMode) {
+    if (draw) {
+        return 6;
+    }
+    return gameMode < 2 ? 5 : 0;
+}
+
 GameOverDialog::GameOverDialog() {
     dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."), QPoint(7, 2), 13,
                        QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
@@ -66,8 +73,7 @@ bool GameOverDialog::showsComputerResult() const { return !iyouWin->isHidden() |
 
 void GameOverDialog::clearResult() {
     FormDeactivate();
-    for (QWidget* picture : {static_cast<QWidget*>(ired), static_cast<QWidget*>(igreen),
-                             static_cast<QWidget*>(iegal)}) {
+    for (QWidget* picture : std::initializer_list<QWidget*>{ired, igreen, iegal}) {
         picture->hide();
     }
 }
@@ -75,8 +81,7 @@ void GameOverDialog::clearResult() {
 // Losing activation (the player switched to another program) hides the
 // result of a match against the computer and its label.
 void GameOverDialog::FormDeactivate() {
-    for (QWidget* w : {static_cast<QWidget*>(lSorry), static_cast<QWidget*>(Lyou),
-                       static_cast<QWidget*>(iyouWin), static_cast<QWidget*>(ILost)}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{lSorry, Lyou, iyouWin, ILost}) {
         w->hide();
     }
 }

@@ -10,6 +10,11 @@ namespace shell {
 
 class Picture;
 
+// The sound effect that greets a result, or 0 for none: a winner of a
+// two-player match gets a fanfare, a draw the stop sound; a win or a loss
+// against the computer plays nothing.
+int gameOverEffect(bool draw, int gameMode);
+
 // frmfull: the game-over dialog. It shows one result picture; against the
 // computer a label above it congratulates or consoles. "Ok" (or Enter) closes
 // it, and the main window gets the board ready for the next match.

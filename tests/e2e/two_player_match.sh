@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Two people on a 5 x 5 table: Start, a few moves by clicking cells, a pause
+# that hides the balls, a resume that brings them back, and an abandon.
+# Usage: two_player_match.sh PROGRAM (runs itself on a private X server).
+if [ -z "${E2E_INSIDE:-}" ]; then
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+fi
+. "$(dirname "$0")/lib.sh"
+
+e2e_setup "$1"
+mkdir -p "$WORK/Data"
+printf '10001000\r\n' >"$WORK/Data/quellinor.cfg"  # two players, 5 x 5, no animation
+e2e_start
+sleep 1
+
+# Screen pixel of a cell's centre and of its frame's outer corner: the board
+# area stands at (8, 2).
+centre() { echo $((8 + 80 * $1 - 40)) $((2 + 80 * $2 - 40)); }
+corner() { echo $((8 + 80 * ($1 - 1) + 1)) $((2 + 80 * ($2 - 1) + 1)); }
+click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; sleep 0.3; }
+
+GREEN=99,255,99   # highlights of plain-coloured balls
+RED=255,99,99
+BACKGROUND=50,0,70
+
+xdotool mousemove 687 61 click 1  # Start
+sleep 0.5
+e2e_shot
+expect_pixel $(centre 1 1) $GREEN "green opening ball (1, 1)"
+expect_pixel $(centre 5 5) $GREEN "green opening ball (5, 5)"
+expect_pixel $(centre 1 5) $RED "red opening ball (1, 5)"
+expect_pixel $(centre 5 1) $RED "red opening ball (5, 1)"
+
+click_cell 1 1  # green picks
+e2e_shot
+expect_pixel $(corner 1 1) "20,157,20" "green selection frame"
+click_cell 2 2  # and copies
+click_cell 5 1  # red picks
+click_cell 5 3  # and jumps
+click_cell 5 5  # green picks
+click_cell 4 3  # and jumps a knight's step beside red's ball, which turns green
+e2e_shot
+expect_pixel $(centre 2 2) $GREEN "green copy"
+expect_pixel $(centre 5 1) $BACKGROUND "red jump's source emptied"
+expect_pixel $(centre 5 5) $BACKGROUND "green jump's source emptied"
+expect_pixel $(centre 4 3) $GREEN "green jump's target"
+expect_pixel $(centre 5 3) $GREEN "red ball converted by green's jump"
+
+xdotool mousemove 687 61 click 1  # Abort: the pause dialog
+sleep 0.8
+e2e_shot
+expect_pixel $(centre 1 1) $BACKGROUND "balls hidden while paused"
+xdotool mousemove 400 300 key Escape  # resume
+sleep 0.5
+e2e_shot
+expect_pixel $(centre 1 1) $GREEN "balls back after resuming"
+expect_pixel $(centre 5 3) $GREEN "converted ball back after resuming"
+
+xdotool mousemove 687 61 click 1
+sleep 0.8
+xdotool mousemove 400 300 key Return  # abandon
+sleep 0.5
+e2e_shot
+expect_pixel $(centre 1 1) $BACKGROUND "empty table after abandoning"
+expect_pixel 700 300 "0,0,0" "status panel gone"
+e2e_finish
+echo "two-player match: all checks passed"

@@ -1,0 +1,136 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "match/turn_controller.h"
+#include "render/ball.h"
+#include "shell/FAAlias.h"
+#include "shell/full.h"
+#include "shell/kilep.h"
+#include "shell/picture.h"
+#include "shell/status_panel.h"
+
+namespace {
+
+using match::Cell;
+using match::TurnPhase;
+
+// A main window in a folder of its own, set for two players on 5 x 5
+// without animation, with a match started.
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(folder.path()).mkdir(QStringLiteral("Data"));
+        QFile file(folder.path() + QStringLiteral("/Data/quellinor.cfg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("10001000\r\n");
+        file.close();
+        window = std::make_unique<shell::FAAlias>(folder.path() + QLatin1Char('/'));
+        window->show();
+        window->istartClick();
+    }
+
+    match::Game& game() { return window->game(); }
+    render::Rgb centre(int x, int y) { return game().canvas.pixel(80 * x - 40, 80 * y - 40); }
+
+    void press(QWidget* target, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    void activate(QWidget* dialog) {
+        dialog->activateWindow();
+        QApplication::setActiveWindow(dialog);
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<shell::FAAlias> window;
+};
+
+TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
+    game().state.turnPhase = TurnPhase::RedToPick;
+    match::BoxMouseDown(game(), 360, 40);  // red picks (5, 1)
+    ASSERT_EQ(game().state.turnPhase, TurnPhase::RedPicked);
+
+    window->IAbortClick();
+    shell::PauseDialog& pause = window->pauseDialog();
+    EXPECT_TRUE(pause.isVisible());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(game().state.turnPhase, TurnPhase::RedToPick);
+    activate(&pause);
+    EXPECT_EQ(centre(1, 1), render::kBoardBackground) << "balls hidden while paused";
+
+    window->Timer1Timer();
+    EXPECT_EQ(centre(1, 1), render::kBoardBackground) << "the tick does not redraw them";
+
+    press(&pause, Qt::Key_Escape);
+    EXPECT_FALSE(pause.isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(centre(1, 1), render::highlightColour(render::BallColour::Green, 0));
+    EXPECT_EQ(game().canvas.pixel(321, 1), render::kBoardBackground) << "the pick's frame is gone";
+    EXPECT_TRUE(game().state.matchRunning);
+}
+
+TEST_F(Dialogs, AbandoningReturnsToTheStartScreen) {
+    window->IAbortClick();
+    press(&window->pauseDialog(), Qt::Key_Return);
+    EXPECT_FALSE(window->pauseDialog().isVisible());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(game().state.matchRunning);
+    EXPECT_TRUE(window->IAbort->isHidden());
+    EXPECT_FALSE(window->istart->isHidden());
+    EXPECT_TRUE(window->istart->isEnabled());
+    EXPECT_EQ(game().board.at(1, 1), Cell::Empty);
+    window->Timer1Timer();
+    EXPECT_EQ(window->status().pallapot->x(), 800) << "the status panel leaves";
+}
+
+TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
+    for (int x = 1; x <= 5; ++x) {
+        for (int y = 1; y <= 5; ++y) {
+            game().board.set(x, y, x <= 2 ? Cell::Red : Cell::Green);
+        }
+    }
+    window->Timer1Timer();
+    shell::GameOverDialog& over = window->gameOverDialog();
+    EXPECT_TRUE(over.isVisible());
+    EXPECT_FALSE(over.igreen->isHidden()) << "green has 15 balls to 10";
+    EXPECT_TRUE(over.iyouWin->isHidden());
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(window->status().pont1->text(), QStringLiteral("15"));
+
+    press(&over, Qt::Key_Return);
+    EXPECT_FALSE(over.isVisible());
+    EXPECT_TRUE(over.igreen->isHidden());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(game().state.matchRunning);
+    EXPECT_EQ(game().board.at(3, 3), Cell::Empty);
+    EXPECT_EQ(centre(3, 3), render::kBoardBackground) << "the empty table is drawn afresh";
+
+    window->istartClick();
+    EXPECT_EQ(game().state.turnPhase, TurnPhase::RedToPick) << "red begins the second match";
+}
+
+TEST(GameOverDialog, TheComputerResultHasItsLabelUntilTheDialogLosesActivation) {
+    shell::GameOverDialog over;
+    over.showResult(match::MatchResult::YouLost);
+    over.show();
+    over.grab();  // paints it
+    EXPECT_FALSE(over.ILost->isHidden());
+    EXPECT_FALSE(over.lSorry->isHidden());
+    EXPECT_TRUE(over.Lyou->isHidden());
+    over.clearResult();
+    EXPECT_TRUE(over.ILost->isHidden());
+    EXPECT_TRUE(over.lSorry->isHidden());
+}
+
+TEST(GameOverDialog, GreetsTwoPlayerWinnersAndDrawsWithASound) {
+    EXPECT_EQ(shell::gameOverEffect(false, 1), 5);
+    EXPECT_EQ(shell::gameOverEffect(true, 1), 6);
+    EXPECT_EQ(shell::gameOverEffect(true, 3), 6);
+    EXPECT_EQ(shell::gameOverEffect(false, 2), 0);
+}
+
+}  // namespace
