@@ -23,7 +23,8 @@ void FullTableBallRedraw(benchmark::State& state) {
     for (auto _ : state) {
         for (int x = 1; x <= kTableSize; ++x) {
             for (int y = 1; y <= kTableSize; ++y) {
-                const auto colour = (x + y) % 2 ? render::BallColour::Green : render::BallColour::Red;
+                const auto colour =
+                    (x + y) % 2 ? render::BallColour::Green : render::BallColour::Red;
                 render::drawBall(canvas, colour, x, y, tint);
                 tint = (tint + 7) % render::kBallRings;
             }

@@ -8,6 +8,8 @@ namespace match {
 // and the holes cut into it; no other codes exist.
 enum class Cell : std::uint8_t { Empty = 0, Green = 1, Red = 2, Blocked = 5 };
 
-constexpr Cell opponentOf(Cell colour) { return colour == Cell::Green ? Cell::Red : Cell::Green; }
+constexpr Cell opponentOf(Cell colour) {
+    return colour == Cell::Green ? Cell::Red : Cell::Green;
+}
 
 }  // namespace match

@@ -16,11 +16,11 @@ struct LabelPlace {
 
 // The result picture of a finished match.
 enum class MatchResult {
-    Draw,        // equal counts
-    GreenWins,   // two players
-    RedWins,     // two players
-    YouWin,      // against the computer, the human won
-    YouLost,     // against the computer, the human lost
+    Draw,       // equal counts
+    GreenWins,  // two players
+    RedWins,    // two players
+    YouWin,     // against the computer, the human won
+    YouLost,    // against the computer, the human lost
 };
 
 // What the rules show on the screen. The shell implements it with widgets;

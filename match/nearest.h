@@ -8,6 +8,8 @@ namespace match {
 // (nearest(2.5) = 2, nearest(3.5) = 4). The marker's and the clock's tick
 // counts depend on this rule, so it is std::nearbyint in the default rounding
 // mode, never std::round, which takes halves away from zero.
-inline int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+inline int nearest(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 }  // namespace match

@@ -14,8 +14,12 @@ SeedSource clockSeeds() {
 
 Random::Random(SeedSource seeds) : m_seeds(std::move(seeds)), m_engine(m_seeds()) {}
 
-int Random::operator()(int k) { return std::uniform_int_distribution<int>(0, k - 1)(m_engine); }
+int Random::operator()(int k) {
+    return std::uniform_int_distribution<int>(0, k - 1)(m_engine);
+}
 
-void Random::reseed() { m_engine.seed(m_seeds()); }
+void Random::reseed() {
+    m_engine.seed(m_seeds());
+}
 
 }  // namespace match

@@ -23,6 +23,24 @@ void showTurn(MatchState& s, Cell colour) {
     s.redIndicatorShown = colour == Cell::Red;
 }
 
+// A stopped colour shows its notice and hands the turn picture to the other;
+// the sound comes once per stop, the latch remembering it. A colour freed
+// again shows its own turn picture while its latch is still set.
+void updateStop(Game& game, Cell colour, bool canMove, bool& stopped, bool& latched) {
+    MatchState& s = game.state;
+    stopped = !canMove;
+    game.display.showStopNotice(colour, stopped);
+    if (stopped) {
+        showTurn(s, opponentOf(colour));
+        if (!latched) {
+            game.audio.Hang(kStopSound);
+        }
+        latched = true;
+    } else if (latched) {
+        showTurn(s, colour);
+    }
+}
+
 }  // namespace
 
 std::string pointsCaption(int count) {
@@ -63,36 +81,8 @@ void UpdateScore(Game& game) {
 
 void UpdateStoppedSides(Game& game, bool greenCanMove, bool redCanMove) {
     MatchState& s = game.state;
-    if (!greenCanMove) {
-        s.greenStopped = true;
-        game.display.showStopNotice(Cell::Green, true);
-        showTurn(s, Cell::Red);
-        if (!s.greenStopLatched) {
-            game.audio.Hang(kStopSound);
-        }
-        s.greenStopLatched = true;
-    } else {
-        s.greenStopped = false;
-        game.display.showStopNotice(Cell::Green, false);
-        if (s.greenStopLatched) {
-            showTurn(s, Cell::Green);
-        }
-    }
-    if (!redCanMove) {
-        s.redStopped = true;
-        game.display.showStopNotice(Cell::Red, true);
-        showTurn(s, Cell::Green);
-        if (!s.redStopLatched) {
-            game.audio.Hang(kStopSound);
-        }
-        s.redStopLatched = true;
-    } else {
-        s.redStopped = false;
-        game.display.showStopNotice(Cell::Red, false);
-        if (s.redStopLatched) {
-            showTurn(s, Cell::Red);
-        }
-    }
+    updateStop(game, Cell::Green, greenCanMove, s.greenStopped, s.greenStopLatched);
+    updateStop(game, Cell::Red, redCanMove, s.redStopped, s.redStopLatched);
 }
 
 }  // namespace match

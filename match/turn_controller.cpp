@@ -51,8 +51,8 @@ bool unpick(Game& game, int x, int y) {
 void move(Game& game, int x, int y) {
     MatchState& s = game.state;
     const bool twoPlayers = game.settings.gameMode == 1;
-    if (!s.selectionActive ||
-        !(s.turnPhase == TurnPhase::GreenPicked || (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
+    if (!s.selectionActive || !(s.turnPhase == TurnPhase::GreenPicked ||
+                                (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
         return;
     }
     const bool green = s.turnPhase == TurnPhase::GreenPicked;
@@ -70,7 +70,8 @@ void move(Game& game, int x, int y) {
     if (dx < 2 && dy < 2 && game.board.cellAt(x, y) == Cell::Empty) {
         arrive();
     }
-    if (moveReach(s.selX, s.selY, x, y) == MoveKind::Jump && game.board.cellAt(x, y) == Cell::Empty) {
+    if (moveReach(s.selX, s.selY, x, y) == MoveKind::Jump &&
+        game.board.cellAt(x, y) == Cell::Empty) {
         game.board.set(s.selX, s.selY, Cell::Empty);
         arrive();
         game.canvas.eraseCell(s.selX, s.selY);
@@ -101,8 +102,9 @@ void pick(Game& game, int x, int y) {
     s.selectionActive = true;
     s.selX = static_cast<std::uint8_t>(x);
     s.selY = static_cast<std::uint8_t>(y);
-    render::drawCellFrame(game.canvas, x, y,
-                          s.turnPhase == TurnPhase::GreenPicked ? FrameShade::Green : FrameShade::Red);
+    render::drawCellFrame(
+        game.canvas, x, y,
+        s.turnPhase == TurnPhase::GreenPicked ? FrameShade::Green : FrameShade::Red);
     game.display.presentBoard();
 }
 
@@ -122,7 +124,8 @@ void BoxMouseDown(Game& game, int X, int Y) {
             s.turnPhase = TurnPhase::GreenToPick;
         }
         if (againstComputer && !s.computerMoving) {
-            render::drawCellFrame(game.canvas, nearest(s.markerX), nearest(s.markerY), FrameShade::Erase);
+            render::drawCellFrame(game.canvas, nearest(s.markerX), nearest(s.markerY),
+                                  FrameShade::Erase);
         }
         if (!s.redStopped) {
             s.redStopLatched = false;
@@ -152,8 +155,9 @@ void BoxMouseDown(Game& game, int X, int Y) {
 
 void pauseTurnPhase(Game& game) {
     TurnPhase& phase = game.state.turnPhase;
-    phase = (phase == TurnPhase::RedToPick || phase == TurnPhase::RedPicked) ? TurnPhase::RedToPick
-                                                                             : TurnPhase::GreenToPick;
+    phase = (phase == TurnPhase::RedToPick || phase == TurnPhase::RedPicked)
+                ? TurnPhase::RedToPick
+                : TurnPhase::GreenToPick;
 }
 
 }  // namespace match

@@ -8,7 +8,9 @@ namespace render {
 
 namespace {
 
-constexpr std::uint8_t channel(int value) { return static_cast<std::uint8_t>(value); }
+constexpr std::uint8_t channel(int value) {
+    return static_cast<std::uint8_t>(value);
+}
 
 int tintFor(match::Game& game) {
     const int t = game.random(kBallRings);

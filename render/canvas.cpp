@@ -5,8 +5,7 @@
 namespace render {
 
 Canvas::Canvas()
-    : m_pixels(static_cast<std::size_t>(kWidth) * kHeight, kBlack.pixel()),
-      m_pen(kBlack.pixel()) {}
+    : m_pixels(static_cast<std::size_t>(kWidth) * kHeight, kBlack.pixel()), m_pen(kBlack.pixel()) {}
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
     // Bresenham: for the horizontal, vertical and 45-degree lines that the

@@ -34,7 +34,7 @@ void drawBareTable(match::Game& game) {
     game.display.presentBoard();
     for (TableStyle style : kCaptionedStyles) {
         game.display.placeStyleCaption(style, styleCaptionPlace(style, w, h),
-                                    game.settings.tableStyle == style);
+                                       game.settings.tableStyle == style);
     }
 }
 

@@ -89,17 +89,21 @@ void FAAlias::buildStage() {
     istart = new Picture(QStringLiteral("start"), QRect(645, 40, 85, 43), Kind::Button, m_stage);
     IAbort = new Picture(QStringLiteral("abort"), QRect(645, 24, 85, 43), Kind::Button, m_stage);
     IAbort->hide();
-    Ioptions = new Picture(QStringLiteral("options"), QRect(645, 88, 85, 43), Kind::Button, m_stage);
+    Ioptions =
+        new Picture(QStringLiteral("options"), QRect(645, 88, 85, 43), Kind::Button, m_stage);
     IHelp = new Picture(QStringLiteral("help"), QRect(645, 450, 84, 43), Kind::Button, m_stage);
     Image3 = new Picture(QStringLiteral("logo"), QRect(607, 520, 185, 73), Kind::Plain, m_stage);
 
     // The captions are drawn unscaled from their top-left corner and cut at
     // the control's right edge; the first table drawing places them.
-    IDefault = new Picture(QStringLiteral("caption_default"), QRect(0, 0, 97, 35), Kind::Plain, m_stage);
+    IDefault =
+        new Picture(QStringLiteral("caption_default"), QRect(0, 0, 97, 35), Kind::Plain, m_stage);
     IDefault->setNaturalSize(QSize(78, 24));
-    IHoled = new Picture(QStringLiteral("caption_holed"), QRect(0, 0, 73, 29), Kind::Plain, m_stage);
+    IHoled =
+        new Picture(QStringLiteral("caption_holed"), QRect(0, 0, 73, 29), Kind::Plain, m_stage);
     IHoled->setNaturalSize(QSize(68, 24));
-    IMystic = new Picture(QStringLiteral("caption_mystic"), QRect(0, 0, 73, 24), Kind::Plain, m_stage);
+    IMystic =
+        new Picture(QStringLiteral("caption_mystic"), QRect(0, 0, 73, 24), Kind::Plain, m_stage);
     IMystic->setNaturalSize(QSize(78, 24));
     for (Picture* caption : {IDefault, IHoled, IMystic}) {
         caption->hide();
@@ -144,7 +148,8 @@ void FAAlias::FormCreate() {
 
     m_mediaMissing = !mediaComplete(m_appDir);
     if (m_mediaMissing) {
-        for (QCheckBox* box : {m_options->sound, m_options->music, m_media->sound1, m_media->music1}) {
+        for (QCheckBox* box :
+             {m_options->sound, m_options->music, m_media->sound1, m_media->music1}) {
             box->setEnabled(false);
         }
     }
@@ -190,8 +195,8 @@ StoredSettings FAAlias::currentSettings() const {
     stored.music = m_options->music->isChecked();
     stored.randomColours = m_more->Crandom->isChecked();
     stored.animatedWindows = m_more->Canimated->isChecked();
-    stored.tableStyle = m_more->rMystic->isChecked()   ? match::TableStyle::Mystic
-                        : m_more->rHoled->isChecked()  ? match::TableStyle::Holed
+    stored.tableStyle = m_more->rMystic->isChecked()    ? match::TableStyle::Mystic
+                        : m_more->rHoled->isChecked()   ? match::TableStyle::Holed
                         : m_more->rdefault->isChecked() ? match::TableStyle::Default
                                                         : match::TableStyle::None;
     return stored;
@@ -214,7 +219,9 @@ void FAAlias::showFullScreenLayout() {
     setFocus();
 }
 
-void FAAlias::presentBoard() { Box->present(); }
+void FAAlias::presentBoard() {
+    Box->present();
+}
 
 Picture* FAAlias::styleCaption(match::TableStyle style) const {
     switch (style) {

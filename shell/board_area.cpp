@@ -12,7 +12,9 @@ BoardArea::BoardArea(const render::Canvas& canvas, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BoardArea::present() { repaint(); }
+void BoardArea::present() {
+    repaint();
+}
 
 void BoardArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);

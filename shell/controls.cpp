@@ -1,6 +1,5 @@
 #include "shell/controls.h"
 
-#include <QAbstractButton>
 #include <QFont>
 #include <QGroupBox>
 #include <QPainter>
@@ -56,12 +55,6 @@ QGroupBox* makeGroup(const QString& title, QRect geometry, QWidget* parent) {
         " margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     return group;
-}
-
-void placeChoice(QAbstractButton* choice, QPoint topLeft, const QColor& colour) {
-    choice->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    choice->adjustSize();
-    choice->move(topLeft);
 }
 
 }  // namespace shell

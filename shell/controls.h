@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QString>
 
-class QAbstractButton;
 class QGroupBox;
 
 namespace shell {
@@ -34,8 +33,5 @@ QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWi
 
 // A group frame with a white title on black.
 QGroupBox* makeGroup(const QString& title, QRect geometry, QWidget* parent);
-
-// Gives a check box or radio button its place (natural size) and caption colour.
-void placeChoice(QAbstractButton* choice, QPoint topLeft, const QColor& colour);
 
 }  // namespace shell

@@ -10,7 +10,9 @@ QString withTrailingSeparator(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-QString programFolder() { return withTrailingSeparator(QCoreApplication::applicationDirPath()); }
+QString programFolder() {
+    return withTrailingSeparator(QCoreApplication::applicationDirPath());
+}
 
 QString resolvePath(const QString& appDir, const QString& relative) {
     QString path = appDir;
@@ -41,9 +43,9 @@ bool fileReadable(const QString& path) {
 }
 
 QStringList mediaFiles() {
-    return {QStringLiteral("DATA/1.wav"),   QStringLiteral("DATA/11.wav"),
-            QStringLiteral("DATA/111.wav"), QStringLiteral("DATA/2.wav"),
-            QStringLiteral("DATA/3.wav"),   QStringLiteral("DATA/4.wav"),
+    return {QStringLiteral("DATA/1.wav"),     QStringLiteral("DATA/11.wav"),
+            QStringLiteral("DATA/111.wav"),   QStringLiteral("DATA/2.wav"),
+            QStringLiteral("DATA/3.wav"),     QStringLiteral("DATA/4.wav"),
             QStringLiteral("DATA/music.mp3"), QStringLiteral("DATA/options.mp3")};
 }
 

@@ -21,8 +21,9 @@ void dressDialog(QWidget* dialog, const DialogLook& look) {
     QPalette black = strip->palette();
     black.setColor(QPalette::Window, Qt::black);
     strip->setPalette(black);
-    QLabel* caption = makeLabel(look.caption, QRect(look.captionAt, QSize(look.strip.width() - look.captionAt.x(), 24)),
-                                QColor(0, 255, 255), strip);
+    QLabel* caption = makeLabel(
+        look.caption, QRect(look.captionAt, QSize(look.strip.width() - look.captionAt.x(), 24)),
+        QColor(0, 255, 255), strip);
     caption->setFont(pixelFont(QStringLiteral("Century Gothic"), look.captionPixels));
 
     auto* texture = new Picture(look.texture, look.textureArea, Picture::Kind::Plain, dialog);

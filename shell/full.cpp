@@ -27,8 +27,8 @@ int gameOverEffect(bool draw, int gameMode) {
 }
 
 GameOverDialog::GameOverDialog() {
-    dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."), QPoint(7, 2), 13,
-                       QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
+    dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
+                       QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
     iegal = hiddenPicture(QStringLiteral("result_draw"), QRect(70, 64, 193, 49), this);
     igreen = hiddenPicture(QStringLiteral("result_green"), QRect(40, 64, 257, 49), this);
     ired = hiddenPicture(QStringLiteral("result_red"), QRect(48, 64, 233, 49), this);
@@ -43,7 +43,8 @@ GameOverDialog::GameOverDialog() {
     lSorry->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
     lSorry->hide();
 
-    Image2 = new Picture(QStringLiteral("button_ok"), QRect(132, 145, 73, 20), Picture::Kind::Button, this);
+    Image2 = new Picture(QStringLiteral("button_ok"), QRect(132, 145, 73, 20),
+                         Picture::Kind::Button, this);
     connect(Image2, &Picture::clicked, this, &GameOverDialog::closeChosen);
 }
 
@@ -67,9 +68,13 @@ void GameOverDialog::showResult(match::MatchResult result) {
     }
 }
 
-bool GameOverDialog::showsDraw() const { return !iegal->isHidden(); }
+bool GameOverDialog::showsDraw() const {
+    return !iegal->isHidden();
+}
 
-bool GameOverDialog::showsComputerResult() const { return !iyouWin->isHidden() || !ILost->isHidden(); }
+bool GameOverDialog::showsComputerResult() const {
+    return !iyouWin->isHidden() || !ILost->isHidden();
+}
 
 void GameOverDialog::clearResult() {
     FormDeactivate();

@@ -19,11 +19,12 @@ void MediaPlayer::ensurePlatformPlayer() {
     m_player = new QMediaPlayer(this);
     m_output = new QAudioOutput(this);
     m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && !m_released) {
-            emit endOfPlay();
-        }
-    });
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) {
+                if (status == QMediaPlayer::EndOfMedia && !m_released) {
+                    emit endOfPlay();
+                }
+            });
 }
 
 void MediaPlayer::open(const QString& path) {

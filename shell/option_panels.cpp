@@ -28,10 +28,21 @@ void labelPositions(const QStringList& captions, QRect bar, QWidget* parent) {
     const int handle = 8;
     for (int i = 0; i <= steps; ++i) {
         const int centre = bar.left() + handle + (bar.width() - 2 * handle) * i / steps;
-        auto* label = makeLabel(captions[i], QRect(centre - 12, bar.bottom() + 1, 24, 12), kWhite, parent);
+        auto* label =
+            makeLabel(captions[i], QRect(centre - 12, bar.bottom() + 1, 24, 12), kWhite, parent);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 10));
     }
+}
+
+// A check box or radio button at its natural size, its caption in colour.
+template <typename Choice>
+Choice* choice(const QString& caption, QPoint topLeft, const QColor& colour, QWidget* parent) {
+    auto* button = new Choice(caption, parent);
+    button->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    button->adjustSize();
+    button->move(topLeft);
+    return button;
 }
 
 }  // namespace
@@ -41,39 +52,35 @@ OptionsPanel::OptionsPanel(QWidget* stage)
     panel->setEnabled(false);
 
     auto* players = makeGroup(QStringLiteral(" Human Players "), QRect(10, 20, 129, 33), panel);
-    r2 = new QRadioButton(QStringLiteral("One"), players);
-    r3 = new QRadioButton(QStringLiteral("Two"), players);
-    placeChoice(r2, QPoint(11, 15), kLime);
-    placeChoice(r3, QPoint(68, 15), kRed);
+    r2 = choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kLime, players);
+    r3 = choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRed, players);
 
     Panel2 = new QWidget(panel);
     Panel2->setGeometry(10, 70, 129, 63);
     Panel2->hide();
-    auto* strength = makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), Panel2);
-    r4 = new QRadioButton(QStringLiteral("Easy"), strength);
-    r5 = new QRadioButton(QStringLiteral("Normal"), strength);
-    r6 = new QRadioButton(QStringLiteral("Hard"), strength);
-    placeChoice(r4, QPoint(8, 16), kLime);
-    placeChoice(r5, QPoint(31, 31), kFuchsia);
-    placeChoice(r6, QPoint(56, 46), kRed);
+    auto* strength =
+        makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), Panel2);
+    r4 = choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kLime, strength);
+    r5 = choice<QRadioButton>(QStringLiteral("Normal"), QPoint(31, 31), kFuchsia, strength);
+    r6 = choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRed, strength);
     r4->setChecked(true);
     r6->setEnabled(false);
 
     auto* times = makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel);
     Ttime = makeTrackBar(5, QRect(8, 15, 113, 16), times);
     Ttime->setValue(1);
-    labelPositions({QStringLiteral("Not"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"),
-                    QStringLiteral("7"), QStringLiteral("10")},
+    labelPositions({QStringLiteral("Not"), QStringLiteral("1"), QStringLiteral("3"),
+                    QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("10")},
                    Ttime->geometry(), times);
 
     auto* multi = makeGroup(QStringLiteral(" Multimedia "), QRect(10, 209, 129, 41), panel);
-    sound = new QCheckBox(QStringLiteral("Sound"), multi);
-    music = new QCheckBox(QStringLiteral("Music"), multi);
-    placeChoice(sound, QPoint(5, 16), kLime);
-    placeChoice(music, QPoint(69, 16), kRed);
+    sound = choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, multi);
+    music = choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi);
 
-    IOk = new Picture(QStringLiteral("button_ok"), QRect(5, 268, 68, 19), Picture::Kind::Button, panel);
-    Imore = new Picture(QStringLiteral("button_more"), QRect(82, 268, 58, 19), Picture::Kind::Button, panel);
+    IOk = new Picture(QStringLiteral("button_ok"), QRect(5, 268, 68, 19), Picture::Kind::Button,
+                      panel);
+    Imore = new Picture(QStringLiteral("button_more"), QRect(82, 268, 58, 19),
+                        Picture::Kind::Button, panel);
 }
 
 MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
@@ -82,16 +89,13 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
 
     Tablesize = makeGroup(QStringLiteral(" Size of Table "), QRect(8, 23, 129, 48), panel);
     Cmode = makeTrackBar(2, QRect(18, 16, 90, 17), Tablesize);
-    labelPositions({QStringLiteral("5*5"), QStringLiteral("6*6"), QStringLiteral("7*7")}, Cmode->geometry(),
-                   Tablesize);
+    labelPositions({QStringLiteral("5*5"), QStringLiteral("6*6"), QStringLiteral("7*7")},
+                   Cmode->geometry(), Tablesize);
 
     auto* style = makeGroup(QStringLiteral("Style of Table"), QRect(8, 80, 129, 69), panel);
-    rdefault = new QRadioButton(QStringLiteral("Default"), style);
-    rHoled = new QRadioButton(QStringLiteral("Holed"), style);
-    rMystic = new QRadioButton(QStringLiteral("Mystic"), style);
-    placeChoice(rdefault, QPoint(8, 15), kRed);
-    placeChoice(rHoled, QPoint(24, 32), kLime);
-    placeChoice(rMystic, QPoint(40, 49), kRed);
+    rdefault = choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRed, style);
+    rHoled = choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kLime, style);
+    rMystic = choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRed, style);
 
     makeLabel(QStringLiteral("Varied colours of balls"), QRect(4, 161, 125, 16), kLime, panel);
     Crandom = new QCheckBox(panel);
@@ -100,18 +104,18 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     Canimated = new QCheckBox(panel);
     Canimated->setGeometry(130, 187, 13, 13);
 
-    Image9 = new Picture(QStringLiteral("button_ok"), QRect(41, 268, 68, 19), Picture::Kind::Button, panel);
+    Image9 = new Picture(QStringLiteral("button_ok"), QRect(41, 268, 68, 19), Picture::Kind::Button,
+                         panel);
 }
 
 MediaPanel::MediaPanel(QWidget* stage)
     : panel(new TexturedPanel(kTexture, QRect(800, 23, 165, 65), stage)) {
     panel->setEnabled(false);
     auto* group = makeGroup(QStringLiteral("Multimedia"), QRect(19, 2, 129, 39), panel);
-    sound1 = new QCheckBox(QStringLiteral("Sound"), group);
-    music1 = new QCheckBox(QStringLiteral("Music"), group);
-    placeChoice(sound1, QPoint(5, 16), kLime);
-    placeChoice(music1, QPoint(69, 16), kRed);
-    Image7 = new Picture(QStringLiteral("button_ok"), QRect(45, 43, 73, 19), Picture::Kind::Button, panel);
+    sound1 = choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, group);
+    music1 = choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group);
+    Image7 = new Picture(QStringLiteral("button_ok"), QRect(45, 43, 73, 19), Picture::Kind::Button,
+                         panel);
 }
 
 }  // namespace shell

@@ -6,7 +6,9 @@
 
 // The artwork is compiled into the shell library; registering it explicitly
 // keeps the linker from dropping it from a static build.
-static void registerArt() { Q_INIT_RESOURCE(assets); }
+static void registerArt() {
+    Q_INIT_RESOURCE(assets);
+}
 
 namespace shell {
 
@@ -58,8 +60,12 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void Picture::mouseMoveEvent(QMouseEvent*) { emit mouseMoved(); }
+void Picture::mouseMoveEvent(QMouseEvent*) {
+    emit mouseMoved();
+}
 
-void Picture::resizeEvent(QResizeEvent*) { render(); }
+void Picture::resizeEvent(QResizeEvent*) {
+    render();
+}
 
 }  // namespace shell

@@ -15,7 +15,9 @@ constexpr std::size_t kDigits = 8;
 
 }  // namespace
 
-StoredSettings defaultSettings() { return StoredSettings{}; }
+StoredSettings defaultSettings() {
+    return StoredSettings{};
+}
 
 std::optional<StoredSettings> parseSettingsLine(std::string_view line) {
     if (line.size() < kDigits) {

@@ -2,24 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/canvas_fill.h"
+
 #include <cstdlib>
 
 #include "tests/support/recording_frontend.h"
 
 namespace {
 
+using testing_support::fillWith;
+
 using render::BallColour;
 using render::Canvas;
 using render::Rgb;
 
 constexpr Rgb kMarker{1, 2, 3};
-
-void fillWith(Canvas& canvas, Rgb colour) {
-    canvas.Sc(colour);
-    for (int y = 0; y < Canvas::kHeight; ++y) {
-        canvas.Line(0, y, Canvas::kWidth, y);
-    }
-}
 
 struct RingSample {
     BallColour colour;

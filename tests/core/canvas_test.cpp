@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/canvas_fill.h"
+
 #include <set>
 #include <utility>
 
 #include "tests/support/printers.h"
 
 namespace {
+
+using testing_support::fillWith;
 
 using render::Canvas;
 using render::Rgb;
@@ -16,14 +20,6 @@ constexpr Rgb kPen{200, 100, 10};
 constexpr Rgb kMarker{1, 2, 3};
 
 using Pixels = std::set<std::pair<int, int>>;
-
-// Paints the whole picture in a marker colour so that every later write shows.
-void fillWith(Canvas& canvas, Rgb colour) {
-    canvas.Sc(colour);
-    for (int y = 0; y < Canvas::kHeight; ++y) {
-        canvas.Line(0, y, Canvas::kWidth, y);
-    }
-}
 
 Pixels pixelsOf(const Canvas& canvas, Rgb colour) {
     Pixels found;
@@ -65,8 +61,7 @@ TEST_P(CanvasLine, PaintsItsStartAndStopsBeforeItsEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     EndRule, CanvasLine,
-    ::testing::Values(LineCase{10, 10, 10, 10, {}},
-                      LineCase{1, 5, 561, 5, rectangle(1, 5, 560, 5)},
+    ::testing::Values(LineCase{10, 10, 10, 10, {}}, LineCase{1, 5, 561, 5, rectangle(1, 5, 560, 5)},
                       LineCase{7, 9, 3, 9, rectangle(4, 9, 7, 9)},
                       LineCase{20, 30, 20, 26, rectangle(20, 27, 20, 30)},
                       LineCase{5, 5, 8, 8, {{5, 5}, {6, 6}, {7, 7}}},
@@ -74,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the part inside the picture is painted.
                       LineCase{-3, 0, 2, 0, {{0, 0}, {1, 0}}},
                       LineCase{598, 580, 603, 580, {{598, 580}, {599, 580}, {600, 580}}},
-                      LineCase{-2, -2, 1, 1, {{0, 0}}},
-                      LineCase{700, 10, 650, 10, {}}));
+                      LineCase{-2, -2, 1, 1, {{0, 0}}}, LineCase{700, 10, 650, 10, {}}));
 
 TEST(Canvas, FrameRectPaintsExactlyTheOutline) {
     Canvas canvas;

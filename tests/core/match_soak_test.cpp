@@ -45,7 +45,8 @@ TEST(MatchSoak, RandomPlayKeepsTheBoardSoundAndTheMatchPlayable) {
             } else if (kind < 9) {
                 match::frameTick(g);
                 if (!g.state.matchOver) {
-                    ASSERT_EQ(m.frontend.points, countsOf(g)) << "round " << round << " event " << event;
+                    ASSERT_EQ(m.frontend.points, countsOf(g))
+                        << "round " << round << " event " << event;
                 }
             } else {
                 match::pauseTurnPhase(g);
@@ -56,7 +57,8 @@ TEST(MatchSoak, RandomPlayKeepsTheBoardSoundAndTheMatchPlayable) {
             const TurnPhase phase = g.state.turnPhase;
             ASSERT_TRUE(phase >= TurnPhase::GreenToPick && phase <= TurnPhase::RedMoved);
             if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
-                ASSERT_TRUE(g.state.selectionActive) << "a pick phase with nothing picked can never go on";
+                ASSERT_TRUE(g.state.selectionActive)
+                    << "a pick phase with nothing picked can never go on";
             }
         }
         finished += g.state.matchOver ? 1 : 0;

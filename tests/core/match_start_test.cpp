@@ -35,7 +35,8 @@ TEST(MatchStart, TheColoursTakeTurnsToBeginWhateverEndedTheLastMatch) {
     // green's.
     s.redIndicatorShown = true;
     s.greenIndicatorShown = false;
-    const TurnPhase expected[] = {TurnPhase::GreenToPick, TurnPhase::RedToPick, TurnPhase::GreenToPick};
+    const TurnPhase expected[] = {TurnPhase::GreenToPick, TurnPhase::RedToPick,
+                                  TurnPhase::GreenToPick};
     for (TurnPhase first : expected) {
         match::startMatch(t.game);
         EXPECT_EQ(s.turnPhase, first);

@@ -75,9 +75,10 @@ TEST(StyleCaption, StandsBelowTheBoardArea) {
         TableStyle style;
         match::LabelPlace place;
     };
-    const Case cases[] = {{561, TableStyle::Default, {245, 571}}, {561, TableStyle::Holed, {255, 571}},
-                          {561, TableStyle::Mystic, {250, 571}}, {401, TableStyle::Default, {165, 411}},
-                          {401, TableStyle::Holed, {175, 411}},  {401, TableStyle::Mystic, {170, 411}}};
+    const Case cases[] = {
+        {561, TableStyle::Default, {245, 571}}, {561, TableStyle::Holed, {255, 571}},
+        {561, TableStyle::Mystic, {250, 571}},  {401, TableStyle::Default, {165, 411}},
+        {401, TableStyle::Holed, {175, 411}},   {401, TableStyle::Mystic, {170, 411}}};
     for (const Case& c : cases) {
         EXPECT_EQ(render::styleCaptionPlace(c.style, c.side, c.side), c.place) << c.side;
     }

@@ -118,8 +118,10 @@ TEST(TwoPlayers, AnUnpickAlwaysReturnsTheMoverToPicking) {
 
 TEST(Pause, KeepsWhoseTurnItIsAndTakesBackAHalfMadeMove) {
     const std::pair<TurnPhase, TurnPhase> table[] = {
-        {TurnPhase::GreenToPick, TurnPhase::GreenToPick}, {TurnPhase::GreenPicked, TurnPhase::GreenToPick},
-        {TurnPhase::RedToPick, TurnPhase::RedToPick},     {TurnPhase::RedPicked, TurnPhase::RedToPick},
+        {TurnPhase::GreenToPick, TurnPhase::GreenToPick},
+        {TurnPhase::GreenPicked, TurnPhase::GreenToPick},
+        {TurnPhase::RedToPick, TurnPhase::RedToPick},
+        {TurnPhase::RedPicked, TurnPhase::RedToPick},
         {TurnPhase::RedMoved, TurnPhase::GreenToPick}};
     for (auto [before, after] : table) {
         MatchFixture m;

@@ -1,9 +1,9 @@
 #include "shell/data_folder.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,12 +19,14 @@ TEST(ProgramFolder, EndsInExactlyOneSeparator) {
 
 TEST(MediaTest, StopsAtTheFirstMissingFile) {
     QStringList probed;
-    const bool complete = shell::mediaComplete(QStringLiteral("/nowhere/"), [&](const QString& path) {
-        probed << path;
-        return !path.endsWith(QStringLiteral("111.wav"));
-    });
+    const bool complete =
+        shell::mediaComplete(QStringLiteral("/nowhere/"), [&](const QString& path) {
+            probed << path;
+            return !path.endsWith(QStringLiteral("111.wav"));
+        });
     EXPECT_FALSE(complete);
-    EXPECT_EQ(probed, (QStringList{QStringLiteral("/nowhere/DATA/1.wav"), QStringLiteral("/nowhere/DATA/11.wav"),
+    EXPECT_EQ(probed, (QStringList{QStringLiteral("/nowhere/DATA/1.wav"),
+                                   QStringLiteral("/nowhere/DATA/11.wav"),
                                    QStringLiteral("/nowhere/DATA/111.wav")}));
 }
 

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -5,7 +6,6 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "shell/FAAlias.h"
 #include "shell/board_area.h"
@@ -114,7 +114,8 @@ TEST_F(MainWindow, GreysTheSoundBoxesWhenMediaAreMissing) {
     shell::FAAlias w(appDir());
     EXPECT_TRUE(w.mediaMissing());
     EXPECT_TRUE(w.options().sound->isChecked()) << "ticked by the settings, but greyed";
-    for (QCheckBox* box : {w.options().sound, w.options().music, w.media().sound1, w.media().music1}) {
+    for (QCheckBox* box :
+         {w.options().sound, w.options().music, w.media().sound1, w.media().music1}) {
         EXPECT_FALSE(box->isEnabled());
     }
 }

@@ -62,9 +62,13 @@ TEST(SlidePanels, TheOptionsPanelLeavesFromItsLaidOutPlaceIn24Steps) {
 
 TEST(SlidePanels, TheAbortButtonRisesOnlyWithAnimation) {
     SlidePositions p;
-    EXPECT_EQ(run(p, {.pmediaOpen = true, .animatedWindows = true}, &SlidePositions::iabortTop).back(), -48);
+    EXPECT_EQ(
+        run(p, {.pmediaOpen = true, .animatedWindows = true}, &SlidePositions::iabortTop).back(),
+        -48);
     p.iabortTop = 40;
-    EXPECT_EQ(run(p, {.pmediaOpen = true, .animatedWindows = true}, &SlidePositions::iabortTop).back(), -50);
+    EXPECT_EQ(
+        run(p, {.pmediaOpen = true, .animatedWindows = true}, &SlidePositions::iabortTop).back(),
+        -50);
     EXPECT_TRUE(run(p, {.pmediaOpen = true}, &SlidePositions::iabortTop).empty());
 }
 

@@ -1,17 +1,17 @@
 #include "shell/settings_file.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
 using match::TableStyle;
 using shell::StoredSettings;
 
-StoredSettings make(int mode, int size, int time, bool sound, bool music, bool random, bool animated,
-                    TableStyle style) {
+StoredSettings make(int mode, int size, int time, bool sound, bool music, bool random,
+                    bool animated, TableStyle style) {
     return {mode, size, time, sound, music, random, animated, style};
 }
 
@@ -40,25 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
         // but 1 is off, a style above 2 ticks no style.
         LineCase{"12422229", make(1, 7, 4, false, false, false, false, TableStyle::None)},
         LineCase{"127111137", make(1, 7, 7, true, true, true, true, TableStyle::None)},
-        LineCase{"10000000 and more\r\nsecond line", make(1, 5, 50, false, false, false, false,
-                                                          TableStyle::Default)}));
+        LineCase{"10000000 and more\r\nsecond line",
+                 make(1, 5, 50, false, false, false, false, TableStyle::Default)}));
 
 TEST(SettingsLine, RefusesLinesThatWouldBreakTheBoard) {
-    for (const char* bad : {"", "2201001", "22a10010", " 2201001", "02010010", "42010010", "23010010",
-                            "29010010"}) {
+    for (const char* bad :
+         {"", "2201001", "22a10010", " 2201001", "02010010", "42010010", "23010010", "29010010"}) {
         EXPECT_FALSE(shell::parseSettingsLine(bad).has_value()) << '"' << bad << '"';
     }
 }
 
 TEST(SettingsLine, WritesWhatItReads) {
-    EXPECT_EQ(shell::formatSettingsLine(make(2, 7, 50, true, false, false, true, TableStyle::Default)),
-              "22010010");
+    EXPECT_EQ(
+        shell::formatSettingsLine(make(2, 7, 50, true, false, false, true, TableStyle::Default)),
+        "22010010");
     EXPECT_EQ(shell::formatSettingsLine(make(1, 5, 3, false, true, true, false, TableStyle::Holed)),
               "10301101");
     EXPECT_EQ(shell::formatSettingsLine(make(3, 7, 10, true, true, true, true, TableStyle::Mystic)),
               "32911112");
-    EXPECT_EQ(shell::formatSettingsLine(make(1, 6, 4, false, false, false, false, TableStyle::None)),
-              "11400000");
+    EXPECT_EQ(
+        shell::formatSettingsLine(make(1, 6, 4, false, false, false, false, TableStyle::None)),
+        "11400000");
 }
 
 class SettingsFile : public ::testing::Test {
@@ -95,10 +97,11 @@ TEST_F(SettingsFile, ComputerModesAlwaysPlayOnTheSevenTable) {
 }
 
 TEST_F(SettingsFile, ABrokenFileReadsAsTheDefaults) {
-    for (const QByteArray& content : {QByteArray(""), QByteArray("2201"), QByteArray("9x010010\r\n")}) {
+    for (const QByteArray& content :
+         {QByteArray(""), QByteArray("2201"), QByteArray("9x010010\r\n")}) {
         store(content);
-        EXPECT_EQ(shell::readSettingsFile(appDir()), make(2, 7, 50, true, false, false, true,
-                                                          TableStyle::Default))
+        EXPECT_EQ(shell::readSettingsFile(appDir()),
+                  make(2, 7, 50, true, false, false, true, TableStyle::Default))
             << content.constData();
     }
 }
@@ -106,8 +109,8 @@ TEST_F(SettingsFile, ABrokenFileReadsAsTheDefaults) {
 TEST_F(SettingsFile, TenMinutesAndNoLimitSurviveARestart) {
     QDir(folder.path()).mkdir(QStringLiteral("Data"));
     for (int minutes : {10, 50, 1}) {
-        shell::writeSettingsFile(appDir(), make(1, 6, minutes, true, false, false, true,
-                                                TableStyle::Holed));
+        shell::writeSettingsFile(appDir(),
+                                 make(1, 6, minutes, true, false, false, true, TableStyle::Holed));
         EXPECT_EQ(shell::readSettingsFile(appDir()).timeSetting, minutes);
     }
 }

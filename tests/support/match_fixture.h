@@ -31,7 +31,9 @@ struct MatchFixture : TestGame {
     void click(int x, int y) { match::BoxMouseDown(game, 80 * x - 40, 80 * y - 40); }
 
     // The shade of the outermost outline of a cell's frame, if any.
-    render::Rgb frameAt(int x, int y) const { return game.canvas.pixel(80 * (x - 1) + 1, 80 * (y - 1) + 1); }
+    render::Rgb frameAt(int x, int y) const {
+        return game.canvas.pixel(80 * (x - 1) + 1, 80 * (y - 1) + 1);
+    }
 
     match::TurnPhase phase() const { return game.state.turnPhase; }
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "render/canvas.h"
+
+namespace testing_support {
+
+// Paints the whole picture in one colour, so that every later write shows.
+inline void fillWith(render::Canvas& canvas, render::Rgb colour) {
+    canvas.Sc(colour);
+    for (int y = 0; y < render::Canvas::kHeight; ++y) {
+        canvas.Line(0, y, render::Canvas::kWidth, y);
+    }
+}
+
+}  // namespace testing_support
