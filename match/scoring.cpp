@@ -1,5 +1,7 @@
 #include "match/scoring.h"
 
+#include <cstdio>
+
 #include "match/game.h"
 
 namespace match {
@@ -44,7 +46,9 @@ void updateStop(Game& game, Cell colour, bool canMove, bool& stopped, bool& latc
 }  // namespace
 
 std::string pointsCaption(int count) {
-    return (count < 10 ? "0" : "") + std::to_string(count);
+    char caption[16];
+    std::snprintf(caption, sizeof caption, "%02d", count);
+    return caption;
 }
 
 void UpdateScore(Game& game) {

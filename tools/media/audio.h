@@ -14,7 +14,10 @@ struct Audio {
 
     Audio() = default;
     Audio(int channelCount, std::size_t frameCount)
-        : channels(static_cast<std::size_t>(channelCount), std::vector<float>(frameCount, 0.0f)) {}
+        : channels(static_cast<std::size_t>(channelCount)) {
+        for (auto& channel : channels)
+            channel.assign(frameCount, 0.0f);
+    }
 
     int channelCount() const { return static_cast<int>(channels.size()); }
     std::size_t frames() const { return channels.empty() ? 0 : channels.front().size(); }

@@ -17,7 +17,8 @@ StereoFrame PingPongDelay::process(StereoFrame input) {
     const double echoLeft = left_[position_];
     const double echoRight = right_[position_];
     // The input enters mostly on the left; each side feeds the other, hence the ping-pong.
-    left_[position_] = toneLeft_.process(0.7 * input.left + 0.3 * input.right + feedback_ * echoRight);
+    left_[position_] =
+        toneLeft_.process(0.7 * input.left + 0.3 * input.right + feedback_ * echoRight);
     right_[position_] = toneRight_.process(feedback_ * echoLeft);
     position_ = (position_ + 1) % left_.size();
     return {echoLeft, echoRight};
@@ -25,7 +26,8 @@ StereoFrame PingPongDelay::process(StereoFrame input) {
 
 namespace {
 // Mutually prime-ish lengths (in samples at 44.1 kHz) so the combs do not ring together.
-constexpr std::array<std::size_t, 8> kCombLengths = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+constexpr std::array<std::size_t, 8> kCombLengths = {1116, 1188, 1277, 1356,
+                                                     1422, 1491, 1557, 1617};
 constexpr std::array<std::size_t, 4> kAllPassLengths = {556, 441, 341, 225};
 constexpr std::size_t kStereoSpread = 23;
 constexpr double kInputGain = 0.015;
@@ -78,7 +80,8 @@ void mixInto(Audio& target, const Audio& source, double gain) {
     for (std::size_t c = 0; c < target.channels.size(); ++c) {
         auto& t = target.channels[c];
         const auto& s = source.channels[c];
-        for (std::size_t i = 0; i < t.size(); ++i) t[i] += s[i] * g;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] += s[i] * g;
     }
 }
 

@@ -1,10 +1,12 @@
 #include "instruments.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
 
+#include "dsp_math.h"
 #include "synth.h"
 
 namespace media {
@@ -21,22 +23,11 @@ constexpr double kBellRelease = 0.25;
 struct Partial {
     double ratio, amplitude, decay;
 };
-constexpr std::array<Partial, 5> kBellPartials{{
-    {1.0, 1.0, 0.9}, {2.0, 0.42, 0.5}, {3.01, 0.2, 0.3}, {4.18, 0.1, 0.18}, {5.43, 0.05, 0.1}}};
+constexpr std::array<Partial, 5> kBellPartials{
+    {{1.0, 1.0, 0.9}, {2.0, 0.42, 0.5}, {3.01, 0.2, 0.3}, {4.18, 0.1, 0.18}, {5.43, 0.05, 0.1}}};
 
 // Filter cutoffs are recomputed only every few samples: the change is far slower than that.
 constexpr std::size_t kControlInterval = 32;
-
-const Envelope& envelopeOf(Instrument instrument) {
-    switch (instrument) {
-        case Instrument::Pad: return kPadEnvelope;
-        case Instrument::Bass: return kBassEnvelope;
-        case Instrument::Pluck: return kPluckEnvelope;
-        case Instrument::Lead: return kLeadEnvelope;
-        case Instrument::Bell: break;
-    }
-    return kPluckEnvelope;
-}
 
 class Writer {
 public:
@@ -44,17 +35,19 @@ public:
         : target_(target),
           frames_(static_cast<long long>(target.stereo.frames())),
           first_(std::llround(note.start * kSampleRate)) {
-        // Equal-power panning keeps a note equally loud wherever it sits.
-        const double angle = (note.pan + 1.0) * std::numbers::pi / 4.0;
-        gainLeft_ = std::cos(angle) * std::numbers::sqrt2;
-        gainRight_ = std::sin(angle) * std::numbers::sqrt2;
+        // Equal-power panning keeps a note equally loud wherever it sits: the pan position
+        // maps onto a quarter circle, an eighth of a turn each side of the centre.
+        const double turns = (note.pan + 1.0) / 8.0;
+        gainLeft_ = cosineTurns(turns) * std::numbers::sqrt2;
+        gainRight_ = sineTurns(turns) * std::numbers::sqrt2;
     }
 
     void add(std::size_t offset, double left, double right) {
         long long i = first_ + static_cast<long long>(offset);
         if (target_.wrap) {
             i %= frames_;
-            if (i < 0) i += frames_;
+            if (i < 0)
+                i += frames_;
         } else if (i < 0 || i >= frames_) {
             return;
         }
@@ -70,24 +63,22 @@ private:
     double gainLeft_ = 1.0, gainRight_ = 1.0;
 };
 
-std::size_t frameCount(double seconds) { return secondsToFrames(seconds); }
-
 void renderPad(const Note& note, double brightness, Writer& out, Rng& rng) {
     const double hz = midiToHz(note.pitch);
     std::array<Phase, 3> saws;
     const std::array<double, 3> cents{-9.0 + rng.range(-2, 2), 0.0, 8.0 + rng.range(-2, 2)};
     for (std::size_t i = 0; i < saws.size(); ++i) {
         saws[i].value = rng.uniform();
-        saws[i].setFrequency(hz * std::pow(2.0, cents[i] / 1200.0));
+        saws[i].setFrequency(hz * portableExp2(cents[i] / 1200.0));
     }
     const double lfoPhase = rng.uniform();
     StateVariableFilter left, right;
     const double baseCutoff = brightness * (500.0 + 1.6 * hz);
-    const std::size_t n = frameCount(kPadEnvelope.length(note.length));
-    double env = 0.0;
+    const std::size_t n = secondsToFrames(kPadEnvelope.length(note.length));
+    EnvelopeRunner envelope(kPadEnvelope, note.length);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        env = kPadEnvelope.at(t, note.length);
+        const double env = envelope.next();
         if (i % kControlInterval == 0) {
             // The cutoff opens with the swell and drifts slowly: the pad breathes.
             const double drift = 1.0 + 0.22 * sine(0.13 * t + lfoPhase);
@@ -98,25 +89,24 @@ void renderPad(const Note& note, double brightness, Writer& out, Rng& rng) {
         const double a = softSaw(saws[0].value, saws[0].increment);
         const double b = softSaw(saws[1].value, saws[1].increment);
         const double c = softSaw(saws[2].value, saws[2].increment);
-        for (Phase& p : saws) p.advance();
+        for (Phase& p : saws)
+            p.advance();
         const double gain = env * note.velocity * 0.3;
         out.add(i, left.lowPass(a + 0.6 * b) * gain, right.lowPass(c + 0.6 * b) * gain);
     }
 }
 
-void renderBass(const Note& note, double brightness, Writer& out, Rng& rng) {
-    Phase phase;
-    phase.value = 0.0;  // a bass that starts at a zero crossing cannot thump
+void renderBass(const Note& note, double brightness, Writer& out) {
+    Phase phase;  // starts at a zero crossing, so the attack cannot thump
     phase.setFrequency(midiToHz(note.pitch));
-    (void)rng;
     OnePole tone;
     tone.set(900.0 * brightness);
-    const std::size_t n = frameCount(kBassEnvelope.length(note.length));
+    const std::size_t n = secondsToFrames(kBassEnvelope.length(note.length));
+    EnvelopeRunner envelope(kBassEnvelope, note.length);
     for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
         const double p = phase.advance();
         const double raw = sine(p) + 0.3 * sine(2.0 * p) + 0.12 * triangle(p);
-        const double s = tone.process(raw) * kBassEnvelope.at(t, note.length) * note.velocity * 0.5;
+        const double s = tone.process(raw) * envelope.next() * note.velocity * 0.5;
         out.add(i, s, s);
     }
 }
@@ -125,47 +115,57 @@ void renderPluck(const Note& note, double brightness, Writer& out, Rng& rng) {
     const double hz = midiToHz(note.pitch);
     Phase saw, tri;
     saw.value = rng.uniform();
-    saw.setFrequency(hz * std::pow(2.0, rng.range(-3, 3) / 1200.0));
+    saw.setFrequency(hz * portableExp2(rng.range(-3, 3) / 1200.0));
     tri.setFrequency(hz);
     StateVariableFilter filter;
-    const std::size_t n = frameCount(kPluckEnvelope.length(note.length));
+    const std::size_t n = secondsToFrames(kPluckEnvelope.length(note.length));
+    EnvelopeRunner envelope(kPluckEnvelope, note.length);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         if (i % kControlInterval == 0) {
-            const double cutoff = brightness * hz * (1.4 + 6.0 * std::exp(-t / 0.07));
+            const double cutoff = brightness * hz * (1.4 + 6.0 * portableExp(-t / 0.07));
             filter.set(cutoff, 0.9);
         }
         const double raw = 0.6 * softSaw(saw.value, saw.increment) + 0.7 * triangle(tri.value);
         saw.advance();
         tri.advance();
-        const double s = filter.lowPass(raw) * kPluckEnvelope.at(t, note.length) * note.velocity * 0.45;
+        const double s = filter.lowPass(raw) * envelope.next() * note.velocity * 0.45;
         out.add(i, s, s);
     }
 }
 
 void renderBell(const Note& note, double brightness, Writer& out, Rng& rng) {
     const double hz = midiToHz(note.pitch);
+    const double shimmer = rng.range(0.9, 1.1);
     std::array<Phase, kBellPartials.size()> phases;
     std::array<double, kBellPartials.size()> weights{};
+    std::array<double, kBellPartials.size()> fall{};  // per-sample decay factor
     for (std::size_t k = 0; k < phases.size(); ++k) {
         const double partialHz = hz * kBellPartials[k].ratio;
         phases[k].setFrequency(partialHz);
-        // Upper partials fade with brightness and vanish well below Nyquist.
-        const double tilt = std::pow(brightness, static_cast<double>(k));
+        // Upper partials fade with lower brightness, and vanish well below Nyquist.
+        double tilt = 1.0;
+        for (std::size_t j = 0; j < k; ++j)
+            tilt *= brightness;
         weights[k] = partialHz < 0.4 * kSampleRate ? kBellPartials[k].amplitude * tilt : 0.0;
+        fall[k] = portableExp(-1.0 / (kBellPartials[k].decay * shimmer * kSampleRate));
     }
-    const double shimmer = rng.range(0.9, 1.1);
-    const std::size_t n = frameCount(note.length + kBellRelease);
+    // Each partial decays exponentially from the strike; a short raised-cosine attack and a
+    // cubic release after note-off frame the whole note.
+    EnvelopeRunner frame(Envelope{0.003, 1.0, 1.0, kBellRelease}, note.length);
+    const std::size_t n = secondsToFrames(note.length + kBellRelease);
+    std::array<double, kBellPartials.size()> level;
+    level.fill(1.0);
     for (std::size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kSampleRate;
         double s = 0.0;
         for (std::size_t k = 0; k < phases.size(); ++k) {
             const double p = phases[k].advance();
-            if (weights[k] == 0.0) continue;
-            const Envelope e{0.003, kBellPartials[k].decay * shimmer, 0.0, kBellRelease};
-            s += sine(p) * weights[k] * e.at(t, note.length);
+            if (weights[k] == 0.0)
+                continue;
+            s += sine(p) * weights[k] * level[k];
+            level[k] *= fall[k];
         }
-        s *= note.velocity * 0.35;
+        s *= frame.next() * note.velocity * 0.35;
         out.add(i, s, s);
     }
 }
@@ -176,7 +176,8 @@ void renderLead(const Note& note, double brightness, Writer& out, Rng& rng) {
     const double vibratoPhase = rng.uniform();
     OnePole tone;
     tone.set(2400.0 * brightness);
-    const std::size_t n = frameCount(kLeadEnvelope.length(note.length));
+    const std::size_t n = secondsToFrames(kLeadEnvelope.length(note.length));
+    EnvelopeRunner envelope(kLeadEnvelope, note.length);
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
         // Vibrato only once the note has settled, as a singer would.
@@ -185,27 +186,50 @@ void renderLead(const Note& note, double brightness, Writer& out, Rng& rng) {
         phase.increment = hz * (1.0 + cents * (std::numbers::ln2 / 1200.0)) / kSampleRate;
         const double p = phase.advance();
         const double raw = sine(p) + 0.28 * triangle(p) + 0.06 * softSaw(p, phase.increment);
-        const double s = tone.process(raw) * kLeadEnvelope.at(t, note.length) * note.velocity * 0.3;
+        const double s = tone.process(raw) * envelope.next() * note.velocity * 0.3;
         out.add(i, s, s);
     }
 }
 
 }  // namespace
 
-double soundingLength(Instrument instrument, const Note& note) {
-    if (instrument == Instrument::Bell) return note.length + kBellRelease;
-    return envelopeOf(instrument).length(note.length);
+double releaseSeconds(Instrument instrument) {
+    switch (instrument) {
+        case Instrument::Pad:
+            return kPadEnvelope.release;
+        case Instrument::Bass:
+            return kBassEnvelope.release;
+        case Instrument::Pluck:
+            return kPluckEnvelope.release;
+        case Instrument::Bell:
+            return kBellRelease;
+        case Instrument::Lead:
+            return kLeadEnvelope.release;
+    }
+    return 0.0;
 }
 
-void renderNote(Instrument instrument, const Note& note, double brightness, Target target, Rng& rng) {
-    if (target.stereo.channelCount() != 2 || target.stereo.frames() == 0) return;
+void renderNote(Instrument instrument, const Note& note, double brightness, Target target,
+                Rng& rng) {
+    if (target.stereo.channelCount() != 2 || target.stereo.frames() == 0)
+        return;
     Writer out(target, note);
     switch (instrument) {
-        case Instrument::Pad: renderPad(note, brightness, out, rng); break;
-        case Instrument::Bass: renderBass(note, brightness, out, rng); break;
-        case Instrument::Pluck: renderPluck(note, brightness, out, rng); break;
-        case Instrument::Bell: renderBell(note, brightness, out, rng); break;
-        case Instrument::Lead: renderLead(note, brightness, out, rng); break;
+        case Instrument::Pad:
+            renderPad(note, brightness, out, rng);
+            break;
+        case Instrument::Bass:
+            renderBass(note, brightness, out);
+            break;
+        case Instrument::Pluck:
+            renderPluck(note, brightness, out, rng);
+            break;
+        case Instrument::Bell:
+            renderBell(note, brightness, out, rng);
+            break;
+        case Instrument::Lead:
+            renderLead(note, brightness, out, rng);
+            break;
     }
 }
 

@@ -28,11 +28,12 @@ struct Target {
     bool wrap = false;
 };
 
+// Seconds a note of this instrument keeps sounding after its note-off.
+double releaseSeconds(Instrument instrument);
+
 // Adds one note to a stereo buffer. brightness scales the instrument's filter cutoffs (1 is its
 // natural tone). The generator only varies phases and detuning, and draws them from rng.
-void renderNote(Instrument instrument, const Note& note, double brightness, Target target, Rng& rng);
-
-// How long a note of this instrument keeps sounding after its start, release included.
-double soundingLength(Instrument instrument, const Note& note);
+void renderNote(Instrument instrument, const Note& note, double brightness, Target target,
+                Rng& rng);
 
 }  // namespace media

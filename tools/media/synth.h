@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace media {
 
 double midiToHz(double midiNote);
@@ -14,7 +16,8 @@ struct Phase {
     double advance() {
         const double current = value;
         value += increment;
-        if (value >= 1.0) value -= 1.0;
+        if (value >= 1.0)
+            value -= 1.0;
         return current;
     }
 };
@@ -29,17 +32,34 @@ double softSaw(double phase, double increment);
 // buffer without carrying state. Attack and release use smooth curves with zero slope at the
 // ends, which is what keeps note starts and stops free of clicks.
 struct Envelope {
-    double attack = 0.01;   // seconds to full level
-    double decay = 0.2;     // time constant of the fall towards sustain
-    double sustain = 0.7;   // level held after the decay
-    double release = 0.3;   // seconds from note-off to silence
+    double attack = 0.01;  // seconds to full level
+    double decay = 0.2;    // time constant of the fall towards sustain
+    double sustain = 0.7;  // level held after the decay
+    double release = 0.3;  // seconds from note-off to silence
 
     // Level at time t after note-on for a note held for `held` seconds.
     double at(double t, double held) const;
     double length(double held) const { return held + release; }
+    // Level before note-off, as if the note were held forever.
+    double beforeRelease(double t) const;
+};
+
+// Steps through an envelope one sample at a time, giving the same levels as Envelope::at but
+// with the decay done as a running product: the exponential per sample dominated synthesis.
+class EnvelopeRunner {
+public:
+    EnvelopeRunner(const Envelope& envelope, double held);
+    // Level at the current sample; then moves on by one sample.
+    double next();
 
 private:
-    double beforeRelease(double t) const;
+    Envelope envelope_;
+    double held_;
+    std::size_t index_ = 0;
+    double decay_ = 0.0;        // e^(-(t - attack) / decay) at the current sample
+    double decayFactor_ = 1.0;  // its ratio from one sample to the next
+    bool decayStarted_ = false;
+    double releaseFrom_;  // level at note-off
 };
 
 // Two-pole state-variable filter (trapezoidal form): stable while its cutoff moves, which the
