@@ -16,7 +16,6 @@ public:
     static constexpr int kFirst = -2;
     static constexpr int kLast = 9;
     static constexpr int kSpan = kLast - kFirst + 1;
-    static constexpr int kMaxTableSize = 7;
 
     Board() { m_cells.fill(Cell::Blocked); }
 

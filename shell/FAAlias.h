@@ -48,7 +48,6 @@ public:
 
     // Read access for tests and the dialogs.
     match::Game& game() { return m_game; }
-    QWidget* stage() const { return m_stage; }
     bool mediaMissing() const { return m_mediaMissing; }
     bool closing() const { return m_closing; }
     StatusPanel& status() const { return *m_status; }

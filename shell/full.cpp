@@ -72,10 +72,6 @@ bool GameOverDialog::showsDraw() const {
     return !iegal->isHidden();
 }
 
-bool GameOverDialog::showsComputerResult() const {
-    return !iyouWin->isHidden() || !ILost->isHidden();
-}
-
 void GameOverDialog::clearResult() {
     FormDeactivate();
     for (QWidget* picture : std::initializer_list<QWidget*>{ired, igreen, iegal}) {

@@ -28,9 +28,8 @@ public:
     // caller).
     void showResult(match::MatchResult result);
 
-    // Whether a result picture is up, and which.
+    // Whether the result shown is a draw.
     bool showsDraw() const;
-    bool showsComputerResult() const;
 
     // Hides every picture and label, ready for the next game over.
     void clearResult();

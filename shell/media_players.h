@@ -31,7 +31,6 @@ public:
     void release();
 
     bool hasOpenFile() const { return !m_file.isEmpty(); }
-    bool released() const { return m_released; }
 
 signals:
     // The play ran to the end of the file (not after a stop, open or release).
