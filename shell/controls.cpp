@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include <QPainter>
 
-#include "shell/picture.h"
+
 
 namespace shell {
 
@@ -17,7 +17,7 @@ void TexturedPanel::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
-        painter.drawPixmap(rect(), renderArt(m_art, size(), devicePixelRatioF()));
+        painter.drawPixmap(rect(), m_art.at(size(), devicePixelRatioF()));
     }
     QFrame::paintEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QString>
 
+#include "shell/picture.h"
+
 class QGroupBox;
 
 namespace shell {
@@ -20,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_art;
+    ArtCache m_art;
 };
 
 // Fonts are named as the layout names them; start-up maps the names to the

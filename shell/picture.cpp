@@ -32,25 +32,28 @@ Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
     if (kind == Kind::Button) {
         setCursor(Qt::PointingHandCursor);
     }
-    render();
+}
+
+const QPixmap& ArtCache::at(QSize size, qreal devicePixelRatio) {
+    if (m_pixmap.isNull() || m_pixmap.deviceIndependentSize().toSize() != size ||
+        m_pixmap.devicePixelRatio() != devicePixelRatio) {
+        m_pixmap = renderArt(m_art, size, devicePixelRatio);
+    }
+    return m_pixmap;
 }
 
 void Picture::setNaturalSize(QSize size) {
     m_naturalSize = size;
-    render();
-}
-
-void Picture::render() {
-    const QSize size = m_naturalSize.isValid() ? m_naturalSize : this->size();
-    if (!size.isEmpty()) {
-        m_pixmap = renderArt(m_art, size, devicePixelRatioF());
-        update();
-    }
+    update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    const QSize size = m_naturalSize.isValid() ? m_naturalSize : this->size();
+    if (size.isEmpty()) {
+        return;
+    }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_pixmap);
+    painter.drawPixmap(0, 0, m_art.at(size, devicePixelRatioF()));
 }
 
 // A click is a left press and release over the picture, as with any button.
@@ -62,10 +65,6 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
 
 void Picture::mouseMoveEvent(QMouseEvent*) {
     emit mouseMoved();
-}
-
-void Picture::resizeEvent(QResizeEvent*) {
-    render();
 }
 
 }  // namespace shell

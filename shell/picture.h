@@ -3,8 +3,25 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 namespace shell {
+
+// The artwork of the given name rendered at size (logical pixels) for the
+// given device pixel ratio.
+QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio);
+
+// One picture of the artwork, rendered again only when the size or the pixel
+// ratio it is asked for changes: widgets repaint far more often than that.
+class ArtCache {
+public:
+    explicit ArtCache(QString art) : m_art(std::move(art)) {}
+    const QPixmap& at(QSize size, qreal devicePixelRatio);
+
+private:
+    QString m_art;
+    QPixmap m_pixmap;
+};
 
 // A picture of the artwork, drawn from its SVG at the widget's size and the
 // screen's pixel ratio so that it stays sharp when the layout is scaled.
@@ -30,19 +47,11 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void render();
-
-    QString m_art;
-    QPixmap m_pixmap;
+    ArtCache m_art;
     QSize m_naturalSize;
 };
-
-// The artwork of the given name rendered at size (logical pixels) for the
-// given device pixel ratio.
-QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio);
 
 }  // namespace shell
