@@ -1,8 +1,8 @@
 #include "match/frame_tick.h"
 
+#include "match/ball_drawing.h"
 #include "match/game.h"
 #include "match/scoring.h"
-#include "render/ball.h"
 
 namespace match {
 
@@ -20,21 +20,22 @@ void frameTick(Game& game) {
             const Cell c = game.board.at(x, y);
             if (c == Cell::Green) {
                 greenCanMove = greenCanMove || game.board.hasRoom(x, y);
-                if (game.mainWindowEnabled) {
-                    render::drawGreenBall(game, x, y);
+                if (game.screen.mainWindowEnabled) {
+                    drawGreenBall(game, x, y);
                 }
             } else if (c == Cell::Red) {
                 redCanMove = redCanMove || game.board.hasRoom(x, y);
-                if (game.mainWindowEnabled) {
-                    render::drawRedBall(game, x, y);
+                if (game.screen.mainWindowEnabled) {
+                    drawRedBall(game, x, y);
                 }
             }
         }
     }
 
-    if (game.mainWindowEnabled && s.matchRunning && !s.matchOver) {
+    if (game.screen.mainWindowEnabled && s.matchRunning && !s.matchOver) {
         UpdateStoppedSides(game, greenCanMove, redCanMove);
     }
+    assertConsistent(game);
 }
 
 }  // namespace match

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/cell.h"
+#include "match/match_state.h"
 #include "match/settings.h"
 
 namespace match {
@@ -14,19 +15,9 @@ struct LabelPlace {
     constexpr bool operator==(const LabelPlace&) const = default;
 };
 
-// The result picture of a finished match.
-enum class MatchResult {
-    Draw,       // equal counts
-    GreenWins,  // two players
-    RedWins,    // two players
-    YouWin,     // against the computer, the human won
-    YouLost,    // against the computer, the human lost
-};
-
-// What the rules show on the screen. The shell implements it with widgets;
-// tests record the calls. The visible states that the rules read back (whose
-// turn picture shows, the Abort button, whether the main window is enabled)
-// live in the match state instead, and the shell follows them.
+// What the rules show on the screen besides the visible states they read
+// back (those live in Screen). The shell implements it with widgets; tests
+// record the calls.
 class Display {
 public:
     virtual ~Display() = default;
@@ -47,13 +38,32 @@ public:
     virtual void showGameOver(MatchResult result) = 0;
 };
 
-// What the rules play.
+// The sound effects. The values are the effect numbers of the sound board;
+// numbers 2 and 3 exist as files but no occasion plays them.
+enum class Effect : std::uint8_t {
+    Click = 1,   // buttons, and a reset while a match runs
+    Pause = 4,   // the pause dialog opens
+    Winner = 5,  // a two-player match has a winner
+    Stop = 6,    // a colour is stopped; a draw
+};
+
+// What the rules play. The rules decide whether sound and music are on; the
+// shell only plays.
 class Audio {
 public:
     virtual ~Audio() = default;
 
-    // Hang: sound effect number 1 ... 6.
-    virtual void Hang(int effect) = 0;
+    // Cuts off the effect playing, if any, and plays this one.
+    virtual void playEffect(Effect effect) = 0;
+
+    // The match music from its beginning.
+    virtual void restartMatchMusic() = 0;
+
+    // Stops the match music where it is.
+    virtual void stopMatchMusic() = 0;
+
+    // Ends every player for good: nothing plays afterwards.
+    virtual void releasePlayers() = 0;
 };
 
 }  // namespace match

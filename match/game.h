@@ -1,20 +1,22 @@
 #pragma once
 
+#include <cassert>
 #include <utility>
 
 #include "match/board.h"
 #include "match/frontend.h"
 #include "match/match_state.h"
 #include "match/random.h"
+#include "match/screen.h"
 #include "match/settings.h"
 #include "render/canvas.h"
 
 namespace match {
 
 // Everything one running game shares: the board, the settings, the match
-// state, the board picture and the random generator, with the shell's outlets.
-// The shell creates one and passes it by reference; a test makes as many as it
-// likes. There are no globals.
+// state, the visible states of the screen, the board picture and the random
+// generator, with the shell's outlets. The shell creates one and passes it
+// by reference; a test makes as many as it likes. There are no globals.
 struct Game {
     Game(Display& display, Audio& audio, SeedSource seeds)
         : random(std::move(seeds)), display(display), audio(audio) {}
@@ -22,16 +24,17 @@ struct Game {
     Board board;
     Settings settings;
     MatchState state;
+    Screen screen;
     render::Canvas canvas;
     Random random;
+
+    // A media file was missing at start-up: no sound or music for the run.
+    bool mediaMissing = false;
 
     // The board area: laid out at the picture's size, fitted to the table at
     // start-up and when the options are accepted.
     int boxWidth = render::Canvas::kWidth;
     int boxHeight = render::Canvas::kHeight;
-
-    // Whether the main window takes input; dialogs disable it while shown.
-    bool mainWindowEnabled = true;
 
     Display& display;
     Audio& audio;
@@ -44,5 +47,11 @@ void fitBoardArea(Game& game);
 // Alap: reset the board and the match state for a new match on an empty
 // table. Draws the empty table first when tableDirty is set.
 void Alap(Game& game);
+
+// Every verb of the rules ends with this: in debug builds a broken ring or an
+// unknown cell code stops the program where it happened.
+inline void assertConsistent([[maybe_unused]] const Game& game) {
+    assert(game.board.isConsistent(game.settings.tableSize));
+}
 
 }  // namespace match

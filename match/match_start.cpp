@@ -2,27 +2,32 @@
 
 #include "match/game.h"
 #include "match/moves.h"
+#include "match/sound.h"
 
 namespace match {
 
 void startMatch(Game& game) {
     MatchState& s = game.state;
+    Screen& screen = game.screen;
     const int n = game.settings.tableSize;
-    game.audio.Hang(1);
+    Hang(game, Effect::Click);
     s.matchRunning = true;
     placeGreen(game, 1, 1);
     placeGreen(game, n, n);
     placeRed(game, 1, n);
     placeRed(game, n, 1);
     game.display.presentBoard();
-    s.greenIndicatorShown = !s.redStartsNext;
-    s.redIndicatorShown = s.redStartsNext;
+    screen.greenIndicatorShown = !s.redStartsNext;
+    screen.redIndicatorShown = s.redStartsNext;
     s.turnPhase = s.redStartsNext ? TurnPhase::RedToPick : TurnPhase::GreenToPick;
     game.display.showPoints("02", "02");
-    s.abortShown = true;
+    screen.startShown = false;
+    screen.abortShown = true;
     s.redStartsNext = !s.redStartsNext;
     // A clock that ran out in the last match must not end this one.
     s.timeOut = false;
+    StartMatchMusic(game);
+    assertConsistent(game);
 }
 
 }  // namespace match

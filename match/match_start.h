@@ -4,10 +4,10 @@ namespace match {
 
 struct Game;
 
-// The start of a match (the rules' part of the Start button): the opening
-// balls in the corners, the first mover (the colours take turns from one match
-// to the next), the points and the Abort button. The caller hides Start and
-// starts the music after it.
+// istartClick: the start of a match. The click sound, the opening balls in
+// the corners, the first mover (the colours take turns from one match to the
+// next), the points, Abort in the place of Start, a clock that ran out last
+// time cleared, and the match music from its beginning.
 void startMatch(Game& game);
 
 }  // namespace match

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace match {
 
@@ -14,14 +13,14 @@ enum class TurnPhase : std::uint8_t {
     RedMoved = 5,
 };
 
-// One red move considered by the computer.
-struct CandidateMove {
-    std::uint8_t toX = 0;
-    std::uint8_t toY = 0;
-    std::uint8_t fromX = 0;
-    std::uint8_t fromY = 0;
-    std::uint8_t gain = 0;  // green balls converted; in the fallback list the move's kind
-    std::uint8_t kind = 0;  // 1 copy, 2 jump
+// The result of a finished match, as its picture in the game-over dialog.
+enum class MatchResult : std::uint8_t {
+    None,       // no match has ended yet
+    Draw,       // equal counts
+    GreenWins,  // two players
+    RedWins,    // two players
+    YouWin,     // against the computer, the human won
+    YouLost,    // against the computer, the human lost
 };
 
 // The per-match variables. Everything starts at zero with the program; the
@@ -30,6 +29,7 @@ struct CandidateMove {
 struct MatchState {
     bool matchRunning = false;
     bool matchOver = false;
+    MatchResult result = MatchResult::None;  // set when the match ends
     TurnPhase turnPhase = TurnPhase::GreenToPick;
     bool selectionActive = false;
     std::uint8_t selX = 0;
@@ -42,24 +42,7 @@ struct MatchState {
     bool boardTouched = false;
     bool computerIdle = false;
     bool computerMoving = false;
-    bool computerClones = false;
-    std::vector<CandidateMove> candidateMoves;
-    unsigned candidateCount = 0;
-    std::uint8_t aiFromX = 0;
-    std::uint8_t aiFromY = 0;
-    std::uint8_t aiToX = 0;
-    std::uint8_t aiToY = 0;
-    double mysticTimer = 0.0;
-    std::int32_t occupiedCount = 0;  // kept by the reset
-    bool timeOut = false;            // kept by the reset
-    double markerX = 0.0;            // kept by the reset
-    double markerY = 0.0;            // kept by the reset
-
-    // Visible states of the main window that the rules read back; all kept by
-    // the reset. At program start green's turn picture shows.
-    bool greenIndicatorShown = true;
-    bool redIndicatorShown = false;
-    bool abortShown = false;
+    bool timeOut = false;  // kept by the reset
 };
 
 }  // namespace match

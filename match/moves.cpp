@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "match/ball_drawing.h"
 #include "match/game.h"
-#include "render/ball.h"
 
 namespace match {
 
@@ -21,12 +21,12 @@ MoveKind moveReach(int sx, int sy, int tx, int ty) {
 
 void placeGreen(Game& game, int x, int y) {
     game.board.set(x, y, Cell::Green);
-    render::drawGreenBall(game, x, y);
+    drawGreenBall(game, x, y);
 }
 
 void placeRed(Game& game, int x, int y) {
     game.board.set(x, y, Cell::Red);
-    render::drawRedBall(game, x, y);
+    drawRedBall(game, x, y);
 }
 
 void setCell(Game& game, Cell colour, int x, int y) {

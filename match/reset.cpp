@@ -1,5 +1,6 @@
 #include "match/game.h"
-#include "render/table.h"
+#include "match/sound.h"
+#include "match/table_drawing.h"
 
 namespace match {
 
@@ -13,17 +14,15 @@ void Alap(Game& game) {
     MatchState& s = game.state;
     game.random.reseed();
     if (game.settings.tableDirty) {
-        render::TablaKi(game, 0);
+        TablaKi(game, TableDrawing::Bare);
         game.settings.tableDirty = false;
     }
     game.board.reset(game.settings.tableSize);
-    s.candidateMoves.clear();
     s.computerIdle = true;
     s.computerMoving = false;
-    s.candidateCount = 0;
     s.matchOver = false;
     if (s.matchRunning) {
-        game.audio.Hang(1);
+        Hang(game, Effect::Click);
     }
     s.matchRunning = false;
     s.selectionActive = false;
@@ -33,7 +32,7 @@ void Alap(Game& game) {
     s.redStopped = false;
     s.greenStopped = false;
     s.boardTouched = false;
-    s.mysticTimer = 0.0;
+    assertConsistent(game);
 }
 
 }  // namespace match

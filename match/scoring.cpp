@@ -3,12 +3,11 @@
 #include <cstdio>
 
 #include "match/game.h"
+#include "match/sound.h"
 
 namespace match {
 
 namespace {
-
-constexpr int kStopSound = 6;
 
 MatchResult resultOf(int green, int red, bool againstComputer) {
     if (green == red) {
@@ -20,26 +19,26 @@ MatchResult resultOf(int green, int red, bool againstComputer) {
     return againstComputer ? MatchResult::YouLost : MatchResult::RedWins;
 }
 
-void showTurn(MatchState& s, Cell colour) {
-    s.greenIndicatorShown = colour == Cell::Green;
-    s.redIndicatorShown = colour == Cell::Red;
+void showTurn(Screen& screen, Cell colour) {
+    screen.greenIndicatorShown = colour == Cell::Green;
+    screen.redIndicatorShown = colour == Cell::Red;
 }
 
 // A stopped colour shows its notice and hands the turn picture to the other;
 // the sound comes once per stop, the latch remembering it. A colour freed
 // again shows its own turn picture while its latch is still set.
 void updateStop(Game& game, Cell colour, bool canMove, bool& stopped, bool& latched) {
-    MatchState& s = game.state;
+    Screen& screen = game.screen;
     stopped = !canMove;
     game.display.showStopNotice(colour, stopped);
     if (stopped) {
-        showTurn(s, opponentOf(colour));
+        showTurn(screen, opponentOf(colour));
         if (!latched) {
-            game.audio.Hang(kStopSound);
+            Hang(game, Effect::Stop);
         }
         latched = true;
     } else if (latched) {
-        showTurn(s, colour);
+        showTurn(screen, colour);
     }
 }
 
@@ -56,30 +55,31 @@ void UpdateScore(Game& game) {
     const int n = game.settings.tableSize;
     int green = 0;
     int red = 0;
-    s.occupiedCount = 0;
+    int occupied = 0;
     for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
             const Cell c = game.board.at(x, y);
             green += c == Cell::Green ? 1 : 0;
             red += c == Cell::Red ? 1 : 0;
-            s.occupiedCount += c != Cell::Empty ? 1 : 0;
+            occupied += c != Cell::Empty ? 1 : 0;
         }
     }
     game.display.showPoints(pointsCaption(green), pointsCaption(red));
 
-    const bool ended = s.occupiedCount == n * n || green == 0 || red == 0 || s.timeOut;
-    if (s.abortShown && ended) {
+    const bool ended = occupied == n * n || green == 0 || red == 0 || s.timeOut;
+    if (game.screen.abortShown && ended) {
         s.matchOver = true;
-        game.mainWindowEnabled = false;
-        game.display.showGameOver(resultOf(green, red, game.settings.gameMode > 1));
+        s.result = resultOf(green, red, againstComputer(game.settings.gameMode));
+        game.screen.mainWindowEnabled = false;
+        game.display.showGameOver(s.result);
         return;
     }
     if ((s.turnPhase == TurnPhase::RedToPick && !s.redStopped) ||
-        (game.settings.gameMode > 1 && !s.computerIdle)) {
-        showTurn(s, Cell::Red);
+        (againstComputer(game.settings.gameMode) && !s.computerIdle)) {
+        showTurn(game.screen, Cell::Red);
     }
     if (s.turnPhase == TurnPhase::RedMoved && !s.greenStopped) {
-        showTurn(s, Cell::Green);
+        showTurn(game.screen, Cell::Green);
     }
 }
 

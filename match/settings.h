@@ -8,16 +8,30 @@ namespace match {
 // and draws like Default but shows no caption.
 enum class TableStyle : std::uint8_t { None, Default, Holed, Mystic };
 
+// Who plays red. The values are the digits of the settings file.
+enum class GameMode : std::uint8_t { TwoPlayers = 1, Easy = 2, Normal = 3 };
+
+constexpr bool againstComputer(GameMode mode) {
+    return mode != GameMode::TwoPlayers;
+}
+
+// The time setting that means an untimed match.
+inline constexpr std::uint8_t kNoTimeLimit = 50;
+
 // The choices that shape a match, as read from the settings file and changed
-// in the option panels.
+// in the option panels. The controls of the panels only show these.
 struct Settings {
-    std::uint8_t tableSize = 0;  // 5, 6 or 7 cells per side
-    std::uint8_t gameMode = 0;   // 1 two humans, 2 computer "Easy", 3 computer "Normal"
-    bool tableDirty = false;     // the next reset draws the empty table afresh
-    TableStyle tableStyle = TableStyle::None;
-    bool randomColours = false;    // every drawing of a ball takes a random tint
-    bool animatedWindows = false;  // panels slide and the window shrinks on quitting
-    std::uint8_t timeSetting = 0;  // minutes: 1, 3, 5, 7 or 10; 50 for no limit
+    GameMode gameMode = GameMode::Easy;
+    std::uint8_t tableSize = 6;               // 5, 6 or 7 cells per side
+    std::uint8_t timeSetting = kNoTimeLimit;   // minutes: 1, 3, 5, 7 or 10, or no limit
+    bool sound = true;                         // the "Sound" box is ticked
+    bool music = false;                        // the "Music" box is ticked
+    bool randomColours = false;                // every drawing of a ball takes a random tint
+    bool animatedWindows = true;               // panels slide and the window shrinks on quitting
+    TableStyle tableStyle = TableStyle::Default;
+    bool tableDirty = false;  // the next reset draws the empty table afresh; never stored
+
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace match

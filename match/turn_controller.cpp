@@ -4,7 +4,6 @@
 
 #include "match/game.h"
 #include "match/moves.h"
-#include "match/nearest.h"
 #include "render/cell_frame.h"
 
 namespace match {
@@ -33,7 +32,7 @@ bool unpick(Game& game, int x, int y) {
         return false;
     }
     const TurnPhase phase = s.turnPhase;
-    if (game.settings.gameMode == 1) {
+    if (game.settings.gameMode == GameMode::TwoPlayers) {
         if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
             s.turnPhase = lowered(phase);
         }
@@ -50,7 +49,7 @@ bool unpick(Game& game, int x, int y) {
 // ball, or a jump to an empty cell two steps away, then the conversion.
 void move(Game& game, int x, int y) {
     MatchState& s = game.state;
-    const bool twoPlayers = game.settings.gameMode == 1;
+    const bool twoPlayers = game.settings.gameMode == GameMode::TwoPlayers;
     if (!s.selectionActive || !(s.turnPhase == TurnPhase::GreenPicked ||
                                 (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
         return;
@@ -96,7 +95,7 @@ void pick(Game& game, int x, int y) {
     if (s.turnPhase < TurnPhase::RedToPick) {
         s.turnPhase = raised(s.turnPhase);
     }
-    if (game.settings.gameMode == 1 && s.turnPhase == TurnPhase::RedToPick) {
+    if (game.settings.gameMode == GameMode::TwoPlayers && s.turnPhase == TurnPhase::RedToPick) {
         s.turnPhase = TurnPhase::RedPicked;
     }
     s.selectionActive = true;
@@ -114,18 +113,14 @@ void BoxMouseDown(Game& game, int X, int Y) {
     MatchState& s = game.state;
     const int x = X / render::Canvas::kCellSize + 1;
     const int y = Y / render::Canvas::kCellSize + 1;
-    const bool againstComputer = game.settings.gameMode > 1;
+    const bool computerPlays = againstComputer(game.settings.gameMode);
 
     s.boardTouched = true;
     // While the computer's move is under way the board takes no clicks,
     // unless red is stopped and its move cannot go on anyway.
-    if (!(againstComputer && s.computerMoving && !s.redStopped)) {
-        if (!againstComputer && s.turnPhase == TurnPhase::RedMoved) {
+    if (!(computerPlays && s.computerMoving && !s.redStopped)) {
+        if (!computerPlays && s.turnPhase == TurnPhase::RedMoved) {
             s.turnPhase = TurnPhase::GreenToPick;
-        }
-        if (againstComputer && !s.computerMoving) {
-            render::drawCellFrame(game.canvas, nearest(s.markerX), nearest(s.markerY),
-                                  FrameShade::Erase);
         }
         if (!s.redStopped) {
             s.redStopLatched = false;
@@ -147,10 +142,11 @@ void BoxMouseDown(Game& game, int X, int Y) {
         }
     }
     // Against the computer red's turn is always the computer's.
-    if (againstComputer && s.turnPhase == TurnPhase::RedToPick) {
+    if (computerPlays && s.turnPhase == TurnPhase::RedToPick) {
         s.turnPhase = TurnPhase::GreenToPick;
         s.computerIdle = false;
     }
+    assertConsistent(game);
 }
 
 void pauseTurnPhase(Game& game) {

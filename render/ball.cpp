@@ -2,19 +2,12 @@
 
 #include <cstdint>
 
-#include "match/game.h"
-
 namespace render {
 
 namespace {
 
 constexpr std::uint8_t channel(int value) {
     return static_cast<std::uint8_t>(value);
-}
-
-int tintFor(match::Game& game) {
-    const int t = game.random(kBallRings);
-    return game.settings.randomColours ? t : 0;
 }
 
 }  // namespace
@@ -48,14 +41,6 @@ void drawBall(Canvas& canvas, BallColour colour, int x, int y, int tint) {
     }
     canvas.Sc(highlightColour(colour, tint));
     canvas.Line(cx, cy, cx + 2, cy);
-}
-
-void drawGreenBall(match::Game& game, int x, int y) {
-    drawBall(game.canvas, BallColour::Green, x, y, tintFor(game));
-}
-
-void drawRedBall(match::Game& game, int x, int y) {
-    drawBall(game.canvas, BallColour::Red, x, y, tintFor(game));
 }
 
 }  // namespace render

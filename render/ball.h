@@ -3,10 +3,6 @@
 #include "render/canvas.h"
 #include "render/rgb.h"
 
-namespace match {
-struct Game;
-}
-
 namespace render {
 
 enum class BallColour { Green, Red };
@@ -22,11 +18,5 @@ Rgb highlightColour(BallColour colour, int tint);
 
 // Draws the ball of cell (x, y) over whatever the picture holds there.
 void drawBall(Canvas& canvas, BallColour colour, int x, int y, int tint);
-
-// DrawGreenBall / DrawRedBall: draw with a fresh tint from the game's random
-// generator. The number is drawn even with random colours off, so that the
-// sequence of draws does not depend on the setting.
-void drawGreenBall(match::Game& game, int x, int y);
-void drawRedBall(match::Game& game, int x, int y);
 
 }  // namespace render

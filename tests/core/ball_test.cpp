@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/ball_drawing.h"
+
 #include "tests/support/canvas_fill.h"
 
 #include <cstdlib>
@@ -110,8 +112,8 @@ TEST(BallTint, IsDrawnAtEveryCallAndUsedOnlyWithRandomColours) {
     testing_support::TestGame tinted;
     tinted.game.settings.randomColours = true;
 
-    render::drawGreenBall(plain.game, 2, 2);
-    render::drawGreenBall(tinted.game, 2, 2);
+    match::drawGreenBall(plain.game, 2, 2);
+    match::drawGreenBall(tinted.game, 2, 2);
     EXPECT_EQ(plain.game.canvas.pixel(120, 120), render::highlightColour(BallColour::Green, 0));
     EXPECT_EQ(plain.game.random(1000), tinted.game.random(1000));
 

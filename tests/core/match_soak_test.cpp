@@ -8,7 +8,7 @@
 
 #include "match/frame_tick.h"
 #include "match/scoring.h"
-#include "render/table.h"
+#include "match/table_drawing.h"
 #include "tests/support/match_fixture.h"
 
 namespace {
@@ -50,8 +50,8 @@ TEST(MatchSoak, RandomPlayKeepsTheBoardSoundAndTheMatchPlayable) {
                 }
             } else {
                 match::pauseTurnPhase(g);
-                render::TablaKi(g, 0);
-                render::TablaKi(g, 1);
+                match::TablaKi(g, match::TableDrawing::Bare);
+                match::TablaKi(g, match::TableDrawing::Position);
             }
             ASSERT_TRUE(g.board.isConsistent(n)) << "round " << round << " event " << event;
             const TurnPhase phase = g.state.turnPhase;

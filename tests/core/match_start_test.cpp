@@ -21,9 +21,10 @@ TEST(MatchStart, PutsTwoBallsOfEachColourInOppositeCorners) {
         EXPECT_EQ(b.at(1, n), Cell::Red) << n;
         EXPECT_EQ(b.at(n, 1), Cell::Red) << n;
         EXPECT_TRUE(t.game.state.matchRunning);
-        EXPECT_TRUE(t.game.state.abortShown);
+        EXPECT_TRUE(t.game.screen.abortShown);
+        EXPECT_FALSE(t.game.screen.startShown);
         EXPECT_EQ(t.frontend.points, (std::pair<std::string, std::string>{"02", "02"}));
-        EXPECT_EQ(t.frontend.effects, std::vector<int>{1});
+        EXPECT_EQ(t.frontend.effects, testing_support::Effects{match::Effect::Click});
         EXPECT_GE(t.frontend.presentations, 1);
     }
 }
@@ -31,17 +32,18 @@ TEST(MatchStart, PutsTwoBallsOfEachColourInOppositeCorners) {
 TEST(MatchStart, TheColoursTakeTurnsToBeginWhateverEndedTheLastMatch) {
     TestGame t(7);
     match::MatchState& s = t.game.state;
+    match::Screen& screen = t.game.screen;
     // A red indicator left over from the last match does not show beside
     // green's.
-    s.redIndicatorShown = true;
-    s.greenIndicatorShown = false;
+    screen.redIndicatorShown = true;
+    screen.greenIndicatorShown = false;
     const TurnPhase expected[] = {TurnPhase::GreenToPick, TurnPhase::RedToPick,
                                   TurnPhase::GreenToPick};
     for (TurnPhase first : expected) {
         match::startMatch(t.game);
         EXPECT_EQ(s.turnPhase, first);
-        EXPECT_EQ(s.greenIndicatorShown, first == TurnPhase::GreenToPick);
-        EXPECT_EQ(s.redIndicatorShown, first == TurnPhase::RedToPick);
+        EXPECT_EQ(screen.greenIndicatorShown, first == TurnPhase::GreenToPick);
+        EXPECT_EQ(screen.redIndicatorShown, first == TurnPhase::RedToPick);
         EXPECT_TRUE(s.computerIdle) << "the computer waits for the first click";
         match::Alap(t.game);
     }

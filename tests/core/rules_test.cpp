@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "match/frame_tick.h"
 #include "match/game.h"
+#include "match/match_start.h"
 #include "match/moves.h"
 #include "render/ball.h"
-#include "tests/support/recording_frontend.h"
+#include "tests/support/match_fixture.h"
 
 namespace {
 
@@ -72,63 +76,73 @@ TEST(Reset, PlaysTheResetSoundOnlyWhenAMatchRuns) {
     t.game.state.matchRunning = true;
     match::Alap(t.game);
     match::Alap(t.game);
-    EXPECT_EQ(t.frontend.effects, std::vector<int>{1});
+    EXPECT_EQ(t.frontend.effects, testing_support::Effects{match::Effect::Click});
 }
 
-TEST(Reset, SetsItsOwnFieldsAndKeepsTheOthers) {
-    TestGame t(6);
-    match::MatchState& s = t.game.state;
-    s.matchOver = s.selectionActive = s.greenStopped = s.redStopped = s.boardTouched = true;
-    s.computerMoving = true;
+// What a reset must give the next match: an empty table that takes no click
+// until Start, no pick, no stop, no end; while whose turn begins and a clock
+// that ran out carry over to Start, which deals with them.
+TEST(Reset, TheNextMatchStartsFreshWithTheColoursTakingTurns) {
+    testing_support::MatchFixture m(5);  // green began this one
+    m.click(1, 1);
+    m.put(Cell::Red, {{3, 3}});
+    match::MatchState& s = m.game.state;
+    s.greenStopped = s.redStopped = s.matchOver = s.timeOut = s.computerMoving = true;
     s.computerIdle = false;
-    s.candidateMoves.resize(3);
-    s.candidateCount = 3;
-    s.selX = s.selY = 4;
-    s.turnPhase = match::TurnPhase::RedPicked;
-    s.mysticTimer = 5.5;
-    s.timeOut = s.greenStopLatched = s.redStopLatched = s.redStartsNext = true;
-    s.markerX = 2.4;
-    s.occupiedCount = 17;
-    s.redIndicatorShown = s.abortShown = true;
-    s.greenIndicatorShown = false;
-    t.game.board.set(2, 2, Cell::Red);
 
-    match::Alap(t.game);
+    match::Alap(m.game);
+    EXPECT_TRUE(s.timeOut) << "kept until Start clears it";
+    for (int x = 1; x <= 5; ++x) {
+        for (int y = 1; y <= 5; ++y) {
+            ASSERT_EQ(m.game.board.at(x, y), Cell::Empty) << x << "," << y;
+        }
+    }
+    m.click(1, 1);
+    EXPECT_FALSE(s.selectionActive) << "no match runs before Start";
 
-    EXPECT_FALSE(s.matchOver || s.selectionActive || s.greenStopped || s.redStopped ||
-                 s.boardTouched || s.computerMoving || s.matchRunning);
-    EXPECT_TRUE(s.computerIdle);
-    EXPECT_TRUE(s.candidateMoves.empty());
-    EXPECT_EQ(s.candidateCount, 0u);
-    EXPECT_EQ(s.selX, 1);
-    EXPECT_EQ(s.selY, 1);
-    EXPECT_EQ(s.turnPhase, match::TurnPhase::GreenToPick);
-    EXPECT_EQ(s.mysticTimer, 0.0);
-    EXPECT_EQ(t.game.board.at(2, 2), Cell::Empty);
-    EXPECT_TRUE(s.timeOut && s.greenStopLatched && s.redStopLatched && s.redStartsNext);
-    EXPECT_EQ(s.markerX, 2.4);
-    EXPECT_EQ(s.occupiedCount, 17);
-    EXPECT_TRUE(s.redIndicatorShown && s.abortShown && !s.greenIndicatorShown);
-    EXPECT_EQ(t.frontend.presentations, 0) << "a clean table is not drawn again";
+    match::startMatch(m.game);
+    match::frameTick(m.game);
+    EXPECT_FALSE(s.matchOver) << "nothing left over ends the new match";
+    EXPECT_TRUE(m.frontend.results.empty());
+    m.click(5, 1);
+    EXPECT_EQ(m.phase(), match::TurnPhase::RedPicked) << "red begins the second match";
+}
+
+TEST(Reset, ReseedsTheGenerator) {
+    // Two games on the same seed sequence; one has drawn numbers since its
+    // last seed. After a reset both draw alike again.
+    TestGame used(5);
+    TestGame fresh(5);
+    for (int i = 0; i < 5; ++i) {
+        used.game.random(1000);
+    }
+    match::Alap(used.game);
+    match::Alap(fresh.game);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(used.game.random(1000), fresh.game.random(1000));
+    }
 }
 
 TEST(HasRoom, SeesExactlyTheCellsAMoveCanReach) {
-    struct Case {
-        int emptyX, emptyY;
-        bool room;
-    };
-    // A green ball on (3, 3) of a table otherwise full of red balls.
-    const Case cases[] = {{5, 4, true}, {1, 1, true}, {4, 3, true}, {6, 3, false}, {3, 7, false}};
-    for (const Case& c : cases) {
-        TestGame t(7);
-        for (int x = 1; x <= 7; ++x) {
-            for (int y = 1; y <= 7; ++y) {
-                t.game.board.set(x, y, Cell::Red);
+    // A green ball on (4, 4) of a 7 x 7 table otherwise full of red balls,
+    // with one cell emptied: every one of the 24 cells within two steps gives
+    // room, every cell three steps away none.
+    for (int ex = 1; ex <= 7; ++ex) {
+        for (int ey = 1; ey <= 7; ++ey) {
+            if (ex == 4 && ey == 4) {
+                continue;
             }
+            TestGame t(7);
+            for (int x = 1; x <= 7; ++x) {
+                for (int y = 1; y <= 7; ++y) {
+                    t.game.board.set(x, y, Cell::Red);
+                }
+            }
+            t.game.board.set(4, 4, Cell::Green);
+            t.game.board.set(ex, ey, Cell::Empty);
+            const bool reachable = std::abs(ex - 4) <= 2 && std::abs(ey - 4) <= 2;
+            EXPECT_EQ(t.game.board.hasRoom(4, 4), reachable) << ex << "," << ey;
         }
-        t.game.board.set(3, 3, Cell::Green);
-        t.game.board.set(c.emptyX, c.emptyY, Cell::Empty);
-        EXPECT_EQ(t.game.board.hasRoom(3, 3), c.room) << c.emptyX << "," << c.emptyY;
     }
 }
 

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "match/frame_tick.h"
+#include "match/table_drawing.h"
 #include "render/ball.h"
-#include "render/table.h"
 #include "tests/support/match_fixture.h"
 
 namespace {
 
 using match::Cell;
+using match::Effect;
+using match::GameMode;
 using match::MatchResult;
+using testing_support::Effects;
 using testing_support::MatchFixture;
 
 TEST(Points, ShowAtLeastTwoDigits) {
@@ -31,36 +34,38 @@ void fillTable(MatchFixture& m) {
 }
 
 TEST(EndOfMatch, AFullTableGoesToTheColourWithMoreBalls) {
-    const std::pair<int, MatchResult> table[] = {
-        {1, MatchResult::GreenWins}, {2, MatchResult::YouWin}, {3, MatchResult::YouWin}};
+    const std::pair<GameMode, MatchResult> table[] = {{GameMode::TwoPlayers, MatchResult::GreenWins},
+                                                      {GameMode::Easy, MatchResult::YouWin},
+                                                      {GameMode::Normal, MatchResult::YouWin}};
     for (auto [mode, result] : table) {
         MatchFixture m(7, mode);
         fillTable(m);
         match::UpdateScore(m.game);
         EXPECT_TRUE(m.game.state.matchOver);
-        EXPECT_FALSE(m.game.mainWindowEnabled);
-        EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{result}) << mode;
+        EXPECT_FALSE(m.game.screen.mainWindowEnabled);
+        EXPECT_EQ(m.game.state.result, result);
+        EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{result});
         EXPECT_EQ(m.frontend.points, (std::pair<std::string, std::string>{"25", "24"}));
     }
 }
 
 TEST(EndOfMatch, TimeRunningOutWithEqualCountsIsADrawInBothModes) {
-    for (int mode : {1, 2}) {
+    for (GameMode mode : {GameMode::TwoPlayers, GameMode::Easy}) {
         MatchFixture m(7, mode);
         m.game.state.timeOut = true;
         match::UpdateScore(m.game);
-        EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{MatchResult::Draw}) << mode;
+        EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{MatchResult::Draw});
     }
 }
 
 TEST(EndOfMatch, RedWithMoreBallsWins) {
-    MatchFixture two(5, 1);
+    MatchFixture two(5, GameMode::TwoPlayers);
     two.put(Cell::Red, {{3, 3}});
     two.game.state.timeOut = true;
     match::UpdateScore(two.game);
     EXPECT_EQ(two.frontend.results, std::vector<MatchResult>{MatchResult::RedWins});
 
-    MatchFixture computer(7, 3);
+    MatchFixture computer(7, GameMode::Normal);
     computer.put(Cell::Empty, {{1, 1}, {7, 7}});
     match::UpdateScore(computer.game);
     EXPECT_EQ(computer.frontend.results, std::vector<MatchResult>{MatchResult::YouLost});
@@ -78,13 +83,13 @@ TEST(EndOfMatch, HolesCountAsFilledCells) {
     ASSERT_EQ(balls, 42);
     match::UpdateScore(m.game);
     EXPECT_TRUE(m.game.state.matchOver);
-    EXPECT_EQ(m.game.state.occupiedCount, 49);
+    EXPECT_EQ(m.game.state.result, MatchResult::Draw) << "21 balls each";
 }
 
 TEST(EndOfMatch, IsNotTestedWhileTheAbortButtonIsHidden) {
     MatchFixture m(7);
     fillTable(m);
-    m.game.state.abortShown = false;
+    m.game.screen.abortShown = false;
     match::UpdateScore(m.game);
     EXPECT_FALSE(m.game.state.matchOver);
     EXPECT_TRUE(m.frontend.results.empty());
@@ -109,12 +114,12 @@ TEST(TurnIndicator, FollowsTheTurnWhileTheMatchGoesOn) {
     MatchFixture m(5);
     m.game.state.turnPhase = match::TurnPhase::RedToPick;
     match::UpdateScore(m.game);
-    EXPECT_TRUE(m.game.state.redIndicatorShown);
-    EXPECT_FALSE(m.game.state.greenIndicatorShown);
+    EXPECT_TRUE(m.game.screen.redIndicatorShown);
+    EXPECT_FALSE(m.game.screen.greenIndicatorShown);
     m.game.state.turnPhase = match::TurnPhase::RedMoved;
     match::UpdateScore(m.game);
-    EXPECT_TRUE(m.game.state.greenIndicatorShown);
-    EXPECT_FALSE(m.game.state.redIndicatorShown);
+    EXPECT_TRUE(m.game.screen.greenIndicatorShown);
+    EXPECT_FALSE(m.game.screen.redIndicatorShown);
 }
 
 // Green walled in on (1, 1) of a 5 x 5 table: every cell within two steps is
@@ -132,32 +137,32 @@ TEST(StoppedSides, AStopIsAnnouncedOncePerStop) {
     }
     EXPECT_TRUE(m.game.state.greenStopped);
     EXPECT_TRUE(m.frontend.greenStopNotice);
-    EXPECT_TRUE(m.game.state.redIndicatorShown);
-    EXPECT_EQ(m.frontend.effects, std::vector<int>{6});
+    EXPECT_TRUE(m.game.screen.redIndicatorShown);
+    EXPECT_EQ(m.frontend.effects, Effects{Effect::Stop});
 
     m.put(Cell::Empty, {{3, 3}});  // green has room again
     match::frameTick(m.game);
     EXPECT_FALSE(m.game.state.greenStopped);
     EXPECT_FALSE(m.frontend.greenStopNotice);
-    EXPECT_TRUE(m.game.state.greenIndicatorShown) << "the latch shows green's turn again";
+    EXPECT_TRUE(m.game.screen.greenIndicatorShown) << "the latch shows green's turn again";
     m.click(4, 4);  // a click finds green free and clears the latch
     m.put(Cell::Red, {{3, 3}});
     match::frameTick(m.game);
-    EXPECT_EQ(m.frontend.effects, (std::vector<int>{6, 6}));
+    EXPECT_EQ(m.frontend.effects, (Effects{Effect::Stop, Effect::Stop}));
 }
 
 TEST(FrameTick, RedrawsNothingAndDetectsNoStopWhileTheWindowIsDisabled) {
     MatchFixture m(5);
     wallInGreen(m);
-    m.game.mainWindowEnabled = false;
-    render::TablaKi(m.game, 0);
+    m.game.screen.mainWindowEnabled = false;
+    match::TablaKi(m.game, match::TableDrawing::Bare);
     match::frameTick(m.game);
     EXPECT_FALSE(m.game.state.greenStopped);
     EXPECT_TRUE(m.frontend.effects.empty());
     EXPECT_EQ(m.game.canvas.pixel(200, 200), render::kBoardBackground) << "(3, 3) not redrawn";
     EXPECT_EQ(m.frontend.points.first, "01") << "the score still counts";
 
-    m.game.mainWindowEnabled = true;
+    m.game.screen.mainWindowEnabled = true;
     match::frameTick(m.game);
     EXPECT_EQ(m.game.canvas.pixel(200, 200), render::highlightColour(render::BallColour::Red, 0));
 }

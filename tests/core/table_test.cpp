@@ -1,4 +1,4 @@
-#include "render/table.h"
+#include "match/table_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BareTable, HidesBallsPresentsAndPlacesTheCaptionOfTheStyle) {
     TestGame t(6, TableStyle::Holed);
     match::placeGreen(t.game, 2, 2);
-    render::TablaKi(t.game, 0);
+    match::TablaKi(t.game, match::TableDrawing::Bare);
 
     EXPECT_EQ(t.game.canvas.pixel(120, 120), render::kBoardBackground);
     EXPECT_EQ(t.frontend.presentations, 1);
@@ -80,7 +80,7 @@ TEST(StyleCaption, StandsBelowTheBoardArea) {
         {561, TableStyle::Mystic, {250, 571}},  {401, TableStyle::Default, {165, 411}},
         {401, TableStyle::Holed, {175, 411}},   {401, TableStyle::Mystic, {170, 411}}};
     for (const Case& c : cases) {
-        EXPECT_EQ(render::styleCaptionPlace(c.style, c.side, c.side), c.place) << c.side;
+        EXPECT_EQ(match::styleCaptionPlace(c.style, c.side, c.side), c.place) << c.side;
     }
 }
 
@@ -89,7 +89,7 @@ TEST(Position, RedrawsBallsAndPlainHolesOverThePicture) {
     t.game.board.set(1, 1, match::Cell::Green);
     t.game.board.set(5, 1, match::Cell::Red);
     t.game.board.set(3, 3, match::Cell::Blocked);
-    render::TablaKi(t.game, 1);
+    match::TablaKi(t.game, match::TableDrawing::Position);
 
     const render::Canvas& canvas = t.game.canvas;
     EXPECT_EQ(canvas.pixel(40, 40), render::highlightColour(render::BallColour::Green, 0));
@@ -98,14 +98,6 @@ TEST(Position, RedrawsBallsAndPlainHolesOverThePicture) {
     EXPECT_EQ(canvas.pixel(200, 239), render::kBoardBackground) << "lowest inside row kept";
     EXPECT_EQ(t.frontend.presentations, 1);
     EXPECT_TRUE(t.frontend.captions.empty());
-}
-
-TEST(Position, OtherModesDrawAndShowNothing) {
-    TestGame t(5);
-    t.game.board.set(1, 1, match::Cell::Green);
-    render::TablaKi(t.game, 2);
-    EXPECT_EQ(t.game.canvas.pixel(40, 40), render::kBoardBackground);
-    EXPECT_EQ(t.frontend.presentations, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace {
 
 using match::Cell;
+using match::GameMode;
 using match::TurnPhase;
 using testing_support::kGreenFrame;
 using testing_support::kRedFrame;
@@ -101,8 +102,8 @@ TEST(TwoPlayers, AnUnpickAlwaysReturnsTheMoverToPicking) {
     // Red's indicator still shows from the last match while green begins:
     // the unpick must not leave green with a pick phase and nothing picked.
     MatchFixture m;
-    m.game.state.redIndicatorShown = true;
-    m.game.state.greenIndicatorShown = false;
+    m.game.screen.redIndicatorShown = true;
+    m.game.screen.greenIndicatorShown = false;
     m.click(1, 1);
     m.click(1, 1);
     EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
@@ -147,7 +148,7 @@ TEST(TwoPlayers, NoPickBeforeStartOrAfterTheEnd) {
 }
 
 TEST(AgainstTheComputer, EveryHumanMoveHandsTheTurnOver) {
-    MatchFixture m(7, 2);
+    MatchFixture m(7, GameMode::Easy);
     m.click(1, 1);
     m.click(2, 2);
     EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
@@ -156,7 +157,7 @@ TEST(AgainstTheComputer, EveryHumanMoveHandsTheTurnOver) {
 }
 
 TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoardAndHandOver) {
-    MatchFixture m(7, 3);
+    MatchFixture m(7, GameMode::Normal);
     m.game.state.computerMoving = true;
     m.game.state.boardTouched = false;
     m.click(1, 1);
@@ -173,21 +174,12 @@ TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoardAndHandOver) {
 }
 
 TEST(AgainstTheComputer, WhenRedBeginsTheFirstClickLetsTheComputerMove) {
-    MatchFixture m(7, 2);
+    MatchFixture m(7, GameMode::Easy);
     m.game.state.turnPhase = TurnPhase::RedToPick;
     m.click(7, 1);  // a red ball: framed and picked, but the turn is the computer's
     EXPECT_EQ(m.frameAt(7, 1), kRedFrame);
     EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
     EXPECT_FALSE(m.game.state.computerIdle);
-}
-
-TEST(AgainstTheComputer, TheMarkerFrameIsWipedByTheNextAcceptedClick) {
-    MatchFixture m(7, 2);
-    m.game.state.markerX = 3.5;  // nearest: 4
-    m.game.state.markerY = 2.5;  // nearest: 2
-    render::drawCellFrame(m.game.canvas, 4, 2, render::FrameShade::Red);
-    m.click(6, 6);
-    EXPECT_EQ(m.frameAt(4, 2), render::kBoardBackground);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@ using Cells = std::initializer_list<std::pair<int, int>>;
 
 // A started match with helpers to click cells and read frames back.
 struct MatchFixture : TestGame {
-    explicit MatchFixture(int tableSize = 5, int gameMode = 1) : TestGame(tableSize) {
-        game.settings.gameMode = static_cast<std::uint8_t>(gameMode);
+    explicit MatchFixture(int tableSize = 5,
+                          match::GameMode gameMode = match::GameMode::TwoPlayers)
+        : TestGame(tableSize) {
+        game.settings.gameMode = gameMode;
         match::startMatch(game);
         frontend = RecordingFrontend{};
     }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "match/frontend.h"
 #include "render/rgb.h"
 
 // Readable failure messages for the value types the tests compare.
@@ -10,3 +11,9 @@ inline void PrintTo(const Rgb& c, std::ostream* os) {
     *os << "RGB(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ")";
 }
 }  // namespace render
+
+namespace match {
+inline void PrintTo(Effect e, std::ostream* os) {
+    *os << "effect " << static_cast<int>(e);
+}
+}  // namespace match

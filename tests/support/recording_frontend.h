@@ -10,6 +10,8 @@
 
 namespace testing_support {
 
+using Effects = std::vector<match::Effect>;
+
 struct CaptionCall {
     match::TableStyle style;
     match::LabelPlace place;
@@ -30,7 +32,10 @@ public:
         (colour == match::Cell::Green ? greenStopNotice : redStopNotice) = shown;
     }
     void showGameOver(match::MatchResult result) override { results.push_back(result); }
-    void Hang(int effect) override { effects.push_back(effect); }
+    void playEffect(match::Effect effect) override { effects.push_back(effect); }
+    void restartMatchMusic() override { music.push_back("restart match music"); }
+    void stopMatchMusic() override { music.push_back("stop match music"); }
+    void releasePlayers() override { music.push_back("release"); }
 
     int presentations = 0;
     std::vector<CaptionCall> captions;
@@ -38,7 +43,8 @@ public:
     bool greenStopNotice = false;
     bool redStopNotice = false;
     std::vector<match::MatchResult> results;
-    std::vector<int> effects;
+    Effects effects;
+    std::vector<std::string> music;  // the music players' calls, in order
 };
 
 // A game with a fixed seed sequence, reset for an empty table of the given
@@ -47,7 +53,7 @@ struct TestGame {
     explicit TestGame(int tableSize = 7, match::TableStyle style = match::TableStyle::Default)
         : game(frontend, frontend, [n = 1u]() mutable { return n++; }) {
         game.settings.tableSize = static_cast<std::uint8_t>(tableSize);
-        game.settings.gameMode = 1;
+        game.settings.gameMode = match::GameMode::TwoPlayers;
         game.settings.tableStyle = style;
         match::fitBoardArea(game);
         game.settings.tableDirty = true;

@@ -1,0 +1,25 @@
+#include "match/ball_drawing.h"
+
+#include "match/game.h"
+#include "render/ball.h"
+
+namespace match {
+
+namespace {
+
+void drawWithTint(Game& game, render::BallColour colour, int x, int y) {
+    const int tint = game.random(render::kBallRings);
+    render::drawBall(game.canvas, colour, x, y, game.settings.randomColours ? tint : 0);
+}
+
+}  // namespace
+
+void drawGreenBall(Game& game, int x, int y) {
+    drawWithTint(game, render::BallColour::Green, x, y);
+}
+
+void drawRedBall(Game& game, int x, int y) {
+    drawWithTint(game, render::BallColour::Red, x, y);
+}
+
+}  // namespace match

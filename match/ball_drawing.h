@@ -1,0 +1,14 @@
+#pragma once
+
+namespace match {
+
+struct Game;
+
+// DrawGreenBall / DrawRedBall: draw the ball of cell (x, y) into the board
+// picture with a fresh tint from the game's random generator. The number is
+// drawn even with random colours off, so that the sequence of draws does not
+// depend on the setting.
+void drawGreenBall(Game& game, int x, int y);
+void drawRedBall(Game& game, int x, int y);
+
+}  // namespace match

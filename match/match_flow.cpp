@@ -1,0 +1,64 @@
+#include "match/match_flow.h"
+
+#include "match/game.h"
+#include "match/sound.h"
+#include "match/table_drawing.h"
+#include "match/turn_controller.h"
+
+namespace match {
+
+namespace {
+
+void showStartScreen(Screen& screen) {
+    screen.mainWindowEnabled = true;
+    screen.abortShown = false;
+    screen.startShown = true;
+    screen.startEnabled = true;
+    screen.optionsEnabled = true;
+}
+
+}  // namespace
+
+void pauseMatch(Game& game) {
+    game.screen.mainWindowEnabled = false;
+    pauseTurnPhase(game);
+}
+
+void pauseShown(Game& game) {
+    Hang(game, Effect::Pause);
+    TablaKi(game, TableDrawing::Bare);
+}
+
+void resumeMatch(Game& game) {
+    game.screen.mainWindowEnabled = true;
+    TablaKi(game, TableDrawing::Position);
+}
+
+void abandonMatch(Game& game) {
+    Alap(game);
+    showStartScreen(game.screen);
+    if (musicOn(game)) {
+        game.audio.stopMatchMusic();
+    }
+    game.screen.mediaPanelOpen = false;
+    assertConsistent(game);
+}
+
+void gameOverShown(Game& game) {
+    const MatchResult result = game.state.result;
+    if (result == MatchResult::Draw) {
+        Hang(game, Effect::Stop);
+    } else if (result == MatchResult::GreenWins || result == MatchResult::RedWins) {
+        Hang(game, Effect::Winner);
+    }
+    game.random.reseed();
+}
+
+void closeGameOver(Game& game) {
+    game.settings.tableDirty = true;
+    Alap(game);
+    showStartScreen(game.screen);
+    assertConsistent(game);
+}
+
+}  // namespace match

@@ -1,0 +1,34 @@
+#include "match/sound.h"
+
+#include "match/game.h"
+
+namespace match {
+
+bool soundOn(const Game& game) {
+    return game.settings.sound && !game.mediaMissing;
+}
+
+bool musicOn(const Game& game) {
+    return game.settings.music && !game.mediaMissing;
+}
+
+void Hang(Game& game, Effect effect) {
+    if (soundOn(game)) {
+        game.audio.playEffect(effect);
+    }
+}
+
+void StartMatchMusic(Game& game) {
+    if (musicOn(game)) {
+        game.audio.restartMatchMusic();
+    }
+}
+
+void releaseSoundForQuit(Game& game) {
+    if (musicOn(game)) {
+        game.audio.stopMatchMusic();
+    }
+    game.audio.releasePlayers();
+}
+
+}  // namespace match

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "match/frontend.h"
+
+namespace match {
+
+struct Game;
+
+// Sound effects play while the "Sound" box is ticked and every media file was
+// there at start-up; music likewise with the "Music" box.
+bool soundOn(const Game& game);
+bool musicOn(const Game& game);
+
+// Hang: play a sound effect if sound is on.
+void Hang(Game& game, Effect effect);
+
+// StartMatchMusic: the match music from its beginning, if music is on.
+void StartMatchMusic(Game& game);
+
+// The sound's share of quitting: the match music stops and every player is
+// released, so that nothing plays while the window shrinks away.
+void releaseSoundForQuit(Game& game);
+
+}  // namespace match
