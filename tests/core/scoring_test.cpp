@@ -151,6 +151,58 @@ TEST(StoppedSides, AStopIsAnnouncedOncePerStop) {
     EXPECT_EQ(m.frontend.effects, (Effects{Effect::Stop, Effect::Stop}));
 }
 
+// One colour alone on (1, 1) of a 5 x 5 table, walled in by eight balls of
+// the other; (3, 3) is the cell that frees it again.
+void wallIn(MatchFixture& m, Cell colour) {
+    for (int x = 1; x <= 5; ++x) {
+        for (int y = 1; y <= 5; ++y) {
+            m.game.board.set(x, y, Cell::Empty);
+        }
+    }
+    m.put(colour, {{1, 1}});
+    m.put(match::opponentOf(colour),
+          {{2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}});
+}
+
+TEST(StoppedSides, OnlyAClickWhileTheColourIsFreeLetsItsNextStopBeHeard) {
+    for (Cell colour : {Cell::Green, Cell::Red}) {
+        const Cell other = match::opponentOf(colour);
+        const int c = static_cast<int>(colour);
+        MatchFixture m(5);
+        wallIn(m, colour);
+        match::frameTick(m.game);
+        ASSERT_EQ(m.frontend.effects, Effects{Effect::Stop}) << c;
+
+        m.click(5, 5);
+        match::frameTick(m.game);
+        EXPECT_EQ(m.frontend.effects, Effects{Effect::Stop}) << c << ": a click while stopped";
+
+        m.put(Cell::Empty, {{3, 3}});
+        match::frameTick(m.game);
+        m.put(other, {{3, 3}});
+        match::frameTick(m.game);
+        EXPECT_EQ(m.frontend.effects, Effects{Effect::Stop}) << c << ": freed without a click";
+
+        m.put(Cell::Empty, {{3, 3}});
+        match::frameTick(m.game);
+        m.click(5, 5);
+        m.put(other, {{3, 3}});
+        match::frameTick(m.game);
+        EXPECT_EQ(m.frontend.effects, (Effects{Effect::Stop, Effect::Stop})) << c;
+    }
+}
+
+TEST(StoppedSides, AreNotLookedForBeforeStart) {
+    // The reset table holds no ball, so neither colour could move.
+    testing_support::TestGame t(5);
+    match::frameTick(t.game);
+    EXPECT_FALSE(t.game.state.greenStopped);
+    EXPECT_FALSE(t.game.state.redStopped);
+    EXPECT_FALSE(t.frontend.greenStopNotice);
+    EXPECT_FALSE(t.frontend.redStopNotice);
+    EXPECT_TRUE(t.frontend.effects.empty());
+}
+
 TEST(FrameTick, RedrawsNothingAndDetectsNoStopWhileTheWindowIsDisabled) {
     MatchFixture m(5);
     wallInGreen(m);
@@ -160,11 +212,13 @@ TEST(FrameTick, RedrawsNothingAndDetectsNoStopWhileTheWindowIsDisabled) {
     EXPECT_FALSE(m.game.state.greenStopped);
     EXPECT_TRUE(m.frontend.effects.empty());
     EXPECT_EQ(m.game.canvas.pixel(200, 200), render::kBoardBackground) << "(3, 3) not redrawn";
+    EXPECT_EQ(m.game.canvas.pixel(40, 40), render::kBoardBackground) << "(1, 1) not redrawn";
     EXPECT_EQ(m.frontend.points.first, "01") << "the score still counts";
 
     m.game.screen.mainWindowEnabled = true;
     match::frameTick(m.game);
     EXPECT_EQ(m.game.canvas.pixel(200, 200), render::highlightColour(render::BallColour::Red, 0));
+    EXPECT_EQ(m.game.canvas.pixel(40, 40), render::highlightColour(render::BallColour::Green, 0));
 }
 
 }  // namespace

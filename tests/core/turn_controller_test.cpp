@@ -43,6 +43,19 @@ TEST(TwoPlayers, AJumpEmptiesItsSourceAndConvertsAroundItsTarget) {
     EXPECT_TRUE(b.isConsistent(5));
 }
 
+TEST(TwoPlayers, EveryMoveIsShownOnTheBoardAtOnce) {
+    // A copy and a jump: the second click presents the new position itself,
+    // the next frame tick only redraws into the picture.
+    for (auto [x, y] : {std::pair{2, 2}, {3, 3}}) {
+        MatchFixture m;
+        m.click(1, 1);
+        const int presented = m.frontend.presentations;
+        m.click(x, y);
+        ASSERT_EQ(m.game.board.at(x, y), Cell::Green) << x << "," << y;
+        EXPECT_GT(m.frontend.presentations, presented) << x << "," << y;
+    }
+}
+
 TEST(TwoPlayers, AnOccupiedTargetOrAnotherOwnBallChangesNothing) {
     MatchFixture m;
     m.put(Cell::Red, {{2, 2}});
