@@ -4,58 +4,36 @@
 #include <QWidget>
 #include <memory>
 
-#include "match/frontend.h"
 #include "match/game.h"
-#include "shell/settings_file.h"
+#include "shell/hover.h"
+#include "shell/main_stage.h"
+#include "shell/media_players.h"
+#include "shell/screen_display.h"
+#include "shell/settings_binding.h"
+#include "shell/sound_board.h"
 
 namespace shell {
 
-class BoardArea;
 class GameOverDialog;
-class MediaPlayer;
 class PauseDialog;
-class Picture;
-struct MediaPanel;
-struct MoreOptionsPanel;
-struct OptionsPanel;
-struct StatusPanel;
-struct SlidePositions;
 
 // The main window: borderless, black, always on top and as large as the
-// screen, with the 800 x 600 play area (the stage) centred in it. Every
-// control stands at its fixed place on the stage.
-class FAAlias : public QWidget, public match::Display, public match::Audio {
+// screen, with the 800 x 600 stage centred in it. It composes the game with
+// its outlets (the display, the sound board), the settings binding, the hover
+// effect and the two dialogs, and turns events into the rules' verbs. After
+// every event the controls are brought up to the screen state.
+class FAAlias : public QWidget {
     Q_OBJECT
 
 public:
     // Runs the whole start-up; appDir is the program's folder with a trailing
-    // separator.
-    explicit FAAlias(const QString& appDir, QWidget* parent = nullptr);
+    // separator. Tests give players that record instead of playing.
+    explicit FAAlias(const QString& appDir, const PlayerFactory& makePlayer = makeMediaPlayer,
+                     QWidget* parent = nullptr);
     ~FAAlias() override;
 
     // Shows the window over the whole screen.
     void showFullScreenLayout();
-
-    // match::Display
-    void presentBoard() override;
-    void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override;
-    void showPoints(const std::string& green, const std::string& red) override;
-    void showStopNotice(match::Cell colour, bool shown) override;
-    void showGameOver(match::MatchResult result) override;
-
-    // match::Audio
-    void Hang(int effect) override;
-
-    // Read access for tests and the dialogs.
-    match::Game& game() { return m_game; }
-    bool mediaMissing() const { return m_mediaMissing; }
-    bool closing() const { return m_closing; }
-    StatusPanel& status() const { return *m_status; }
-    OptionsPanel& options() const { return *m_options; }
-    MoreOptionsPanel& moreOptions() const { return *m_more; }
-    MediaPanel& media() const { return *m_media; }
-    PauseDialog& pauseDialog() const { return *Frmkilep; }
-    GameOverDialog& gameOverDialog() const { return *frmfull; }
 
     // The frame tick, run every 44 ms by Timer1.
     void Timer1Timer();
@@ -69,16 +47,11 @@ public:
     // Abort: pause the match and ask whether to give it up.
     void IAbortClick();
 
-    BoardArea* Box = nullptr;
-    Picture* Image1 = nullptr;
-    Picture* istart = nullptr;
-    Picture* IAbort = nullptr;
-    Picture* Ioptions = nullptr;
-    Picture* IHelp = nullptr;
-    Picture* Image3 = nullptr;
-    Picture* IDefault = nullptr;
-    Picture* IHoled = nullptr;
-    Picture* IMystic = nullptr;
+    // For tests.
+    match::Game& game() { return m_game; }
+    bool closing() const { return m_closing; }
+    PauseDialog& pauseDialog() const { return *Frmkilep; }
+    GameOverDialog& gameOverDialog() const { return *frmfull; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,46 +59,28 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void buildStage();
     void FormCreate();
-    void applySettings(const StoredSettings& settings);
-    StoredSettings currentSettings() const;
+    void connectEvents();
     void fitBox();
-    void FormMouseMove();
-    void connectHover();
-    void boardClicked(int x, int y);
-    void StartMatchMusic();
-    void pauseActivated();
+    void showScreen();
     void resumeMatch();
     void AbortMatch();
-    void gameOverActivated();
     void CloseGameOver();
-    // Shows and hides the controls whose state the rules keep: the turn
-    // pictures, the Abort button and whether the window takes input.
-    void showMatchState();
     void ShrinkWindow();
-    SlidePositions slidePositions() const;
-    void placeSlides(const SlidePositions& positions);
-    Picture* styleCaption(match::TableStyle style) const;
 
     QString m_appDir;
-    match::Game m_game;
-    bool m_mediaMissing = false;
     bool m_closing = false;
 
-    QWidget* m_stage = nullptr;
-    std::unique_ptr<StatusPanel> m_status;
-    std::unique_ptr<OptionsPanel> m_options;
-    std::unique_ptr<MoreOptionsPanel> m_more;
-    std::unique_ptr<MediaPanel> m_media;
-
+    // Members are built in this order: the game keeps references to its
+    // outlets, which are built after it but used only once start-up runs.
+    SoundBoard m_sound;
+    match::Game m_game;
+    MainStage m_stage;
     std::unique_ptr<GameOverDialog> frmfull;
     std::unique_ptr<PauseDialog> Frmkilep;
-
-    MediaPlayer* mp = nullptr;
-    MediaPlayer* mp2 = nullptr;
-    MediaPlayer* mpsound = nullptr;
-
+    ScreenDisplay m_display;
+    SettingsBinding m_settings;
+    Hover m_hover;
     QTimer Timer1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace shell {
 
@@ -25,8 +26,11 @@ void BoardArea::paintEvent(QPaintEvent*) {
 
 void BoardArea::mousePressEvent(QMouseEvent* event) {
     if (onMouseDown) {
-        const QPoint p = event->position().toPoint();
-        onMouseDown(p.x(), p.y());
+        // The pixel under the pointer is the one the position falls in: at a
+        // screen scale of 1.8 the logical position has fractions, and rounding
+        // would give the last half pixel of a cell to its neighbour.
+        const QPointF p = event->position();
+        onMouseDown(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
     }
 }
 

@@ -4,8 +4,6 @@
 #include <QGroupBox>
 #include <QPainter>
 
-
-
 namespace shell {
 
 TexturedPanel::TexturedPanel(const QString& art, QRect geometry, QWidget* parent)

@@ -30,6 +30,14 @@ private:
 QFont pixelFont(const QString& family, int pixelHeight);
 void registerFontSubstitutions();
 
+// Gives a control the name the layout knows it by, so that tests and tools
+// find it with findChild.
+template <typename Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 // A label with the given text colour, at a place and size.
 QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWidget* parent);
 

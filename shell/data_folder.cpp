@@ -42,20 +42,4 @@ bool fileReadable(const QString& path) {
     return file.open(QIODevice::ReadOnly);
 }
 
-QStringList mediaFiles() {
-    return {QStringLiteral("DATA/1.wav"),     QStringLiteral("DATA/11.wav"),
-            QStringLiteral("DATA/111.wav"),   QStringLiteral("DATA/2.wav"),
-            QStringLiteral("DATA/3.wav"),     QStringLiteral("DATA/4.wav"),
-            QStringLiteral("DATA/music.mp3"), QStringLiteral("DATA/options.mp3")};
-}
-
-bool mediaComplete(const QString& appDir, const std::function<bool(const QString&)>& readable) {
-    for (const QString& name : mediaFiles()) {
-        if (!readable(resolvePath(appDir, name))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace shell

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <functional>
 
 namespace shell {
 
@@ -19,13 +17,5 @@ QString resolvePath(const QString& appDir, const QString& relative);
 
 // FileReadable: whether the file can be opened for reading.
 bool fileReadable(const QString& path);
-
-// The eight sounds and pieces of music, in the order start-up tests them.
-QStringList mediaFiles();
-
-// Whether every media file is readable; the test stops at the first that is
-// not. The probe is fileReadable unless a test watches the order.
-bool mediaComplete(const QString& appDir,
-                   const std::function<bool(const QString&)>& readable = fileReadable);
 
 }  // namespace shell

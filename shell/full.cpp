@@ -19,13 +19,6 @@ Picture* hiddenPicture(const QString& art, QRect geometry, QWidget* parent) {
 
 }  // namespace
 
-int gameOverEffect(bool draw, int gameMode) {
-    if (draw) {
-        return 6;
-    }
-    return gameMode < 2 ? 5 : 0;
-}
-
 GameOverDialog::GameOverDialog() {
     dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
                        QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
@@ -49,6 +42,7 @@ GameOverDialog::GameOverDialog() {
 }
 
 void GameOverDialog::showResult(match::MatchResult result) {
+    m_shown = result;
     switch (result) {
         case match::MatchResult::Draw:
             iegal->show();
@@ -65,11 +59,9 @@ void GameOverDialog::showResult(match::MatchResult result) {
         case match::MatchResult::YouLost:
             ILost->show();
             break;
+        case match::MatchResult::None:
+            break;
     }
-}
-
-bool GameOverDialog::showsDraw() const {
-    return !iegal->isHidden();
 }
 
 void GameOverDialog::clearResult() {
@@ -77,6 +69,7 @@ void GameOverDialog::clearResult() {
     for (QWidget* picture : std::initializer_list<QWidget*>{ired, igreen, iegal}) {
         picture->hide();
     }
+    m_shown = match::MatchResult::None;
 }
 
 // Losing activation (the player switched to another program) hides the
@@ -84,6 +77,9 @@ void GameOverDialog::clearResult() {
 void GameOverDialog::FormDeactivate() {
     for (QWidget* w : std::initializer_list<QWidget*>{lSorry, Lyou, iyouWin, ILost}) {
         w->hide();
+    }
+    if (m_shown == match::MatchResult::YouWin || m_shown == match::MatchResult::YouLost) {
+        m_shown = match::MatchResult::None;
     }
 }
 
@@ -106,10 +102,10 @@ void GameOverDialog::keyPressEvent(QKeyEvent* event) {
 
 void GameOverDialog::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (!iyouWin->isHidden()) {
+    if (m_shown == match::MatchResult::YouWin) {
         Lyou->show();
     }
-    if (!ILost->isHidden()) {
+    if (m_shown == match::MatchResult::YouLost) {
         lSorry->show();
     }
 }

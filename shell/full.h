@@ -2,18 +2,13 @@
 
 #include <QWidget>
 
-#include "match/frontend.h"
+#include "match/match_state.h"
 
 class QLabel;
 
 namespace shell {
 
 class Picture;
-
-// The sound effect that greets a result, or 0 for none: a winner of a
-// two-player match gets a fanfare, a draw the stop sound; a win or a loss
-// against the computer plays nothing.
-int gameOverEffect(bool draw, int gameMode);
 
 // frmfull: the game-over dialog. It shows one result picture; against the
 // computer a label above it congratulates or consoles. "Ok" (or Enter) closes
@@ -27,9 +22,6 @@ public:
     // Shows the picture of the result (the dialog itself is shown by the
     // caller).
     void showResult(match::MatchResult result);
-
-    // Whether the result shown is a draw.
-    bool showsDraw() const;
 
     // Hides every picture and label, ready for the next game over.
     void clearResult();
@@ -55,6 +47,10 @@ protected:
 
 private:
     void FormDeactivate();
+
+    // The result whose picture shows, if any; the label of a result against
+    // the computer follows it at the next paint.
+    match::MatchResult m_shown = match::MatchResult::None;
 };
 
 }  // namespace shell

@@ -70,4 +70,8 @@ void MediaPlayer::release() {
     m_file.clear();
 }
 
+std::unique_ptr<Player> makeMediaPlayer(const QString& ownFile) {
+    return std::make_unique<MediaPlayer>(ownFile);
+}
+
 }  // namespace shell

@@ -2,41 +2,35 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
-#include <memory>
+
+#include "shell/player.h"
 
 class QAudioOutput;
 class QMediaPlayer;
 
 namespace shell {
 
-// One of the game's three media players: it holds at most one open file and
-// a position in it. Stop keeps the position; play at the end of the file
-// starts again from the beginning. The platform player behind it is made on
-// first use, so that start-up does not wait for the audio system.
-//
-// A player may have a file of its own (the two music players): asked to play
-// while it holds no open file, it opens that file first.
-class MediaPlayer : public QObject {
+// One of the game's three media players on Qt Multimedia. The platform
+// player behind it is made on first use, so that start-up does not wait for
+// the audio system.
+class MediaPlayer : public QObject, public Player {
     Q_OBJECT
 
 public:
     explicit MediaPlayer(QString ownFile = {}, QObject* parent = nullptr);
     ~MediaPlayer() override;
 
-    void open(const QString& path);
-    void play();
-    void stop();
-    // Stops, closes and ends the player for good: later calls do nothing.
-    void release();
-
-    bool hasOpenFile() const { return !m_file.isEmpty(); }
+    void open(const QString& path) override;
+    void play() override;
+    void stop() override;
+    void release() override;
 
 signals:
     // The play ran to the end of the file (not after a stop, open or release).
     void endOfPlay();
 
 private:
+    bool hasOpenFile() const { return !m_file.isEmpty(); }
     void ensurePlatformPlayer();
 
     QString m_ownFile;
@@ -45,5 +39,8 @@ private:
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
 };
+
+// The game's own players.
+std::unique_ptr<Player> makeMediaPlayer(const QString& ownFile);
 
 }  // namespace shell

@@ -48,74 +48,91 @@ Choice* choice(const QString& caption, QPoint topLeft, const QColor& colour, QWi
 }  // namespace
 
 OptionsPanel::OptionsPanel(QWidget* stage)
-    : panel(new TexturedPanel(kTexture, QRect(464, 145, 149, 292), stage)) {
-    panel->setEnabled(false);
+    : panel(named(new TexturedPanel(kTexture, QRect(464, 145, 149, 292), stage), "Panel1")) {
+    auto* players = named(
+        makeGroup(QStringLiteral(" Human Players "), QRect(10, 20, 129, 33), panel), "players");
+    r2 = named(choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kLime, players), "r2");
+    r3 = named(choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRed, players), "r3");
 
-    auto* players = makeGroup(QStringLiteral(" Human Players "), QRect(10, 20, 129, 33), panel);
-    r2 = choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kLime, players);
-    r3 = choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRed, players);
-
-    Panel2 = new QWidget(panel);
+    Panel2 = named(new QWidget(panel), "Panel2");
     Panel2->setGeometry(10, 70, 129, 63);
     Panel2->hide();
     auto* strength =
-        makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), Panel2);
-    r4 = choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kLime, strength);
-    r5 = choice<QRadioButton>(QStringLiteral("Normal"), QPoint(31, 31), kFuchsia, strength);
-    r6 = choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRed, strength);
+        named(makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), Panel2),
+              "RadioGroup1");
+    r4 = named(choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kLime, strength), "r4");
+    r5 = named(choice<QRadioButton>(QStringLiteral("Normal"), QPoint(31, 31), kFuchsia, strength),
+               "r5");
+    r6 = named(choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRed, strength), "r6");
     r4->setChecked(true);
     r6->setEnabled(false);
 
-    auto* times = makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel);
-    Ttime = makeTrackBar(5, QRect(8, 15, 113, 16), times);
+    auto* times =
+        named(makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel), "Times");
+    Ttime = named(makeTrackBar(5, QRect(8, 15, 113, 16), times), "Ttime");
     Ttime->setValue(1);
     labelPositions({QStringLiteral("Not"), QStringLiteral("1"), QStringLiteral("3"),
                     QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("10")},
                    Ttime->geometry(), times);
 
-    auto* multi = makeGroup(QStringLiteral(" Multimedia "), QRect(10, 209, 129, 41), panel);
-    sound = choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, multi);
-    music = choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi);
+    auto* multi =
+        named(makeGroup(QStringLiteral(" Multimedia "), QRect(10, 209, 129, 41), panel), "Multi");
+    sound = named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, multi), "sound");
+    music = named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi), "music");
 
-    IOk = new Picture(QStringLiteral("button_ok"), QRect(5, 268, 68, 19), Picture::Kind::Button,
-                      panel);
-    Imore = new Picture(QStringLiteral("button_more"), QRect(82, 268, 58, 19),
-                        Picture::Kind::Button, panel);
+    IOk = named(new Picture(QStringLiteral("button_ok"), QRect(5, 268, 68, 19),
+                            Picture::Kind::Button, panel),
+                "IOk");
+    Imore = named(new Picture(QStringLiteral("button_more"), QRect(82, 268, 58, 19),
+                              Picture::Kind::Button, panel),
+                  "Imore");
 }
 
 MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
-    : panel(new TexturedPanel(kTexture, QRect(648, 145, 149, 292), stage)) {
+    : panel(named(new TexturedPanel(kTexture, QRect(648, 145, 149, 292), stage), "Panel12")) {
     panel->hide();
 
-    Tablesize = makeGroup(QStringLiteral(" Size of Table "), QRect(8, 23, 129, 48), panel);
-    Cmode = makeTrackBar(2, QRect(18, 16, 90, 17), Tablesize);
+    Tablesize = named(makeGroup(QStringLiteral(" Size of Table "), QRect(8, 23, 129, 48), panel),
+                      "Tablesize");
+    Cmode = named(makeTrackBar(2, QRect(18, 16, 90, 17), Tablesize), "Cmode");
     labelPositions({QStringLiteral("5*5"), QStringLiteral("6*6"), QStringLiteral("7*7")},
                    Cmode->geometry(), Tablesize);
 
-    auto* style = makeGroup(QStringLiteral("Style of Table"), QRect(8, 80, 129, 69), panel);
-    rdefault = choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRed, style);
-    rHoled = choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kLime, style);
-    rMystic = choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRed, style);
+    auto* style = named(makeGroup(QStringLiteral("Style of Table"), QRect(8, 80, 129, 69), panel),
+                        "GroupBox1");
+    rdefault = named(choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRed, style),
+                     "rdefault");
+    rHoled = named(choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kLime, style),
+                   "rHoled");
+    rMystic = named(choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRed, style),
+                    "rMystic");
 
-    makeLabel(QStringLiteral("Varied colours of balls"), QRect(4, 161, 125, 16), kLime, panel);
-    Crandom = new QCheckBox(panel);
+    named(
+        makeLabel(QStringLiteral("Varied colours of balls"), QRect(4, 161, 125, 16), kLime, panel),
+        "Label12");
+    Crandom = named(new QCheckBox(panel), "Crandom");
     Crandom->setGeometry(130, 166, 13, 13);
-    makeLabel(QStringLiteral("Animator windows"), QRect(25, 182, 104, 16), kRed, panel);
-    Canimated = new QCheckBox(panel);
+    named(makeLabel(QStringLiteral("Animator windows"), QRect(25, 182, 104, 16), kRed, panel),
+          "Label14");
+    Canimated = named(new QCheckBox(panel), "Canimated");
     Canimated->setGeometry(130, 187, 13, 13);
 
-    Image9 = new Picture(QStringLiteral("button_ok"), QRect(41, 268, 68, 19), Picture::Kind::Button,
-                         panel);
+    Image9 = named(new Picture(QStringLiteral("button_ok"), QRect(41, 268, 68, 19),
+                               Picture::Kind::Button, panel),
+                   "Image9");
 }
 
 MediaPanel::MediaPanel(QWidget* stage)
-    : panel(new TexturedPanel(kTexture, QRect(800, 23, 165, 65), stage)) {
-    panel->setEnabled(false);
-    auto* group = makeGroup(QStringLiteral("Multimedia"), QRect(19, 2, 129, 39), panel);
-    sound1 = choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, group);
-    music1 = choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group);
-    Image7 = new Picture(QStringLiteral("button_ok"), QRect(45, 43, 73, 19), Picture::Kind::Button,
-                         panel);
+    : panel(named(new TexturedPanel(kTexture, QRect(800, 23, 165, 65), stage), "PMedia")) {
+    auto* group =
+        named(makeGroup(QStringLiteral("Multimedia"), QRect(19, 2, 129, 39), panel), "GroupBox3");
+    sound1 =
+        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, group), "sound1");
+    music1 =
+        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group), "music1");
+    Image7 = named(new Picture(QStringLiteral("button_ok"), QRect(45, 43, 73, 19),
+                               Picture::Kind::Button, panel),
+                   "Image7");
 }
 
 }  // namespace shell

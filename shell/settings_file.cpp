@@ -15,11 +15,11 @@ constexpr std::size_t kDigits = 8;
 
 }  // namespace
 
-StoredSettings defaultSettings() {
-    return StoredSettings{};
+match::Settings defaultSettings() {
+    return match::Settings{};
 }
 
-std::optional<StoredSettings> parseSettingsLine(std::string_view line) {
+std::optional<match::Settings> parseSettingsLine(std::string_view line) {
     if (line.size() < kDigits) {
         return std::nullopt;
     }
@@ -35,10 +35,12 @@ std::optional<StoredSettings> parseSettingsLine(std::string_view line) {
     if (digit[0] < 1 || digit[0] > 3 || digit[1] > 2) {
         return std::nullopt;
     }
-    StoredSettings s;
-    s.gameMode = digit[0];
-    s.tableSize = digit[1] + 5;
-    s.timeSetting = digit[2] == 0 ? 50 : digit[2] == 9 ? 10 : digit[2];
+    match::Settings s;
+    s.gameMode = static_cast<match::GameMode>(digit[0]);
+    s.tableSize = static_cast<std::uint8_t>(digit[1] + 5);
+    s.timeSetting = static_cast<std::uint8_t>(digit[2] == 0   ? match::kNoTimeLimit
+                                              : digit[2] == 9 ? 10
+                                                              : digit[2]);
     s.sound = digit[3] == 1;
     s.music = digit[4] == 1;
     s.randomColours = digit[5] == 1;
@@ -50,35 +52,37 @@ std::optional<StoredSettings> parseSettingsLine(std::string_view line) {
     return s;
 }
 
-std::string formatSettingsLine(const StoredSettings& s) {
-    const int time = s.timeSetting == 50 ? 0 : s.timeSetting == 10 ? 9 : s.timeSetting;
+std::string formatSettingsLine(const match::Settings& s) {
+    const int time = s.timeSetting == match::kNoTimeLimit ? 0
+                     : s.timeSetting == 10                ? 9
+                                                          : s.timeSetting;
     const int style = s.tableStyle == match::TableStyle::Mystic  ? 2
                       : s.tableStyle == match::TableStyle::Holed ? 1
                                                                  : 0;
     std::string line;
-    for (int digit : {s.gameMode, s.tableSize - 5, time, int{s.sound}, int{s.music},
-                      int{s.randomColours}, int{s.animatedWindows}, style}) {
+    for (int digit : {static_cast<int>(s.gameMode), s.tableSize - 5, time, int{s.sound},
+                      int{s.music}, int{s.randomColours}, int{s.animatedWindows}, style}) {
         line += static_cast<char>('0' + digit);
     }
     return line;
 }
 
-StoredSettings readSettingsFile(const QString& appDir) {
-    std::optional<StoredSettings> stored;
+match::Settings readSettingsFile(const QString& appDir) {
+    std::optional<match::Settings> stored;
     QFile file(resolvePath(appDir, kFile));
     if (file.open(QIODevice::ReadOnly)) {
         stored = parseSettingsLine(file.readLine(64).toStdString());
     } else {
         QDir().mkdir(resolvePath(appDir, QStringLiteral("Data")));
     }
-    StoredSettings settings = stored.value_or(defaultSettings());
-    if (settings.gameMode > 1) {
+    match::Settings settings = stored.value_or(defaultSettings());
+    if (match::againstComputer(settings.gameMode)) {
         settings.tableSize = 7;
     }
     return settings;
 }
 
-void writeSettingsFile(const QString& appDir, const StoredSettings& settings) {
+void writeSettingsFile(const QString& appDir, const match::Settings& settings) {
     QSaveFile file(resolvePath(appDir, kFile));
     if (!file.open(QIODevice::WriteOnly)) {
         return;

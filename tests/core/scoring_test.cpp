@@ -34,9 +34,10 @@ void fillTable(MatchFixture& m) {
 }
 
 TEST(EndOfMatch, AFullTableGoesToTheColourWithMoreBalls) {
-    const std::pair<GameMode, MatchResult> table[] = {{GameMode::TwoPlayers, MatchResult::GreenWins},
-                                                      {GameMode::Easy, MatchResult::YouWin},
-                                                      {GameMode::Normal, MatchResult::YouWin}};
+    const std::pair<GameMode, MatchResult> table[] = {
+        {GameMode::TwoPlayers, MatchResult::GreenWins},
+        {GameMode::Easy, MatchResult::YouWin},
+        {GameMode::Normal, MatchResult::YouWin}};
     for (auto [mode, result] : table) {
         MatchFixture m(7, mode);
         fillTable(m);

@@ -1,4 +1,5 @@
 #include "shell/data_folder.h"
+#include "shell/media_files.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -36,7 +37,7 @@ TEST(MediaTest, FindsAllEightFilesInAFolderOfAnyLetterCase) {
     QDir(folder.path()).mkdir(QStringLiteral("Data"));
     const QStringList names = shell::mediaFiles();
     for (qsizetype i = 0; i < names.size(); ++i) {
-        QString name = names[i].section(QLatin1Char('/'), 1);
+        QString name = names[i];
         if (i == 6) {
             name = name.toUpper();  // MUSIC.MP3
         }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QTemporaryDir>
+#include <QLabel>
 
 #include "match/turn_controller.h"
 #include "render/ball.h"
@@ -9,24 +8,20 @@
 #include "shell/full.h"
 #include "shell/kilep.h"
 #include "shell/picture.h"
-#include "shell/status_panel.h"
+#include "tests/support/shell_window.h"
 
 namespace {
 
 using match::Cell;
 using match::TurnPhase;
 
-// A main window in a folder of its own, set for two players on 5 x 5
-// without animation, with a match started.
-class Dialogs : public ::testing::Test {
+// A main window set for two players on 5 x 5 without animation, with a match
+// started.
+class Dialogs : public testing_support::ProgramFolder {
 protected:
     void SetUp() override {
-        QDir(folder.path()).mkdir(QStringLiteral("Data"));
-        QFile file(folder.path() + QStringLiteral("/Data/quellinor.cfg"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("10001000\r\n");
-        file.close();
-        window = std::make_unique<shell::FAAlias>(folder.path() + QLatin1Char('/'));
+        storeSettings("10001000\r\n");
+        window = makeWindow();
         window->show();
         window->istartClick();
     }
@@ -34,18 +29,12 @@ protected:
     match::Game& game() { return window->game(); }
     render::Rgb centre(int x, int y) { return game().canvas.pixel(80 * x - 40, 80 * y - 40); }
 
-    void press(QWidget* target, int key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
-    }
-
-    void activate(QWidget* dialog) {
+    static void activate(QWidget* dialog) {
         dialog->activateWindow();
         QApplication::setActiveWindow(dialog);
         QCoreApplication::processEvents();
     }
 
-    QTemporaryDir folder;
     std::unique_ptr<shell::FAAlias> window;
 };
 
@@ -65,7 +54,7 @@ TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
     window->Timer1Timer();
     EXPECT_EQ(centre(1, 1), render::kBoardBackground) << "the tick does not redraw them";
 
-    press(&pause, Qt::Key_Escape);
+    type(pause, Qt::Key_Escape);
     EXPECT_FALSE(pause.isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_EQ(centre(1, 1), render::highlightColour(render::BallColour::Green, 0));
@@ -75,16 +64,16 @@ TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
 
 TEST_F(Dialogs, AbandoningReturnsToTheStartScreen) {
     window->IAbortClick();
-    press(&window->pauseDialog(), Qt::Key_Return);
+    type(window->pauseDialog(), Qt::Key_Return);
     EXPECT_FALSE(window->pauseDialog().isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(game().state.matchRunning);
-    EXPECT_TRUE(window->IAbort->isHidden());
-    EXPECT_FALSE(window->istart->isHidden());
-    EXPECT_TRUE(window->istart->isEnabled());
+    EXPECT_TRUE(control(*window, "IAbort")->isHidden());
+    EXPECT_FALSE(control(*window, "istart")->isHidden());
+    EXPECT_TRUE(control(*window, "istart")->isEnabled());
     EXPECT_EQ(game().board.at(1, 1), Cell::Empty);
     window->Timer1Timer();
-    EXPECT_EQ(window->status().pallapot->x(), 800) << "the status panel leaves";
+    EXPECT_EQ(control(*window, "pallapot")->x(), 800) << "the status panel leaves";
 }
 
 TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
@@ -99,9 +88,9 @@ TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
     EXPECT_FALSE(over.igreen->isHidden()) << "green has 15 balls to 10";
     EXPECT_TRUE(over.iyouWin->isHidden());
     EXPECT_FALSE(window->isEnabled());
-    EXPECT_EQ(window->status().pont1->text(), QStringLiteral("15"));
+    EXPECT_EQ(control<QLabel>(*window, "pont1")->text(), QStringLiteral("15"));
 
-    press(&over, Qt::Key_Return);
+    type(over, Qt::Key_Return);
     EXPECT_FALSE(over.isVisible());
     EXPECT_TRUE(over.igreen->isHidden());
     EXPECT_TRUE(window->isEnabled());
@@ -122,15 +111,9 @@ TEST(GameOverDialog, TheComputerResultHasItsLabelUntilTheDialogLosesActivation) 
     EXPECT_FALSE(over.lSorry->isHidden());
     EXPECT_TRUE(over.Lyou->isHidden());
     over.clearResult();
+    over.grab();
     EXPECT_TRUE(over.ILost->isHidden());
-    EXPECT_TRUE(over.lSorry->isHidden());
-}
-
-TEST(GameOverDialog, GreetsTwoPlayerWinnersAndDrawsWithASound) {
-    EXPECT_EQ(shell::gameOverEffect(false, 1), 5);
-    EXPECT_EQ(shell::gameOverEffect(true, 1), 6);
-    EXPECT_EQ(shell::gameOverEffect(true, 3), 6);
-    EXPECT_EQ(shell::gameOverEffect(false, 2), 0);
+    EXPECT_TRUE(over.lSorry->isHidden()) << "a later paint does not bring the label back";
 }
 
 }  // namespace

@@ -7,17 +7,24 @@
 
 namespace {
 
+using match::Settings;
 using match::TableStyle;
-using shell::StoredSettings;
 
-StoredSettings make(int mode, int size, int time, bool sound, bool music, bool random,
-                    bool animated, TableStyle style) {
-    return {mode, size, time, sound, music, random, animated, style};
+Settings make(int mode, int size, int time, bool sound, bool music, bool random, bool animated,
+              TableStyle style) {
+    return {static_cast<match::GameMode>(mode),
+            static_cast<std::uint8_t>(size),
+            static_cast<std::uint8_t>(time),
+            sound,
+            music,
+            random,
+            animated,
+            style};
 }
 
 struct LineCase {
     const char* line;
-    StoredSettings settings;
+    Settings settings;
 };
 
 class SettingsLine : public ::testing::TestWithParam<LineCase> {};
@@ -82,7 +89,7 @@ protected:
 };
 
 TEST_F(SettingsFile, AFirstRunGetsTheDefaultsOnTheSevenTableAndCreatesTheFolder) {
-    const StoredSettings read = shell::readSettingsFile(appDir());
+    const Settings read = shell::readSettingsFile(appDir());
     EXPECT_EQ(read, make(2, 7, 50, true, false, false, true, TableStyle::Default));
     EXPECT_TRUE(QDir(appDir() + QStringLiteral("Data")).exists());
     shell::writeSettingsFile(appDir(), read);
@@ -129,7 +136,7 @@ TEST_F(SettingsFile, AnUnwritablePlaceLosesTheSettingsQuietly) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     shell::writeSettingsFile(appDir(), shell::defaultSettings());
-    EXPECT_EQ(shell::readSettingsFile(appDir()).gameMode, 2);
+    EXPECT_EQ(shell::readSettingsFile(appDir()).gameMode, match::GameMode::Easy);
     EXPECT_FALSE(QFile::exists(file()));
 }
 

@@ -15,8 +15,7 @@ using Cells = std::initializer_list<std::pair<int, int>>;
 
 // A started match with helpers to click cells and read frames back.
 struct MatchFixture : TestGame {
-    explicit MatchFixture(int tableSize = 5,
-                          match::GameMode gameMode = match::GameMode::TwoPlayers)
+    explicit MatchFixture(int tableSize = 5, match::GameMode gameMode = match::GameMode::TwoPlayers)
         : TestGame(tableSize) {
         game.settings.gameMode = gameMode;
         match::startMatch(game);

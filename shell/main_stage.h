@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include "match/settings.h"
+#include "render/canvas.h"
+#include "shell/option_panels.h"
+#include "shell/panel_slides.h"
+#include "shell/status_panel.h"
+
+namespace shell {
+
+class BoardArea;
+class Picture;
+
+// The main window's controls at their fixed places on the 800 x 600 stage.
+// Every control carries its layout name as its object name.
+struct MainStage {
+    MainStage(QWidget* window, const render::Canvas& canvas);
+
+    // The style caption picture of a style; none for None.
+    Picture* styleCaption(match::TableStyle style) const;
+
+    // Where the sliding controls stand, and moving them there.
+    SlidePositions slidePositions() const;
+    void placeSlides(const SlidePositions& positions);
+
+    QWidget* area;
+    BoardArea* Box;
+    Picture* Image1;  // the quit cross
+    Picture* istart;
+    Picture* IAbort;
+    Picture* Ioptions;
+    Picture* IHelp;
+    Picture* Image3;  // the logo
+    Picture* IDefault;
+    Picture* IHoled;
+    Picture* IMystic;
+    StatusPanel status;
+    OptionsPanel options;
+    MoreOptionsPanel more;
+    MediaPanel media;
+};
+
+}  // namespace shell

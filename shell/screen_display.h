@@ -1,0 +1,36 @@
+#pragma once
+
+#include "match/frontend.h"
+#include "match/screen.h"
+
+class QWidget;
+
+namespace shell {
+
+class GameOverDialog;
+struct MainStage;
+
+// What the rules show, on the main window's widgets: the board picture, the
+// style captions, the points, the stop notices and the game-over dialog; and,
+// after every event, the visible states that the rules keep in the screen
+// state. Nothing here is read back by the rules.
+class ScreenDisplay : public match::Display {
+public:
+    ScreenDisplay(MainStage& stage, GameOverDialog& gameOver, QWidget& window);
+
+    void presentBoard() override;
+    void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override;
+    void showPoints(const std::string& green, const std::string& red) override;
+    void showStopNotice(match::Cell colour, bool shown) override;
+    void showGameOver(match::MatchResult result) override;
+
+    // Shows, hides, enables and disables the controls as the screen state says.
+    void showScreen(const match::Screen& screen);
+
+private:
+    MainStage& m_stage;
+    GameOverDialog& m_gameOver;
+    QWidget& m_window;
+};
+
+}  // namespace shell

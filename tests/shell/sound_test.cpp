@@ -1,0 +1,160 @@
+// What reaches the players in the real window: each occasion asks for its
+// sound file, and nothing plays with sound off or a media file missing.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <functional>
+
+#include "shell/FAAlias.h"
+#include "shell/full.h"
+#include "shell/kilep.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+
+using match::Cell;
+
+class Sound : public testing_support::ProgramFolder {
+public:  // the cases' occasions below reach in
+    using ProgramFolder::played;
+
+    // A window on a folder with every media file, the given settings and a
+    // match started; the log then starts empty.
+    void startMatch(const QByteArray& settings) {
+        storeMedia();
+        storeSettings(settings);
+        window = makeWindow();
+        window->show();
+        window->istartClick();
+        played.clear();
+    }
+
+    match::Game& game() { return window->game(); }
+
+    static void activate(QWidget* dialog) {
+        QApplication::setActiveWindow(dialog);
+        QCoreApplication::processEvents();
+    }
+
+    // Fills the table with the given numbers of green and red balls, lets the
+    // tick end the match and brings the game-over dialog to the front.
+    void endMatch(int green, int red) {
+        const int n = game().settings.tableSize;
+        int placed = 0;
+        for (int x = 1; x <= n; ++x) {
+            for (int y = 1; y <= n; ++y, ++placed) {
+                game().board.set(x, y,
+                                 placed < green         ? Cell::Green
+                                 : placed < green + red ? Cell::Red
+                                                        : Cell::Empty);
+            }
+        }
+        game().state.timeOut = true;
+        window->Timer1Timer();
+        activate(&window->gameOverDialog());
+    }
+
+    std::unique_ptr<shell::FAAlias> window;
+};
+
+const QStringList kEffect(const char* file) {
+    return {QStringLiteral("effects: open ") + QLatin1String(file),
+            QStringLiteral("effects: play")};
+}
+
+// Each activation of a dialog plays its sound again, and the platform may
+// activate a dialog more than once as it appears: what counts is which
+// sounds were asked for.
+QStringList distinct(QStringList calls) {
+    calls.removeDuplicates();
+    return calls;
+}
+
+TEST_F(Sound, StartPlaysTheClickAndWithMusicOnTheMatchMusicFromItsBeginning) {
+    startMatch("10011000\r\n");  // two players, 5 x 5, sound and music on
+    window->istartClick();
+    const QStringList music{QStringLiteral("music.mp3: open music.mp3"),
+                            QStringLiteral("music.mp3: play")};
+    EXPECT_EQ(played, kEffect("1.wav") + music);
+}
+
+TEST_F(Sound, EachOccasionAsksForItsOwnFile) {
+    struct Case {
+        const char* what;
+        const char* settings;
+        std::function<void(Sound&)> occasion;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a stopped colour", "10010000",
+         [](Sound& t) {
+             // Green walled in by red on (1, 1): no empty cell within two steps.
+             for (int x = 1; x <= 5; ++x) {
+                 for (int y = 1; y <= 5; ++y) {
+                     t.game().board.set(x, y, x <= 3 && y <= 3 ? Cell::Red : Cell::Empty);
+                 }
+             }
+             t.game().board.set(1, 1, Cell::Green);
+             t.window->Timer1Timer();
+         },
+         kEffect("111.wav")},
+        {"the pause", "10010000",
+         [](Sound& t) {
+             t.window->IAbortClick();
+             activate(&t.window->pauseDialog());
+         },
+         kEffect("3.wav")},
+        {"a two-player winner", "10010000", [](Sound& t) { t.endMatch(13, 12); }, kEffect("4.wav")},
+        {"a two-player draw", "10010000", [](Sound& t) { t.endMatch(12, 12); }, kEffect("111.wav")},
+        {"a draw against the computer", "22010000", [](Sound& t) { t.endMatch(20, 20); },
+         kEffect("111.wav")},
+        {"a win against the computer", "22010000", [](Sound& t) { t.endMatch(25, 24); }, {}},
+        {"a loss against the computer", "22010000", [](Sound& t) { t.endMatch(24, 25); }, {}},
+        {"abandoning", "10010000",
+         [](Sound& t) {
+             t.window->IAbortClick();
+             t.played.clear();  // the pause sound
+             type(t.window->pauseDialog(), Qt::Key_Return);
+         },
+         kEffect("1.wav")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startMatch(c.settings);
+        c.occasion(*this);
+        EXPECT_EQ(distinct(played), c.expected);
+        window.reset();
+    }
+}
+
+TEST_F(Sound, NothingPlaysWithSoundOffOrAMediaFileMissing) {
+    startMatch("10001000\r\n");  // sound off, music on
+    window->IAbortClick();
+    activate(&window->pauseDialog());
+    type(window->pauseDialog(), Qt::Key_Return);
+    window->istartClick();
+    EXPECT_EQ(played, (QStringList{QStringLiteral("music.mp3: stop"),
+                                   QStringLiteral("music.mp3: open music.mp3"),
+                                   QStringLiteral("music.mp3: play")}))
+        << "only the music, which is on";
+
+    QFile::remove(appDir() + QStringLiteral("Data/music.mp3"));
+    storeSettings("10011000\r\n");
+    played.clear();
+    window = makeWindow();
+    window->istartClick();
+    window->IAbortClick();
+    activate(&window->pauseDialog());
+    type(window->pauseDialog(), Qt::Key_Return);
+    EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryPlayer) {
+    startMatch("10011000\r\n");
+    window->QuitGame();
+    EXPECT_EQ(
+        played,
+        (QStringList{QStringLiteral("music.mp3: stop"), QStringLiteral("music.mp3: release"),
+                     QStringLiteral("options.mp3: release"), QStringLiteral("effects: release")}));
+}
+
+}  // namespace

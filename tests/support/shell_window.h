@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+
+#include "shell/FAAlias.h"
+#include "shell/media_files.h"
+#include "shell/player.h"
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace testing_support {
+
+// A media player that plays nothing and writes every call into a shared log,
+// naming itself by the music it owns ("effects" for the effects player).
+class RecordingPlayer : public shell::Player {
+public:
+    RecordingPlayer(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void open(const QString& path) override {
+        m_log << m_name + QStringLiteral(": open ") + path.section(QLatin1Char('/'), -1);
+    }
+    void play() override { m_log << m_name + QStringLiteral(": play"); }
+    void stop() override { m_log << m_name + QStringLiteral(": stop"); }
+    void release() override { m_log << m_name + QStringLiteral(": release"); }
+
+private:
+    QStringList& m_log;
+    QString m_name;
+};
+
+// A program folder of its own for each test, optionally with a settings file
+// and the media files, and a main window on it whose players record.
+class ProgramFolder : public ::testing::Test {
+protected:
+    QString appDir() const { return folder.path() + QLatin1Char('/'); }
+
+    void storeSettings(const QByteArray& line) {
+        QDir(folder.path()).mkdir(QStringLiteral("Data"));
+        QFile file(appDir() + QStringLiteral("Data/quellinor.cfg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line);
+    }
+
+    QByteArray storedSettings() const {
+        QFile file(appDir() + QStringLiteral("Data/quellinor.cfg"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Every media file, or all but one; the players never read them.
+    void storeMedia(const QString& except = {}) {
+        QDir(folder.path()).mkdir(QStringLiteral("Data"));
+        for (const QString& name : shell::mediaFiles()) {
+            if (name != except) {
+                QFile file(appDir() + QStringLiteral("Data/") + name);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+        }
+    }
+
+    std::unique_ptr<shell::FAAlias> makeWindow() {
+        return std::make_unique<shell::FAAlias>(appDir(), [this](const QString& ownFile) {
+            const QString name =
+                ownFile.isEmpty() ? QStringLiteral("effects") : ownFile.section('/', -1);
+            return std::make_unique<RecordingPlayer>(played, name);
+        });
+    }
+
+    template <typename Widget = QWidget>
+    static Widget* control(const QObject& window, const char* name) {
+        return window.findChild<Widget*>(QLatin1String(name));
+    }
+
+    static void type(QWidget& target, int key, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&target, &press);
+    }
+
+    QTemporaryDir folder;
+    QStringList played;  // every call the players received, in order
+};
+
+}  // namespace testing_support
