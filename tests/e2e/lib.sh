@@ -50,6 +50,47 @@ e2e_pixel() {
     convert "$WORK/shot.png" -format '%[fx:int(255*p{'"$1,$2"'}.r+0.5)],%[fx:int(255*p{'"$1,$2"'}.g+0.5)],%[fx:int(255*p{'"$1,$2"'}.b+0.5)]' info:
 }
 
+# The program answers a click or a key after a moment that depends on the
+# machine and its load, so the tests do not sleep a fixed time: they take
+# screenshots until the awaited state shows, and give up after E2E_TIMEOUT
+# seconds. The last screenshot stays for the checks that follow.
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+
+e2e_wait() {  # what condition...
+    local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    shift
+    SEEN=
+    until e2e_shot && "$@"; do
+        if [ "$SECONDS" -gt "$deadline" ]; then
+            echo "FAIL: gave up after $E2E_TIMEOUT s waiting for $what${SEEN:+; last saw $SEEN}" >&2
+            FAILURES=$((FAILURES + 1))
+            e2e_finish
+        fi
+    done
+}
+
+pixel_is() {  # x y "r,g,b"
+    SEEN=$(e2e_pixel "$1" "$2")
+    [ "$SEEN" = "$3" ]
+}
+
+e2e_wait_pixel() {  # x y "r,g,b" what
+    e2e_wait "$4: ($1, $2) to show $3" pixel_is "$1" "$2" "$3"
+}
+
+# For a state that shows nothing new, such as a panel that has slid off the
+# screen: waits until two screenshots in a row are the same.
+screen_still() {
+    cmp -s "$WORK/shot.png" "$WORK/previous.png" && return 0
+    cp "$WORK/shot.png" "$WORK/previous.png"
+    return 1
+}
+
+e2e_wait_still() {  # what
+    rm -f "$WORK/previous.png"
+    e2e_wait "$1: the screen to stop changing" screen_still
+}
+
 FAILURES=0
 expect_pixel() {  # x y "r,g,b" what
     local seen

@@ -9,8 +9,8 @@ fi
 
 e2e_setup "$1"
 e2e_start
-sleep 2  # the options panel slides out over the first second
-e2e_shot
+e2e_wait_pixel 48 42 "50,0,70" "the table's first drawing"
+e2e_wait_still "the options panel to slide out"
 
 # The board area stands at (8, 2): cell insides, grid and the lighter
 # bottom and right borders of the Default style.

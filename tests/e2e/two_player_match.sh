@@ -11,57 +11,55 @@ e2e_setup "$1"
 mkdir -p "$WORK/Data"
 printf '10001000\r\n' >"$WORK/Data/quellinor.cfg"  # two players, 5 x 5, no animation
 e2e_start
-sleep 1
+e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 
 # Screen pixel of a cell's centre and of its frame's outer corner: the board
 # area stands at (8, 2).
 centre() { echo $((8 + 80 * $1 - 40)) $((2 + 80 * $2 - 40)); }
 corner() { echo $((8 + 80 * ($1 - 1) + 1)) $((2 + 80 * ($2 - 1) + 1)); }
-click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; sleep 0.3; }
+click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; }
 
 GREEN=99,255,99   # highlights of plain-coloured balls
 RED=255,99,99
 BACKGROUND=50,0,70
 
 xdotool mousemove 687 61 click 1  # Start
-sleep 0.5
-e2e_shot
-expect_pixel $(centre 1 1) $GREEN "green opening ball (1, 1)"
+e2e_wait_pixel $(centre 1 1) $GREEN "green opening ball (1, 1)"
 expect_pixel $(centre 5 5) $GREEN "green opening ball (5, 5)"
 expect_pixel $(centre 1 5) $RED "red opening ball (1, 5)"
 expect_pixel $(centre 5 1) $RED "red opening ball (5, 1)"
 
+# Each click waits for what it draws before the next one.
 click_cell 1 1  # green picks
-e2e_shot
-expect_pixel $(corner 1 1) "20,157,20" "green selection frame"
+e2e_wait_pixel $(corner 1 1) "20,157,20" "green selection frame"
 click_cell 2 2  # and copies
+e2e_wait_pixel $(centre 2 2) $GREEN "green copy"
 click_cell 5 1  # red picks
+e2e_wait_pixel $(corner 5 1) "185,20,20" "red selection frame"
 click_cell 5 3  # and jumps
+e2e_wait_pixel $(centre 5 3) $RED "red jump's target"
 click_cell 5 5  # green picks
+e2e_wait_pixel $(corner 5 5) "20,157,20" "green selection frame"
 click_cell 4 3  # and jumps a knight's step beside red's ball, which turns green
-e2e_shot
+e2e_wait_pixel $(centre 4 3) $GREEN "green jump's target"
 expect_pixel $(centre 2 2) $GREEN "green copy"
 expect_pixel $(centre 5 1) $BACKGROUND "red jump's source emptied"
 expect_pixel $(centre 5 5) $BACKGROUND "green jump's source emptied"
 expect_pixel $(centre 4 3) $GREEN "green jump's target"
 expect_pixel $(centre 5 3) $GREEN "red ball converted by green's jump"
 
+# The table goes bare once the pause dialog is the active window, ready for
+# the key that follows.
 xdotool mousemove 687 61 click 1  # Abort: the pause dialog
-sleep 0.8
-e2e_shot
-expect_pixel $(centre 1 1) $BACKGROUND "balls hidden while paused"
+e2e_wait_pixel $(centre 1 1) $BACKGROUND "balls hidden while paused"
 xdotool mousemove 400 300 key Escape  # resume
-sleep 0.5
-e2e_shot
-expect_pixel $(centre 1 1) $GREEN "balls back after resuming"
+e2e_wait_pixel $(centre 1 1) $GREEN "balls back after resuming"
 expect_pixel $(centre 5 3) $GREEN "converted ball back after resuming"
 
 xdotool mousemove 687 61 click 1
-sleep 0.8
+e2e_wait_pixel $(centre 1 1) $BACKGROUND "balls hidden while paused again"
 xdotool mousemove 400 300 key Return  # abandon
-sleep 0.5
-e2e_shot
+e2e_wait_pixel 700 300 "0,0,0" "status panel gone"
 expect_pixel $(centre 1 1) $BACKGROUND "empty table after abandoning"
-expect_pixel 700 300 "0,0,0" "status panel gone"
 e2e_finish
 echo "two-player match: all checks passed"
