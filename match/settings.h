@@ -23,11 +23,11 @@ inline constexpr std::uint8_t kNoTimeLimit = 50;
 struct Settings {
     GameMode gameMode = GameMode::Easy;
     std::uint8_t tableSize = 6;               // 5, 6 or 7 cells per side
-    std::uint8_t timeSetting = kNoTimeLimit;   // minutes: 1, 3, 5, 7 or 10, or no limit
-    bool sound = true;                         // the "Sound" box is ticked
-    bool music = false;                        // the "Music" box is ticked
-    bool randomColours = false;                // every drawing of a ball takes a random tint
-    bool animatedWindows = true;               // panels slide and the window shrinks on quitting
+    std::uint8_t timeSetting = kNoTimeLimit;  // minutes: 1, 3, 5, 7 or 10, or no limit
+    bool sound = true;                        // the "Sound" box is ticked
+    bool music = false;                       // the "Music" box is ticked
+    bool randomColours = false;               // every drawing of a ball takes a random tint
+    bool animatedWindows = true;              // panels slide and the window shrinks on quitting
     TableStyle tableStyle = TableStyle::Default;
     bool tableDirty = false;  // the next reset draws the empty table afresh; never stored
 

@@ -36,6 +36,11 @@ void registerFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+Picture* makePicture(const char* name, const char* art, QRect geometry, Picture::Kind kind,
+                     QWidget* parent) {
+    return named(new Picture(QLatin1String(art), geometry, kind, parent), name);
+}
+
 QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);

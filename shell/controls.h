@@ -38,6 +38,10 @@ Widget* named(Widget* widget, const char* name) {
     return widget;
 }
 
+// A named picture of the artwork of the same or another name.
+Picture* makePicture(const char* name, const char* art, QRect geometry, Picture::Kind kind,
+                     QWidget* parent);
+
 // A label with the given text colour, at a place and size.
 QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWidget* parent);
 

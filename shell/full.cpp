@@ -11,8 +11,8 @@ namespace shell {
 
 namespace {
 
-Picture* hiddenPicture(const QString& art, QRect geometry, QWidget* parent) {
-    auto* picture = new Picture(art, geometry, Picture::Kind::Plain, parent);
+Picture* hiddenPicture(const char* name, const char* art, QRect geometry, QWidget* parent) {
+    Picture* picture = makePicture(name, art, geometry, Picture::Kind::Plain, parent);
     picture->hide();
     return picture;
 }
@@ -22,22 +22,25 @@ Picture* hiddenPicture(const QString& art, QRect geometry, QWidget* parent) {
 GameOverDialog::GameOverDialog() {
     dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
                        QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
-    iegal = hiddenPicture(QStringLiteral("result_draw"), QRect(70, 64, 193, 49), this);
-    igreen = hiddenPicture(QStringLiteral("result_green"), QRect(40, 64, 257, 49), this);
-    ired = hiddenPicture(QStringLiteral("result_red"), QRect(48, 64, 233, 49), this);
-    iyouWin = hiddenPicture(QStringLiteral("result_you_win"), QRect(48, 67, 249, 65), this);
-    ILost = hiddenPicture(QStringLiteral("result_you_lost"), QRect(40, 69, 241, 57), this);
+    iegal = hiddenPicture("iegal", "result_draw", QRect(70, 64, 193, 49), this);
+    igreen = hiddenPicture("igreen", "result_green", QRect(40, 64, 257, 49), this);
+    ired = hiddenPicture("ired", "result_red", QRect(48, 64, 233, 49), this);
+    iyouWin = hiddenPicture("iyouWin", "result_you_win", QRect(48, 67, 249, 65), this);
+    ILost = hiddenPicture("ILost", "result_you_lost", QRect(40, 69, 241, 57), this);
 
     const QColor silver(192, 192, 192);
-    Lyou = makeLabel(QStringLiteral("Congratulation !"), QRect(93, 28, 200, 36), silver, this);
+    Lyou =
+        named(makeLabel(QStringLiteral("Congratulation !"), QRect(93, 28, 200, 36), silver, this),
+              "Lyou");
     Lyou->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27));
     Lyou->hide();
-    lSorry = makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this);
+    lSorry = named(makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this),
+                   "lSorry");
     lSorry->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
     lSorry->hide();
 
-    Image2 = new Picture(QStringLiteral("button_ok"), QRect(132, 145, 73, 20),
-                         Picture::Kind::Button, this);
+    Image2 =
+        makePicture("Image2", "button_ok", QRect(132, 145, 73, 20), Picture::Kind::Button, this);
     connect(Image2, &Picture::clicked, this, &GameOverDialog::closeChosen);
 }
 

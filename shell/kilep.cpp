@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "shell/controls.h"
 #include "shell/dialog_frame.h"
 #include "shell/picture.h"
 
@@ -11,12 +12,10 @@ PauseDialog::PauseDialog() {
     dressDialog(
         this, {QSize(408, 164), QRect(2, 3, 403, 25), QStringLiteral("Game paused.."),
                QPoint(10, 1), 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 402, 130)});
-    new Picture(QStringLiteral("question_quit"), QRect(16, 56, 385, 57), Picture::Kind::Plain,
-                this);
-    Image2 = new Picture(QStringLiteral("button_yes"), QRect(132, 128, 73, 20),
-                         Picture::Kind::Button, this);
-    IOk = new Picture(QStringLiteral("button_no"), QRect(225, 128, 73, 20), Picture::Kind::Button,
-                      this);
+    makePicture("Image3", "question_quit", QRect(16, 56, 385, 57), Picture::Kind::Plain, this);
+    Image2 =
+        makePicture("Image2", "button_yes", QRect(132, 128, 73, 20), Picture::Kind::Button, this);
+    IOk = makePicture("IOk", "button_no", QRect(225, 128, 73, 20), Picture::Kind::Button, this);
     connect(Image2, &Picture::clicked, this, &PauseDialog::abandonChosen);
     connect(IOk, &Picture::clicked, this, &PauseDialog::resumeChosen);
 }

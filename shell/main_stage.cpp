@@ -19,15 +19,14 @@ QWidget* makeArea(QWidget* window) {
 }
 
 Picture* button(const char* name, const char* art, QRect geometry, QWidget* parent) {
-    return named(new Picture(QLatin1String(art), geometry, Picture::Kind::Button, parent), name);
+    return makePicture(name, art, geometry, Picture::Kind::Button, parent);
 }
 
 // The captions are drawn unscaled from their top-left corner and cut at the
 // control's right edge; the first table drawing places and shows them.
 Picture* caption(const char* name, const char* art, QRect geometry, QSize natural,
                  QWidget* parent) {
-    auto* picture =
-        named(new Picture(QLatin1String(art), geometry, Picture::Kind::Plain, parent), name);
+    Picture* picture = makePicture(name, art, geometry, Picture::Kind::Plain, parent);
     picture->setNaturalSize(natural);
     picture->hide();
     return picture;
@@ -49,9 +48,7 @@ MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
       IAbort(button("IAbort", "abort", QRect(645, 24, 85, 43), area)),
       Ioptions(button("Ioptions", "options", QRect(645, 88, 85, 43), area)),
       IHelp(button("IHelp", "help", QRect(645, 450, 84, 43), area)),
-      Image3(named(
-          new Picture(QStringLiteral("logo"), QRect(607, 520, 185, 73), Picture::Kind::Plain, area),
-          "Image3")),
+      Image3(makePicture("Image3", "logo", QRect(607, 520, 185, 73), Picture::Kind::Plain, area)),
       IDefault(caption("IDefault", "caption_default", QRect(0, 0, 97, 35), QSize(78, 24), area)),
       IHoled(caption("IHoled", "caption_holed", QRect(0, 0, 73, 29), QSize(68, 24), area)),
       IMystic(caption("IMystic", "caption_mystic", QRect(0, 0, 73, 24), QSize(78, 24), area)),

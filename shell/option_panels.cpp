@@ -80,12 +80,9 @@ OptionsPanel::OptionsPanel(QWidget* stage)
     sound = named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, multi), "sound");
     music = named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi), "music");
 
-    IOk = named(new Picture(QStringLiteral("button_ok"), QRect(5, 268, 68, 19),
-                            Picture::Kind::Button, panel),
-                "IOk");
-    Imore = named(new Picture(QStringLiteral("button_more"), QRect(82, 268, 58, 19),
-                              Picture::Kind::Button, panel),
-                  "Imore");
+    IOk = makePicture("IOk", "button_ok", QRect(5, 268, 68, 19), Picture::Kind::Button, panel);
+    Imore =
+        makePicture("Imore", "button_more", QRect(82, 268, 58, 19), Picture::Kind::Button, panel);
 }
 
 MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
@@ -117,9 +114,8 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     Canimated = named(new QCheckBox(panel), "Canimated");
     Canimated->setGeometry(130, 187, 13, 13);
 
-    Image9 = named(new Picture(QStringLiteral("button_ok"), QRect(41, 268, 68, 19),
-                               Picture::Kind::Button, panel),
-                   "Image9");
+    Image9 =
+        makePicture("Image9", "button_ok", QRect(41, 268, 68, 19), Picture::Kind::Button, panel);
 }
 
 MediaPanel::MediaPanel(QWidget* stage)
@@ -130,9 +126,8 @@ MediaPanel::MediaPanel(QWidget* stage)
         named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, group), "sound1");
     music1 =
         named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group), "music1");
-    Image7 = named(new Picture(QStringLiteral("button_ok"), QRect(45, 43, 73, 19),
-                               Picture::Kind::Button, panel),
-                   "Image7");
+    Image7 =
+        makePicture("Image7", "button_ok", QRect(45, 43, 73, 19), Picture::Kind::Button, panel);
 }
 
 }  // namespace shell

@@ -4,9 +4,9 @@ namespace shell {
 
 namespace {
 
-QLabel* digits(const QString& text, QRect geometry, const QColor& colour, const QFont& font,
-               QWidget* parent) {
-    QLabel* label = makeLabel(text, geometry, colour, parent);
+QLabel* digits(const char* name, const char* text, QRect geometry, const QColor& colour,
+               const QFont& font, QWidget* parent) {
+    QLabel* label = named(makeLabel(QLatin1String(text), geometry, colour, parent), name);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -21,46 +21,26 @@ StatusPanel::StatusPanel(QWidget* stage)
     pallapot->setFrameStyle(QFrame::Box | QFrame::Sunken);
     pallapot->setLineWidth(1);
 
-    using Kind = Picture::Kind;
-    IPoints =
-        named(new Picture(QStringLiteral("points"), QRect(45, 60, 76, 25), Kind::Plain, pallapot),
-              "IPoints");
+    const auto picture = [this](const char* name, const char* art, QRect geometry) {
+        return makePicture(name, art, geometry, Picture::Kind::Plain, pallapot);
+    };
+    IPoints = picture("IPoints", "points", QRect(45, 60, 76, 25));
     const QFont points = pixelFont(QStringLiteral("Haettenschweiler"), 51);
-    pont1 = named(
-        digits(QStringLiteral("00"), QRect(24, 80, 56, 58), QColor(40, 193, 40), points, pallapot),
-        "pont1");
-    pont2 = named(
-        digits(QStringLiteral("00"), QRect(98, 80, 56, 58), QColor(255, 0, 0), points, pallapot),
-        "pont2");
-    igreen = named(
-        new Picture(QStringLiteral("next_green"), QRect(43, 8, 82, 49), Kind::Plain, pallapot),
-        "igreen");
-    Ired =
-        named(new Picture(QStringLiteral("next_red"), QRect(42, 8, 83, 49), Kind::Plain, pallapot),
-              "Ired");
+    pont1 = digits("pont1", "00", QRect(24, 80, 56, 58), QColor(40, 193, 40), points, pallapot);
+    pont2 = digits("pont2", "00", QRect(98, 80, 56, 58), QColor(255, 0, 0), points, pallapot);
+    igreen = picture("igreen", "next_green", QRect(43, 8, 82, 49));
+    Ired = picture("Ired", "next_red", QRect(42, 8, 83, 49));
     Ired->hide();
-    inegreen = named(new Picture(QStringLiteral("stoppage_green"), QRect(16, 213, 129, 25),
-                                 Kind::Plain, pallapot),
-                     "inegreen");
-    inered = named(
-        new Picture(QStringLiteral("stoppage_red"), QRect(16, 213, 129, 25), Kind::Plain, pallapot),
-        "inered");
+    inegreen = picture("inegreen", "stoppage_green", QRect(16, 213, 129, 25));
+    inered = picture("inered", "stoppage_red", QRect(16, 213, 129, 25));
     inegreen->hide();
     inered->hide();
 
-    Image4 =
-        named(new Picture(QStringLiteral("time"), QRect(51, 137, 68, 25), Kind::Plain, pallapot),
-              "Image4");
+    Image4 = picture("Image4", "time", QRect(51, 137, 68, 25));
     const QFont clock = pixelFont(QStringLiteral("Book Antiqua"), 40);
-    time1 = named(
-        digits(QStringLiteral("00"), QRect(32, 160, 44, 45), QColor(40, 193, 40), clock, pallapot),
-        "time1");
-    Label13 = named(
-        digits(QStringLiteral(":"), QRect(75, 157, 10, 48), QColor(255, 255, 0), clock, pallapot),
-        "Label13");
-    time2 = named(
-        digits(QStringLiteral("00"), QRect(88, 160, 44, 45), QColor(255, 0, 0), clock, pallapot),
-        "time2");
+    time1 = digits("time1", "00", QRect(32, 160, 44, 45), QColor(40, 193, 40), clock, pallapot);
+    Label13 = digits("Label13", ":", QRect(75, 157, 10, 48), QColor(255, 255, 0), clock, pallapot);
+    time2 = digits("time2", "00", QRect(88, 160, 44, 45), QColor(255, 0, 0), clock, pallapot);
 }
 
 }  // namespace shell

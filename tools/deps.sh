@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quellinor need,
-# skipping those already present. Every package is listed here once.
+# Installs the Debian packages that Quellinor needs, skipping those already
+# present. Every package is listed here once.
+#   tools/deps.sh          what building and playing need
+#   tools/deps.sh --tests  that, plus the test and benchmark frameworks and the
+#                          tools of the end-to-end tests
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
-       libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libmp3lame-dev)
+       libgl-dev libmp3lame-dev)
 run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
-endtoend=(xvfb xauth xdotool imagemagick)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick)
 
 wanted=("${build[@]}" "${run[@]}")
-[ "${1:-}" = "--tests" ] && wanted+=("${endtoend[@]}")
+case "${1:-}" in
+    "") ;;
+    --tests) wanted+=("${tests[@]}") ;;
+    *)
+        echo "usage: $0 [--tests]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
@@ -18,15 +28,16 @@ for p in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# sudo clears the environment, so the non-interactive front end is passed
+# through explicitly.
 if [ "$(id -u)" -eq 0 ]; then
-    as_root=()
+    as_root=(env DEBIAN_FRONTEND=noninteractive)
 elif command -v sudo >/dev/null 2>&1; then
-    as_root=(sudo)
+    as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
 else
     echo "Please install these Debian packages as root: ${missing[*]}" >&2
     exit 1
 fi
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -157,18 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{MatchResult::Draw, true, true, {}}));
 
 TEST(GameOver, ReseedsTheGenerator) {
-    // Two games on the same seed sequence; one has drawn numbers since its
-    // last seed. Once the game-over dialog shows, both draw alike again.
-    TestGame used(5);
-    TestGame fresh(5);
-    for (int i = 0; i < 5; ++i) {
-        used.game.random(1000);
-    }
-    match::gameOverShown(used.game);
-    match::gameOverShown(fresh.game);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(used.game.random(1000), fresh.game.random(1000));
-    }
+    EXPECT_TRUE(testing_support::reseeds([](match::Game& g) { match::gameOverShown(g); }));
 }
 
 // A match runs out of time with red ahead; "Ok" on the game-over dialog

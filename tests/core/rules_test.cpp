@@ -109,18 +109,7 @@ TEST(Reset, TheNextMatchStartsFreshWithTheColoursTakingTurns) {
 }
 
 TEST(Reset, ReseedsTheGenerator) {
-    // Two games on the same seed sequence; one has drawn numbers since its
-    // last seed. After a reset both draw alike again.
-    TestGame used(5);
-    TestGame fresh(5);
-    for (int i = 0; i < 5; ++i) {
-        used.game.random(1000);
-    }
-    match::Alap(used.game);
-    match::Alap(fresh.game);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(used.game.random(1000), fresh.game.random(1000));
-    }
+    EXPECT_TRUE(testing_support::reseeds([](match::Game& g) { match::Alap(g); }));
 }
 
 TEST(HasRoom, SeesExactlyTheCellsAMoveCanReach) {

@@ -65,4 +65,24 @@ struct TestGame {
     match::Game game;
 };
 
+// Whether a verb re-seeds the generator: two games on the same seed sequence,
+// one of which has drawn numbers since its last seed, draw alike again after
+// the verb.
+template <typename Verb>
+bool reseeds(Verb verb) {
+    TestGame used(5);
+    TestGame fresh(5);
+    for (int i = 0; i < 5; ++i) {
+        used.game.random(1000);
+    }
+    verb(used.game);
+    verb(fresh.game);
+    for (int i = 0; i < 5; ++i) {
+        if (used.game.random(1000) != fresh.game.random(1000)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace testing_support
