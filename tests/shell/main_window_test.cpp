@@ -189,4 +189,20 @@ TEST_F(MainWindow, ButtonsStepAsideUnderThePointerUnlessDisabled) {
     EXPECT_EQ(start->pos(), QPoint(645, 40));
 }
 
+TEST_F(MainWindow, APressOnTheLastFractionOfACellPicksThatCell) {
+    // At a screen scale of 1.8 a press has a fractional position; 79.6 lies
+    // in the first cell's last pixel column, not in the second cell.
+    storeSettings("10001000\r\n");
+    const auto w = makeWindow();
+    w->istartClick();
+    QWidget* box = control(*w, "Box");
+    const QPointF at(79.6, 79.6);
+    QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &press);
+    EXPECT_TRUE(w->game().state.selectionActive);
+    EXPECT_EQ(w->game().state.selX, 1);
+    EXPECT_EQ(w->game().state.selY, 1);
+}
+
 }  // namespace
