@@ -1,12 +1,14 @@
 #include "match/frame_tick.h"
 
 #include "match/ball_drawing.h"
+#include "match/computer_turn.h"
 #include "match/game.h"
+#include "match/match_clock.h"
 #include "match/scoring.h"
 
 namespace match {
 
-void frameTick(Game& game) {
+void frameTick(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
     if (!s.matchOver) {
         UpdateScore(game);
@@ -35,6 +37,14 @@ void frameTick(Game& game) {
     if (game.screen.mainWindowEnabled && s.matchRunning && !s.matchOver) {
         UpdateStoppedSides(game, greenCanMove, redCanMove);
     }
+    ComputerChooseMove(game);
+    // A move under way halts while red is stopped and while the game-over
+    // dialog shows.
+    if (againstComputer(game.settings.gameMode) && s.computerMoving && !s.matchOver &&
+        !s.redStopped) {
+        AnimateComputerMove(game);
+    }
+    TickMatchClock(game, statusPanelAtRest);
     assertConsistent(game);
 }
 

@@ -31,6 +31,11 @@ public:
     // The points of each colour, as at least two digits.
     virtual void showPoints(const std::string& green, const std::string& red) = 0;
 
+    // The match clock's minutes and seconds, the minutes standing at the given
+    // left edge of the status panel.
+    virtual void showClock(const std::string& minutes, const std::string& seconds,
+                           int minutesLeft) = 0;
+
     // The notice that a colour cannot move.
     virtual void showStopNotice(Cell colour, bool shown) = 0;
 

@@ -35,6 +35,9 @@ void resumeMatch(Game& game) {
 }
 
 void abandonMatch(Game& game) {
+    // A computer move may have arrived behind the pause dialog and drawn its
+    // ball and marker over the bare table: the next match starts clean.
+    game.settings.tableDirty = true;
     Alap(game);
     showStartScreen(game.screen);
     if (musicOn(game)) {

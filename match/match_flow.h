@@ -19,8 +19,8 @@ void pauseShown(Game& game);
 // "No" on the pause dialog: input again, and the balls and holes drawn back.
 void resumeMatch(Game& game);
 
-// AbortMatch, "Yes" on the pause dialog: the match is given up and the start
-// screen comes back; the bare table drawn at the pause stays.
+// AbortMatch, "Yes" on the pause dialog: the match is given up, the empty
+// table drawn afresh and the start screen back.
 void abandonMatch(Game& game);
 
 // The game-over dialog became the active window: a two-player winner gets a

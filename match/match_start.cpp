@@ -1,6 +1,7 @@
 #include "match/match_start.h"
 
 #include "match/game.h"
+#include "match/match_clock.h"
 #include "match/moves.h"
 #include "match/sound.h"
 
@@ -24,8 +25,7 @@ void startMatch(Game& game) {
     screen.startShown = false;
     screen.abortShown = true;
     s.redStartsNext = !s.redStartsNext;
-    // A clock that ran out in the last match must not end this one.
-    s.timeOut = false;
+    StartMatchClock(game);
     StartMatchMusic(game);
     assertConsistent(game);
 }

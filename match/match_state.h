@@ -40,9 +40,26 @@ struct MatchState {
     bool redStopLatched = false;    // kept by the reset
     bool redStartsNext = false;     // kept by the reset
     bool boardTouched = false;
-    bool computerIdle = false;
-    bool computerMoving = false;
-    bool timeOut = false;  // kept by the reset
+    bool computerIdle = false;    // set: no computer move is requested
+    bool computerMoving = false;  // a computer move is under way
+    // The computer's move under way: from, to, and whether it is a copy.
+    std::uint8_t aiFromX = 0;
+    std::uint8_t aiFromY = 0;
+    std::uint8_t aiToX = 0;
+    std::uint8_t aiToY = 0;
+    bool computerClones = false;
+    // Where the computer's marker frame stands, in cells; kept by the reset.
+    double markerX = 0.0;
+    double markerY = 0.0;
+    // The match clock: minutes and seconds left, and whether it ran out
+    // (kept by the reset; Start clears it).
+    std::uint8_t clockMinutes = 0;
+    double clockSeconds = 0.0;
+    bool timeOut = false;
+
+    // A computer jump under way has taken its ball off the source already;
+    // until it lands that ball is still red's.
+    bool redBallInFlight() const { return computerMoving && !computerClones; }
 };
 
 }  // namespace match

@@ -66,8 +66,13 @@ void UpdateScore(Game& game) {
     }
     game.display.showPoints(pointsCaption(green), pointsCaption(red));
 
+    // A computer jump under way has lifted its ball off the board; it is
+    // still red's, so red is not gone and counts it in the result.
+    red += s.redBallInFlight() ? 1 : 0;
     const bool ended = occupied == n * n || green == 0 || red == 0 || s.timeOut;
-    if (game.screen.abortShown && ended) {
+    // Behind a dialog the match does not end: the game-over dialog would open
+    // over it.
+    if (game.screen.abortShown && game.screen.mainWindowEnabled && ended) {
         s.matchOver = true;
         s.result = resultOf(green, red, againstComputer(game.settings.gameMode));
         game.screen.mainWindowEnabled = false;

@@ -10,10 +10,12 @@ struct Game;
 std::string pointsCaption(int count);
 
 // UpdateScore: counts the balls, shows the points and, while the Abort button
-// shows, ends the match when the table is full (holes count as full), a
-// colour has no ball left or the clock has run out: the game-over dialog
-// shows the result and the main window takes no more input. Otherwise it
-// brings the turn picture up to date.
+// shows and no dialog is up, ends the match when the table is full (holes
+// count as full), a colour has no ball left or the clock has run out: the
+// game-over dialog shows the result and the main window takes no more input.
+// A red ball in the air (a computer jump under way) counts for red in the end
+// and the result, though not yet in the points shown. Otherwise it brings the
+// turn picture up to date.
 void UpdateScore(Game& game);
 
 // UpdateStoppedSides: a colour none of whose balls has an empty cell within

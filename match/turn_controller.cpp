@@ -4,6 +4,7 @@
 
 #include "match/game.h"
 #include "match/moves.h"
+#include "match/nearest.h"
 #include "render/cell_frame.h"
 
 namespace match {
@@ -64,13 +65,16 @@ void move(Game& game, int x, int y) {
         s.turnPhase = raised(s.turnPhase);
         render::drawCellFrame(game.canvas, s.selX, s.selY, FrameShade::Erase);
     };
+    // The cell a computer jump under way took off from waits for that ball,
+    // which goes back there should its landing place be taken meanwhile.
+    const bool open = game.board.cellAt(x, y) == Cell::Empty &&
+                      !(s.redBallInFlight() && x == s.aiFromX && y == s.aiFromY);
     const int dx = std::abs(x - s.selX);
     const int dy = std::abs(y - s.selY);
-    if (dx < 2 && dy < 2 && game.board.cellAt(x, y) == Cell::Empty) {
+    if (dx < 2 && dy < 2 && open) {
         arrive();
     }
-    if (moveReach(s.selX, s.selY, x, y) == MoveKind::Jump &&
-        game.board.cellAt(x, y) == Cell::Empty) {
+    if (moveReach(s.selX, s.selY, x, y) == MoveKind::Jump && open) {
         game.board.set(s.selX, s.selY, Cell::Empty);
         arrive();
         game.canvas.eraseCell(s.selX, s.selY);
@@ -122,6 +126,12 @@ void BoxMouseDown(Game& game, int X, int Y) {
         if (!computerPlays && s.turnPhase == TurnPhase::RedMoved) {
             s.turnPhase = TurnPhase::GreenToPick;
         }
+        // The computer's marker frame stays around its last target until the
+        // human's next accepted click.
+        if (computerPlays && !s.computerMoving) {
+            render::drawCellFrame(game.canvas, nearest(s.markerX), nearest(s.markerY),
+                                  FrameShade::Erase);
+        }
         if (!s.redStopped) {
             s.redStopLatched = false;
         }
@@ -141,8 +151,9 @@ void BoxMouseDown(Game& game, int X, int Y) {
             pick(game, x, y);
         }
     }
-    // Against the computer red's turn is always the computer's.
-    if (computerPlays && s.turnPhase == TurnPhase::RedToPick) {
+    // Against the computer red's turn is always the computer's. A move of its
+    // already under way answers for it: asking for another would replace it.
+    if (computerPlays && s.turnPhase == TurnPhase::RedToPick && !s.computerMoving) {
         s.turnPhase = TurnPhase::GreenToPick;
         s.computerIdle = false;
     }

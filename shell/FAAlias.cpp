@@ -182,7 +182,7 @@ void FAAlias::Timer1Timer() {
     SlidePanels(positions, {m_game.state.matchRunning, screen.mediaPanelOpen,
                             screen.optionsPanelOpen, m_game.settings.animatedWindows});
     m_stage.placeSlides(positions);
-    match::frameTick(m_game);
+    match::frameTick(m_game, positions.pallapotLeft < 610);
     showScreen();
     if (m_closing) {
         ShrinkWindow();

@@ -28,6 +28,14 @@ void ScreenDisplay::showPoints(const std::string& green, const std::string& red)
     m_stage.status.pont2->setText(QString::fromStdString(red));
 }
 
+void ScreenDisplay::showClock(const std::string& minutes, const std::string& seconds,
+                              int minutesLeft) {
+    StatusPanel& status = m_stage.status;
+    status.time1->move(minutesLeft, status.time1->y());
+    status.time1->setText(QString::fromStdString(minutes));
+    status.time2->setText(QString::fromStdString(seconds));
+}
+
 void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
     StatusPanel& status = m_stage.status;
     (colour == match::Cell::Green ? status.inegreen : status.inered)->setVisible(shown);

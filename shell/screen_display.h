@@ -21,6 +21,8 @@ public:
     void presentBoard() override;
     void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override;
     void showPoints(const std::string& green, const std::string& red) override;
+    void showClock(const std::string& minutes, const std::string& seconds,
+                   int minutesLeft) override;
     void showStopNotice(match::Cell colour, bool shown) override;
     void showGameOver(match::MatchResult result) override;
 

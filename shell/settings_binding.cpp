@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSlider>
 #include <utility>
 
 #include "match/game.h"
+#include "match/match_clock.h"
 #include "shell/main_stage.h"
 #include "shell/settings_file.h"
 
@@ -68,6 +70,10 @@ void SettingsBinding::connectControls() {
                      [&settings](bool ticked) { settings.sound = ticked; });
     QObject::connect(m_stage.options.music, &QCheckBox::toggled,
                      [&settings](bool ticked) { settings.music = ticked; });
+    // TtimeChange
+    QObject::connect(m_stage.options.Ttime, &QSlider::valueChanged, [&settings](int position) {
+        settings.timeSetting = match::timeSettingAt(position);
+    });
     for (TableStyle style : {TableStyle::Default, TableStyle::Holed, TableStyle::Mystic}) {
         QObject::connect(styleButton(m_stage.more, style), &QRadioButton::toggled,
                          [&settings, style](bool ticked) {

@@ -169,17 +169,20 @@ TEST(AgainstTheComputer, EveryHumanMoveHandsTheTurnOver) {
     EXPECT_EQ(m.game.board.at(2, 2), Cell::Green);
 }
 
-TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoardAndHandOver) {
+// While the computer's move is under way a click only counts as touching the
+// board; it asks for no second computer move, which would replace the first.
+TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoard) {
     MatchFixture m(7, GameMode::Normal);
     m.game.state.computerMoving = true;
+    m.game.state.computerIdle = true;
     m.game.state.boardTouched = false;
     m.click(1, 1);
     EXPECT_TRUE(m.game.state.boardTouched);
     EXPECT_FALSE(m.game.state.selectionActive);
     m.game.state.turnPhase = TurnPhase::RedToPick;
     m.click(1, 1);
-    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
-    EXPECT_FALSE(m.game.state.computerIdle);
+    EXPECT_EQ(m.phase(), TurnPhase::RedToPick);
+    EXPECT_TRUE(m.game.state.computerIdle) << "no new request while a move is under way";
 
     m.game.state.redStopped = true;  // a stopped red lets clicks through
     m.click(1, 1);

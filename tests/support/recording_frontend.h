@@ -28,6 +28,11 @@ public:
     void showPoints(const std::string& green, const std::string& red) override {
         points = {green, red};
     }
+    void showClock(const std::string& minutes, const std::string& seconds,
+                   int minutesLeft) override {
+        clock = {minutes, seconds};
+        clockMinutesLeft = minutesLeft;
+    }
     void showStopNotice(match::Cell colour, bool shown) override {
         (colour == match::Cell::Green ? greenStopNotice : redStopNotice) = shown;
     }
@@ -40,6 +45,8 @@ public:
     int presentations = 0;
     std::vector<CaptionCall> captions;
     std::pair<std::string, std::string> points;
+    std::pair<std::string, std::string> clock{"00", "00"};
+    int clockMinutesLeft = 32;
     bool greenStopNotice = false;
     bool redStopNotice = false;
     std::vector<match::MatchResult> results;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "match/board.h"
+#include "match/settings.h"
+
+namespace match {
+
+// One red move the computer considers.
+struct CandidateMove {
+    std::uint8_t toX = 0;
+    std::uint8_t toY = 0;
+    std::uint8_t fromX = 0;
+    std::uint8_t fromY = 0;
+    bool operator==(const CandidateMove&) const = default;
+
+    bool isCopy() const;
+};
+
+// The computer's choice for red, looking one move ahead. Red moves that
+// convert green balls come first: "Easy" takes the one that converts most,
+// the earliest in scan order among equals; "Normal" gives a copy one ball of
+// credit against a jump, and with a single red ball left it ignores them
+// unless the first one found converts three or more. When nothing converts,
+// both take the same move by its kind (the fallback). Nothing when red
+// cannot move at all.
+//
+// Scan order: red balls column by column from the left, each column from the
+// top; around each, dx outer and dy inner from -2 to 2.
+std::optional<CandidateMove> chooseComputerMove(const Board& board, int tableSize,
+                                                GameMode strength);
+
+}  // namespace match

@@ -1,0 +1,111 @@
+#include "match/computer_turn.h"
+
+#include <cstdlib>
+
+#include "match/computer_choice.h"
+#include "match/game.h"
+#include "match/moves.h"
+#include "match/nearest.h"
+#include "render/cell_frame.h"
+
+namespace match {
+
+namespace {
+
+using render::FrameShade;
+
+void drawMarker(Game& game, FrameShade shade) {
+    const MatchState& s = game.state;
+    render::drawCellFrame(game.canvas, nearest(s.markerX), nearest(s.markerY), shade);
+}
+
+// One axis of the marker. Ten additions of 0.15 end just below a half from
+// 1 and 2 and just above it from 3, 4 and 5, so that with ties going to the
+// even cell a +2 travel takes 11 ticks from the low cells and 10 from the
+// others: the doubles must be stepped exactly so.
+void stepTowards(double& marker, int target) {
+    if (target < nearest(marker)) {
+        marker -= 0.2;
+    }
+    if (target > nearest(marker)) {
+        marker += 0.15;
+    }
+}
+
+void giveUp(Game& game) {
+    MatchState& s = game.state;
+    if (!s.computerClones && game.board.at(s.aiFromX, s.aiFromY) == Cell::Empty) {
+        placeRed(game, s.aiFromX, s.aiFromY);
+    }
+    drawMarker(game, FrameShade::Erase);
+    s.computerIdle = false;
+}
+
+void arrive(Game& game) {
+    MatchState& s = game.state;
+    s.computerMoving = false;
+    if (game.board.at(s.aiToX, s.aiToY) != Cell::Empty) {
+        giveUp(game);
+        game.display.presentBoard();
+        return;
+    }
+    if (s.greenStopped && !s.matchOver) {
+        s.turnPhase = TurnPhase::RedToPick;
+        render::drawCellFrame(game.canvas, s.aiToX, s.aiToY, FrameShade::Erase);
+        s.computerIdle = false;
+    } else if (s.turnPhase == TurnPhase::RedToPick) {
+        // The human moves next; a chain of computer moves is over.
+        s.turnPhase = TurnPhase::GreenToPick;
+    }
+    placeRed(game, s.aiToX, s.aiToY);
+    convertAround(game, Cell::Red, s.aiToX, s.aiToY);
+    game.screen.greenIndicatorShown = true;
+    game.screen.redIndicatorShown = false;
+    game.display.presentBoard();
+}
+
+}  // namespace
+
+void ComputerChooseMove(Game& game) {
+    MatchState& s = game.state;
+    if (!againstComputer(game.settings.gameMode) || s.computerIdle || s.matchOver ||
+        s.computerMoving || !game.screen.mainWindowEnabled) {
+        return;
+    }
+    s.computerIdle = true;
+    const std::optional<CandidateMove> choice =
+        chooseComputerMove(game.board, game.settings.tableSize, game.settings.gameMode);
+    if (!choice) {
+        return;
+    }
+    s.aiFromX = choice->fromX;
+    s.aiFromY = choice->fromY;
+    s.aiToX = choice->toX;
+    s.aiToY = choice->toY;
+    s.markerX = choice->fromX;
+    s.markerY = choice->fromY;
+    s.computerClones = choice->isCopy();
+    s.computerMoving = true;
+    if (!s.computerClones) {
+        game.board.set(s.aiFromX, s.aiFromY, Cell::Empty);
+        game.canvas.eraseCell(s.aiFromX, s.aiFromY);
+    }
+    assertConsistent(game);
+}
+
+void AnimateComputerMove(Game& game) {
+    MatchState& s = game.state;
+    drawMarker(game, FrameShade::Erase);
+    stepTowards(s.markerX, s.aiToX);
+    stepTowards(s.markerY, s.aiToY);
+    // The four outlines appear together: the picture is shown once they are
+    // all drawn.
+    drawMarker(game, FrameShade::Red);
+    game.display.presentBoard();
+    if (nearest(s.markerX) == s.aiToX && nearest(s.markerY) == s.aiToY) {
+        arrive(game);
+    }
+    assertConsistent(game);
+}
+
+}  // namespace match

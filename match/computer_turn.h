@@ -1,0 +1,24 @@
+#pragma once
+
+namespace match {
+
+struct Game;
+
+// ComputerChooseMove: when a computer move is requested, choose it and set
+// it under way: the marker starts on the source cell, and a jump's ball
+// leaves its source at once. No new move is chosen while one is under way or
+// while the main window is disabled (a dialog is up), so that no move is ever
+// replaced and the computer never plays behind a dialog. With no move at all
+// the request is dropped.
+void ComputerChooseMove(Game& game);
+
+// AnimateComputerMove: one step of the marker frame towards the target, 0.2
+// of a cell per tick towards smaller columns and rows and 0.15 towards larger
+// ones, and on arrival the move itself: the red ball placed, the green
+// neighbours converted. When green cannot move the computer keeps the turn
+// and asks for its next move; otherwise green picks next. A target that green
+// filled while the move was halted gives the move up: a jumping ball goes
+// back to its source, and the computer chooses again.
+void AnimateComputerMove(Game& game);
+
+}  // namespace match

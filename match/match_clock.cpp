@@ -1,0 +1,66 @@
+#include "match/match_clock.h"
+
+#include <string>
+
+#include "match/game.h"
+#include "match/nearest.h"
+#include "match/scoring.h"
+
+namespace match {
+
+namespace {
+
+constexpr int kUntimedMinutesLeft = 48;  // where "--" stands
+constexpr int kTimedMinutesLeft = 32;
+
+bool untimed(const MatchState& s) {
+    return s.clockMinutes >= kNoTimeLimit;
+}
+
+}  // namespace
+
+std::uint8_t timeSettingAt(int position) {
+    constexpr std::uint8_t kMinutes[] = {kNoTimeLimit, 1, 3, 5, 7, 10};
+    return kMinutes[position];
+}
+
+void StartMatchClock(Game& game) {
+    MatchState& s = game.state;
+    s.clockMinutes = game.settings.timeSetting;
+    if (untimed(s)) {
+        game.display.showClock("--", "--", kUntimedMinutesLeft);
+    } else {
+        s.clockSeconds = 0.0;
+        game.display.showClock(pointsCaption(s.clockMinutes), "00", kTimedMinutesLeft);
+    }
+    s.timeOut = false;
+}
+
+void TickMatchClock(Game& game, bool statusPanelAtRest) {
+    MatchState& s = game.state;
+    if (!statusPanelAtRest || untimed(s) || !game.screen.mainWindowEnabled || s.matchOver ||
+        !s.boardTouched) {
+        return;
+    }
+    if (!s.timeOut) {
+        // Stepped on the stored double: a minute is exactly 450 ticks, and the
+        // last runs out on tick 450 x M + 1.
+        s.clockSeconds -= 0.13;
+    }
+    if (nearest(s.clockSeconds) < 1) {
+        if (s.clockMinutes == 0) {
+            s.timeOut = true;
+            s.clockSeconds = 0.0;
+            game.display.showClock("00", "00", kTimedMinutesLeft);
+        } else {
+            --s.clockMinutes;
+            s.clockSeconds = 59.0;
+        }
+    }
+    if (!s.timeOut) {
+        game.display.showClock(pointsCaption(s.clockMinutes),
+                               pointsCaption(nearest(s.clockSeconds)), kTimedMinutesLeft);
+    }
+}
+
+}  // namespace match
