@@ -36,10 +36,9 @@ void forEachRedMove(const Board& board, int tableSize, int& redBalls, Visit visi
             for (int dx = -2; dx <= 2; ++dx) {
                 for (int dy = -2; dy <= 2; ++dy) {
                     if (board.at(x + dx, y + dy) == Cell::Empty) {
-                        visit(CandidateMove{static_cast<std::uint8_t>(x + dx),
-                                            static_cast<std::uint8_t>(y + dy),
-                                            static_cast<std::uint8_t>(x),
-                                            static_cast<std::uint8_t>(y)});
+                        visit(CandidateMove{
+                            static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy),
+                            static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
                     }
                 }
             }
@@ -104,9 +103,8 @@ std::optional<CandidateMove> chooseComputerMove(const Board& board, int tableSiz
         }
     });
     // With its last ball Normal does not chase a small gain.
-    const bool lastBallRule =
-        strength == GameMode::Normal && redBalls == 1 && !converting.empty() &&
-        converting.front().gain < 3;
+    const bool lastBallRule = strength == GameMode::Normal && redBalls == 1 &&
+                              !converting.empty() && converting.front().gain < 3;
     if (!converting.empty() && !lastBallRule) {
         return strength == GameMode::Normal ? normalChoice(converting) : easyChoice(converting);
     }

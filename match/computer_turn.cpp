@@ -44,7 +44,11 @@ void giveUp(Game& game) {
 void arrive(Game& game) {
     MatchState& s = game.state;
     s.computerMoving = false;
-    if (game.board.at(s.aiToX, s.aiToY) != Cell::Empty) {
+    // The target may have been filled while the move was halted, and the
+    // source of a copy wiped by the Mystic table: a ball cannot come from
+    // nowhere nor land on another.
+    const bool sourceGone = s.computerClones && game.board.at(s.aiFromX, s.aiFromY) != Cell::Red;
+    if (game.board.at(s.aiToX, s.aiToY) != Cell::Empty || sourceGone) {
         giveUp(game);
         game.display.presentBoard();
         return;

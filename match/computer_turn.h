@@ -17,8 +17,9 @@ void ComputerChooseMove(Game& game);
 // ones, and on arrival the move itself: the red ball placed, the green
 // neighbours converted. When green cannot move the computer keeps the turn
 // and asks for its next move; otherwise green picks next. A target that green
-// filled while the move was halted gives the move up: a jumping ball goes
-// back to its source, and the computer chooses again.
+// filled while the move was halted, or a copy whose source ball was wiped,
+// gives the move up: a jumping ball goes back to its source, and the
+// computer chooses again.
 void AnimateComputerMove(Game& game);
 
 }  // namespace match

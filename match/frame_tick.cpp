@@ -5,11 +5,13 @@
 #include "match/game.h"
 #include "match/match_clock.h"
 #include "match/scoring.h"
+#include "match/table_styles.h"
 
 namespace match {
 
 void frameTick(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
+    MysticTick(game);
     if (!s.matchOver) {
         UpdateScore(game);
     }

@@ -5,7 +5,7 @@ namespace match {
 struct Game;
 
 // The rules' share of the 44 ms frame tick, after the shell has slid its
-// panels: the score and the end of the match; one walk over the table that
+// panels: the Mystic table's wipe; the score and the end of the match; one walk over the table that
 // finds which colours can still move and redraws every ball into the picture
 // (without showing it); the stopped sides; the computer's choice and one step
 // of its marker; the match clock. While the main window is disabled (a dialog

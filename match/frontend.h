@@ -64,8 +64,16 @@ public:
     // The match music from its beginning.
     virtual void restartMatchMusic() = 0;
 
+    // The match music from where it stopped (from its beginning if it never
+    // played).
+    virtual void playMatchMusic() = 0;
+
     // Stops the match music where it is.
     virtual void stopMatchMusic() = 0;
+
+    // The options music from where it stopped, and stopping it there.
+    virtual void playOptionsMusic() = 0;
+    virtual void stopOptionsMusic() = 0;
 
     // Ends every player for good: nothing plays afterwards.
     virtual void releasePlayers() = 0;

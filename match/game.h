@@ -6,6 +6,7 @@
 #include "match/board.h"
 #include "match/frontend.h"
 #include "match/match_state.h"
+#include "match/options.h"
 #include "match/random.h"
 #include "match/screen.h"
 #include "match/settings.h"
@@ -25,6 +26,7 @@ struct Game {
     Settings settings;
     MatchState state;
     Screen screen;
+    PanelChoices panels;
     render::Canvas canvas;
     Random random;
 

@@ -9,8 +9,12 @@ namespace match {
 
 namespace {
 
+// After a match, abandoned or over: the multimedia panel, which may have been
+// open when the match ended, closes with it, and Abort is enabled again.
 void showStartScreen(Screen& screen) {
     screen.mainWindowEnabled = true;
+    screen.mediaPanelOpen = false;
+    screen.abortEnabled = true;
     screen.abortShown = false;
     screen.startShown = true;
     screen.startEnabled = true;
@@ -43,7 +47,6 @@ void abandonMatch(Game& game) {
     if (musicOn(game)) {
         game.audio.stopMatchMusic();
     }
-    game.screen.mediaPanelOpen = false;
     assertConsistent(game);
 }
 

@@ -4,6 +4,7 @@
 #include "match/match_clock.h"
 #include "match/moves.h"
 #include "match/sound.h"
+#include "match/table_styles.h"
 
 namespace match {
 
@@ -26,6 +27,9 @@ void startMatch(Game& game) {
     screen.abortShown = true;
     s.redStartsNext = !s.redStartsNext;
     StartMatchClock(game);
+    if (game.settings.tableStyle == TableStyle::Holed) {
+        CutHoles(game);
+    }
     StartMatchMusic(game);
     assertConsistent(game);
 }

@@ -40,6 +40,7 @@ struct MatchState {
     bool redStopLatched = false;    // kept by the reset
     bool redStartsNext = false;     // kept by the reset
     bool boardTouched = false;
+    double mysticTimer = 0.0;     // the Mystic table's accumulator
     bool computerIdle = false;    // set: no computer move is requested
     bool computerMoving = false;  // a computer move is under way
     // The computer's move under way: from, to, and whether it is a copy.

@@ -32,6 +32,7 @@ void Alap(Game& game) {
     s.redStopped = false;
     s.greenStopped = false;
     s.boardTouched = false;
+    s.mysticTimer = 0.0;
     assertConsistent(game);
 }
 

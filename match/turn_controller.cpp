@@ -46,6 +46,27 @@ bool unpick(Game& game, int x, int y) {
     return true;
 }
 
+// Takes back a pick whose ball is no longer there (the Mystic table wiped
+// it): no move can start from an empty cell. Reports whether it did.
+bool dropVanishedPick(Game& game) {
+    MatchState& s = game.state;
+    const bool picked =
+        s.turnPhase == TurnPhase::GreenPicked ||
+        (game.settings.gameMode == GameMode::TwoPlayers && s.turnPhase == TurnPhase::RedPicked);
+    if (!s.selectionActive || !picked) {
+        return false;
+    }
+    const Cell mover = s.turnPhase == TurnPhase::GreenPicked ? Cell::Green : Cell::Red;
+    if (game.board.at(s.selX, s.selY) == mover) {
+        return false;
+    }
+    s.turnPhase = lowered(s.turnPhase);
+    s.selectionActive = false;
+    render::drawCellFrame(game.canvas, s.selX, s.selY, FrameShade::Erase);
+    game.display.presentBoard();
+    return true;
+}
+
 // The second click of a move: a copy to an empty neighbour of the picked
 // ball, or a jump to an empty cell two steps away, then the conversion.
 void move(Game& game, int x, int y) {
@@ -146,7 +167,7 @@ void BoxMouseDown(Game& game, int X, int Y) {
         if (s.redStopped && s.turnPhase > TurnPhase::GreenPicked) {
             s.turnPhase = TurnPhase::GreenToPick;
         }
-        if (!unpicked) {
+        if (!unpicked && !dropVanishedPick(game)) {
             move(game, x, y);
             pick(game, x, y);
         }

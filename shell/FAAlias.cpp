@@ -37,7 +37,8 @@ FAAlias::FAAlias(const QString& appDir, const PlayerFactory& makePlayer, QWidget
       frmfull(std::make_unique<GameOverDialog>()),
       Frmkilep(std::make_unique<PauseDialog>()),
       m_display(m_stage, *frmfull, *this),
-      m_settings(m_game, m_stage),
+      m_settings(m_game),
+      m_options(m_game, m_stage, [this] { showScreen(); }),
       m_hover(m_stage, m_game.screen) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
     setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
@@ -67,7 +68,7 @@ void FAAlias::FormCreate() {
     m_game.random.reseed();
     m_game.mediaMissing = !mediaComplete(m_appDir);
     m_settings.load(m_appDir);
-    fitBox();
+    match::fitBoardArea(m_game);
     m_game.settings.tableDirty = true;
     match::Alap(m_game);
     showScreen();
@@ -89,13 +90,9 @@ void FAAlias::connectEvents() {
     connect(frmfull.get(), &GameOverDialog::closeChosen, this, &FAAlias::CloseGameOver);
 }
 
-void FAAlias::fitBox() {
-    match::fitBoardArea(m_game);
-    m_stage.Box->resize(m_game.boxWidth, m_game.boxHeight);
-}
-
 void FAAlias::showScreen() {
-    m_display.showScreen(m_game.screen);
+    m_display.showScreen(m_game);
+    m_options.showChoices();
 }
 
 void FAAlias::showFullScreenLayout() {

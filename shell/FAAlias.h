@@ -8,6 +8,7 @@
 #include "shell/hover.h"
 #include "shell/main_stage.h"
 #include "shell/media_players.h"
+#include "shell/option_controls.h"
 #include "shell/screen_display.h"
 #include "shell/settings_binding.h"
 #include "shell/sound_board.h"
@@ -61,7 +62,6 @@ protected:
 private:
     void FormCreate();
     void connectEvents();
-    void fitBox();
     void showScreen();
     void resumeMatch();
     void AbortMatch();
@@ -80,6 +80,7 @@ private:
     std::unique_ptr<PauseDialog> Frmkilep;
     ScreenDisplay m_display;
     SettingsBinding m_settings;
+    OptionControls m_options;
     Hover m_hover;
     QTimer Timer1;
 };

@@ -46,7 +46,9 @@ void ScreenDisplay::showGameOver(match::MatchResult result) {
     showCentredOver(&m_gameOver, &m_window);
 }
 
-void ScreenDisplay::showScreen(const match::Screen& screen) {
+void ScreenDisplay::showScreen(const match::Game& game) {
+    const match::Screen& screen = game.screen;
+    m_stage.Box->resize(game.boxWidth, game.boxHeight);
     m_stage.status.igreen->setVisible(screen.greenIndicatorShown);
     m_stage.status.Ired->setVisible(screen.redIndicatorShown);
     m_stage.istart->setVisible(screen.startShown);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "match/frontend.h"
-#include "match/screen.h"
+#include "match/game.h"
 
 class QWidget;
 
@@ -26,8 +26,9 @@ public:
     void showStopNotice(match::Cell colour, bool shown) override;
     void showGameOver(match::MatchResult result) override;
 
-    // Shows, hides, enables and disables the controls as the screen state says.
-    void showScreen(const match::Screen& screen);
+    // Shows, hides, enables and disables the controls as the game's screen
+    // state says, and fits the board area.
+    void showScreen(const match::Game& game);
 
 private:
     MainStage& m_stage;

@@ -8,28 +8,21 @@ struct Game;
 
 namespace shell {
 
-struct MainStage;
-
-// Between the settings file, the game's settings and the option controls:
-// the file is read into the game at start-up and written from it at quit;
-// the controls show the game's settings and write to them when changed.
+// Between the settings file and the game: read at start-up, written at quit.
 class SettingsBinding {
 public:
-    SettingsBinding(match::Game& game, MainStage& stage);
+    explicit SettingsBinding(match::Game& game) : m_game(game) {}
 
-    // ReadSettings: the file's settings (or the defaults) become the game's;
-    // the sound and music boxes are greyed for the run when media are missing.
+    // ReadSettings: the file's settings (or the defaults) become the game's,
+    // and the more-options panel's boxes start ticked as they say.
     void load(const QString& appDir);
 
-    // WriteSettings.
+    // WriteSettings. The varied colours and the animation are written as
+    // their boxes are ticked, applied or not.
     void save(const QString& appDir) const;
 
 private:
-    void showSettings();
-    void connectControls();
-
     match::Game& m_game;
-    MainStage& m_stage;
 };
 
 }  // namespace shell

@@ -29,8 +29,20 @@ void SoundBoard::restartMatchMusic() {
     mp->play();
 }
 
+void SoundBoard::playMatchMusic() {
+    mp->play();
+}
+
 void SoundBoard::stopMatchMusic() {
     mp->stop();
+}
+
+void SoundBoard::playOptionsMusic() {
+    mp2->play();
+}
+
+void SoundBoard::stopOptionsMusic() {
+    mp2->stop();
 }
 
 void SoundBoard::releasePlayers() {

@@ -18,7 +18,10 @@ public:
 
     void playEffect(match::Effect effect) override;
     void restartMatchMusic() override;
+    void playMatchMusic() override;
     void stopMatchMusic() override;
+    void playOptionsMusic() override;
+    void stopOptionsMusic() override;
     void releasePlayers() override;
 
 private:

@@ -1,0 +1,158 @@
+#include "match/options.h"
+
+#include "match/game.h"
+#include "match/match_clock.h"
+#include "match/sound.h"
+#include "match/table_drawing.h"
+
+namespace match {
+
+namespace {
+
+// The bar position of a time setting; none for a setting the bar cannot show
+// (a settings file may hold 2, 4, 6 or 8 minutes).
+int timePositionOf(std::uint8_t timeSetting) {
+    for (int position = 0; position <= 5; ++position) {
+        if (timeSettingAt(position) == timeSetting) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+// Setting a bar from code runs its change handler only when the position
+// changes.
+void moveTimeBar(Game& game, int position) {
+    if (position >= 0 && position != game.panels.timePosition) {
+        TtimeChange(game, position);
+    }
+}
+
+void moveSizeBar(Game& game, int position) {
+    if (position != game.panels.sizePosition) {
+        cmodeChange(game, position);
+    }
+}
+
+void fitTable(Game& game) {
+    if (againstComputer(game.settings.gameMode)) {
+        game.settings.tableSize = 7;
+    }
+    fitBoardArea(game);
+}
+
+}  // namespace
+
+void TtimeChange(Game& game, int position) {
+    game.panels.timePosition = position;
+    game.settings.timeSetting = timeSettingAt(position);
+}
+
+void cmodeChange(Game& game, int position) {
+    game.panels.sizePosition = position;
+    game.settings.tableDirty = true;
+    game.settings.tableSize = static_cast<std::uint8_t>(position + 5);
+}
+
+void choosePlayers(Game& game, bool onePlayer) {
+    PanelChoices& p = game.panels;
+    p.onePlayerTicked = onePlayer;
+    p.twoPlayersTicked = !onePlayer;
+    p.strengthShown = onePlayer;
+}
+
+void IoptionsClick(Game& game) {
+    Screen& screen = game.screen;
+    PanelChoices& p = game.panels;
+    const bool matchRunning = game.state.matchRunning;
+    Hang(game, Effect::Click);
+    screen.optionsEnabled = false;
+    screen.startEnabled = false;
+    if (matchRunning) {
+        screen.mediaPanelOpen = true;
+        screen.abortEnabled = false;
+        p.sound1 = game.settings.sound;
+        p.music1 = game.settings.music;
+    } else {
+        screen.optionsPanelOpen = true;
+        if (musicOn(game)) {
+            game.audio.stopMatchMusic();
+            game.audio.playOptionsMusic();
+        }
+    }
+    p.musicWasOn = game.settings.music;
+    choosePlayers(game, againstComputer(game.settings.gameMode));
+    if (againstComputer(game.settings.gameMode)) {
+        p.strength = game.settings.gameMode;
+    }
+    moveTimeBar(game, timePositionOf(game.settings.timeSetting));
+    moveSizeBar(game, game.settings.tableSize - 5);
+}
+
+void IOkClick(Game& game) {
+    PanelChoices& p = game.panels;
+    Hang(game, Effect::Click);
+    game.screen.optionsPanelOpen = false;
+    game.screen.startEnabled = true;
+    if (p.twoPlayersTicked) {
+        game.settings.gameMode = GameMode::TwoPlayers;
+    }
+    if (p.onePlayerTicked) {
+        game.settings.gameMode = p.strength;
+        game.settings.tableDirty = true;
+    }
+    // The board area always follows the table: More may have changed the
+    // size while the options panel was still sliding in.
+    fitTable(game);
+    Alap(game);
+    if (!game.settings.music && !game.mediaMissing && p.musicWasOn) {
+        game.audio.stopOptionsMusic();
+    }
+    game.screen.optionsEnabled = true;
+}
+
+void ImoreClick(Game& game, bool optionsPanelArrived) {
+    PanelChoices& p = game.panels;
+    Hang(game, Effect::Click);
+    if (optionsPanelArrived) {
+        p.moreOptionsShown = true;
+    }
+    if (p.onePlayerTicked) {
+        moveSizeBar(game, 2);
+    }
+    p.sizeGroupShown = !p.onePlayerTicked;
+}
+
+void Image9Click(Game& game) {
+    const PanelChoices& p = game.panels;
+    Hang(game, Effect::Click);
+    game.panels.moreOptionsShown = false;
+    game.settings.animatedWindows = p.animatedTicked;
+    game.settings.randomColours = p.randomTicked;
+    game.settings.tableSize = static_cast<std::uint8_t>(p.sizePosition + 5);
+    fitBoardArea(game);
+    TablaKi(game, TableDrawing::Bare);
+    if (game.settings.tableStyle == TableStyle::Default) {
+        Alap(game);
+    }
+}
+
+void Image7Click(Game& game) {
+    const PanelChoices& p = game.panels;
+    game.screen.mediaPanelOpen = false;
+    game.screen.optionsEnabled = true;
+    game.screen.abortEnabled = true;
+    game.settings.sound = p.sound1;
+    game.settings.music = p.music1;
+    if (game.mediaMissing) {
+        return;
+    }
+    if (game.settings.music && !p.musicWasOn) {
+        game.audio.playMatchMusic();
+    }
+    if (!game.settings.music && p.musicWasOn) {
+        game.audio.stopMatchMusic();
+    }
+}
+
+}  // namespace match

@@ -1,0 +1,68 @@
+#include "match/table_styles.h"
+
+#include <cstdint>
+
+#include "match/game.h"
+
+namespace match {
+
+namespace {
+
+constexpr int kSpeckles = 100;
+
+// A two-pixel diagonal dash in a light random colour, somewhere inside the
+// hole (at times on its lowest row, which the black fill leaves alone). The
+// draws come in this order: blue, green, red, then the place.
+void drawSpeckle(Game& game, int holeX, int y) {
+    const int blue = 100 + game.random(15);
+    const int green = 100 + game.random(35);
+    const int red = 100 + game.random(50);
+    game.canvas.Sc({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                    static_cast<std::uint8_t>(blue)});
+    const int a = game.random(78) + 1;
+    const int b = game.random(78) + 1;
+    const int cell = render::Canvas::kCellSize;
+    game.canvas.Line(cell * holeX - a - 1, cell * y - b - 1, cell * holeX - a + 1,
+                     cell * y - b + 1);
+}
+
+}  // namespace
+
+void CutHoles(Game& game) {
+    const int n = game.settings.tableSize;
+    for (int y = 1; y <= n; ++y) {
+        int holeX = game.random(n) + 1;
+        if (y == 1 || y == n) {
+            // A second draw keeps the first and last rows' holes off the corners.
+            holeX = game.random(n - 2) + 2;
+        }
+        game.board.set(holeX, y, Cell::Blocked);
+        game.canvas.drawHole(holeX, y);
+        for (int i = 0; i < kSpeckles; ++i) {
+            drawSpeckle(game, holeX, y);
+        }
+    }
+    game.display.presentBoard();
+    assertConsistent(game);
+}
+
+void MysticTick(Game& game) {
+    MatchState& s = game.state;
+    if (s.matchRunning && s.boardTouched && !s.matchOver && game.screen.mainWindowEnabled &&
+        game.settings.tableStyle == TableStyle::Mystic) {
+        // A hundred additions of 0.1 make 9.99999999999998, not above 10: the
+        // wipe comes on the 101st.
+        s.mysticTimer += 0.1;
+    }
+    if (s.mysticTimer > 10) {
+        s.mysticTimer = 0;
+        const int n = game.settings.tableSize;
+        const int x = game.random(n) + 1;
+        const int y = game.random(n) + 1;
+        game.board.set(x, y, Cell::Empty);
+        game.canvas.eraseCell(x, y);
+        game.display.presentBoard();
+    }
+}
+
+}  // namespace match
