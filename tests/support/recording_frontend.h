@@ -39,7 +39,10 @@ public:
     void showGameOver(match::MatchResult result) override { results.push_back(result); }
     void playEffect(match::Effect effect) override { effects.push_back(effect); }
     void restartMatchMusic() override { music.push_back("restart match music"); }
+    void playMatchMusic() override { music.push_back("play match music"); }
     void stopMatchMusic() override { music.push_back("stop match music"); }
+    void playOptionsMusic() override { music.push_back("play options music"); }
+    void stopOptionsMusic() override { music.push_back("stop options music"); }
     void releasePlayers() override { music.push_back("release"); }
 
     int presentations = 0;
