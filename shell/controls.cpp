@@ -1,5 +1,6 @@
 #include "shell/controls.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QPainter>
@@ -26,7 +27,7 @@ QFont pixelFont(const QString& family, int pixelHeight) {
     return font;
 }
 
-void registerFontSubstitutions() {
+void setUpFonts() {
     QFont::insertSubstitution(QStringLiteral("Haettenschweiler"), QStringLiteral("Bebas Neue"));
     QFont::insertSubstitution(QStringLiteral("Book Antiqua"), QStringLiteral("P052"));
     QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
@@ -34,6 +35,7 @@ void registerFontSubstitutions() {
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 }
 
 Picture* makePicture(const char* name, const char* art, QRect geometry, Picture::Kind kind,

@@ -26,9 +26,11 @@ private:
 };
 
 // Fonts are named as the layout names them; start-up maps the names to the
-// installed families.
+// installed families, and gives the controls without a font of their own
+// (group titles, check boxes, radio buttons) a small sans serif that fits
+// the panels' narrow frames.
 QFont pixelFont(const QString& family, int pixelHeight);
-void registerFontSubstitutions();
+void setUpFonts();
 
 // Gives a control the name the layout knows it by, so that tests and tools
 // find it with findChild.

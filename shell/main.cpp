@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v0.8"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    shell::registerFontSubstitutions();
+    shell::setUpFonts();
 
     shell::FAAlias window(shell::programFolder());
     window.showFullScreenLayout();
