@@ -24,6 +24,18 @@ void StartMatchMusic(Game& game) {
     }
 }
 
+void matchMusicEnded(Game& game) {
+    if (musicOn(game) && !game.screen.optionsPanelOpen) {
+        game.audio.playMatchMusic();
+    }
+}
+
+void optionsMusicEnded(Game& game) {
+    if (musicOn(game) && game.screen.optionsPanelOpen) {
+        game.audio.playOptionsMusic();
+    }
+}
+
 void releaseSoundForQuit(Game& game) {
     if (musicOn(game)) {
         game.audio.stopMatchMusic();

@@ -17,6 +17,14 @@ void Hang(Game& game, Effect effect);
 // StartMatchMusic: the match music from its beginning, if music is on.
 void StartMatchMusic(Game& game);
 
+// mpNotify: the match music ran to its end; it starts again from the
+// beginning while music is on and the options panel is closed.
+void matchMusicEnded(Game& game);
+
+// mp2Notify: the options music ran to its end; it loops while the options
+// panel is open and music is on, and falls silent once the panel closed.
+void optionsMusicEnded(Game& game);
+
 // The sound's share of quitting: the match music stops and every player is
 // released, so that nothing plays while the window shrinks away.
 void releaseSoundForQuit(Game& game);

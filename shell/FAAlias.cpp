@@ -75,6 +75,8 @@ void FAAlias::FormCreate() {
 }
 
 void FAAlias::connectEvents() {
+    m_sound.onMusicEnded([this] { match::matchMusicEnded(m_game); },
+                         [this] { match::optionsMusicEnded(m_game); });
     connect(m_stage.Image1, &Picture::clicked, this, &FAAlias::QuitGame);
     connect(m_stage.istart, &Picture::clicked, this, &FAAlias::istartClick);
     connect(m_stage.IAbort, &Picture::clicked, this, &FAAlias::IAbortClick);

@@ -22,7 +22,7 @@ void MediaPlayer::ensurePlatformPlayer() {
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) {
                 if (status == QMediaPlayer::EndOfMedia && !m_released) {
-                    emit endOfPlay();
+                    reportEndOfPlay();
                 }
             });
 }

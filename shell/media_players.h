@@ -25,10 +25,6 @@ public:
     void stop() override;
     void release() override;
 
-signals:
-    // The play ran to the end of the file (not after a stop, open or release).
-    void endOfPlay();
-
 private:
     bool hasOpenFile() const { return !m_file.isEmpty(); }
     void ensurePlatformPlayer();

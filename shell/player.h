@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace shell {
 
@@ -23,6 +24,20 @@ public:
     virtual void stop() = 0;
     // Stops, closes and ends the player for good: later calls do nothing.
     virtual void release() = 0;
+
+    // Called when a play has run to the end of its file (not after a stop,
+    // a new open or a release), on the user-interface thread.
+    void setEndOfPlay(std::function<void()> report) { m_endOfPlay = std::move(report); }
+
+protected:
+    void reportEndOfPlay() const {
+        if (m_endOfPlay) {
+            m_endOfPlay();
+        }
+    }
+
+private:
+    std::function<void()> m_endOfPlay;
 };
 
 // Makes a player; ownFile is the music a music player opens by itself, empty

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "match/frontend.h"
@@ -10,11 +11,16 @@ namespace shell {
 
 // The game's three media players: mp for the match music, mp2 for the options
 // music and mpsound for the effects. The rules decide whether sound and music
-// are on; the board only plays what it is asked to.
+// are on; the board only plays what it is asked to. Once released it asks
+// nothing more of any player.
 class SoundBoard : public match::Audio {
 public:
     SoundBoard(QString appDir, const PlayerFactory& makePlayer);
     ~SoundBoard() override;
+
+    // mpNotify and mp2Notify: what to do when the match music or the options
+    // music has run to its end.
+    void onMusicEnded(std::function<void()> matchMusic, std::function<void()> optionsMusic);
 
     void playEffect(match::Effect effect) override;
     void restartMatchMusic() override;
@@ -26,6 +32,7 @@ public:
 
 private:
     QString m_appDir;
+    bool m_released = false;
     std::unique_ptr<Player> mp;
     std::unique_ptr<Player> mp2;
     std::unique_ptr<Player> mpsound;
