@@ -157,4 +157,22 @@ TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryPlayer) {
                      QStringLiteral("options.mp3: release"), QStringLiteral("effects: release")}));
 }
 
+TEST_F(Sound, AfterQuittingNothingReachesAPlayer) {
+    startMatch("10011000\r\n");
+    window->QuitGame();
+    played.clear();
+    window->IAbortClick();
+    activate(&window->pauseDialog());
+    type(window->pauseDialog(), Qt::Key_Return);
+    window->istartClick();
+    players.at(QStringLiteral("music.mp3"))->finish();
+    EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(Sound, TheMatchMusicStartsAgainAtItsEnd) {
+    startMatch("10011000\r\n");
+    players.at(QStringLiteral("music.mp3"))->finish();
+    EXPECT_EQ(played, QStringList{QStringLiteral("music.mp3: play")});
+}
+
 }  // namespace

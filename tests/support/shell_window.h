@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -33,6 +34,8 @@ public:
     void play() override { m_log << m_name + QStringLiteral(": play"); }
     void stop() override { m_log << m_name + QStringLiteral(": stop"); }
     void release() override { m_log << m_name + QStringLiteral(": release"); }
+    // As if the file had played to its end.
+    void finish() const { reportEndOfPlay(); }
 
 private:
     QStringList& m_log;
@@ -72,7 +75,9 @@ protected:
         return std::make_unique<shell::FAAlias>(appDir(), [this](const QString& ownFile) {
             const QString name =
                 ownFile.isEmpty() ? QStringLiteral("effects") : ownFile.section('/', -1);
-            return std::make_unique<RecordingPlayer>(played, name);
+            auto player = std::make_unique<RecordingPlayer>(played, name);
+            players[name] = player.get();
+            return player;
         });
     }
 
@@ -88,6 +93,8 @@ protected:
 
     QTemporaryDir folder;
     QStringList played;  // every call the players received, in order
+    // The last window's players by name: "music.mp3", "options.mp3", "effects".
+    std::map<QString, RecordingPlayer*> players;
 };
 
 }  // namespace testing_support
