@@ -19,10 +19,10 @@ void drawMarker(Game& game, FrameShade shade) {
     render::drawCellFrame(game.canvas, nearest(s.markerX), nearest(s.markerY), shade);
 }
 
-// One axis of the marker. Ten additions of 0.15 end just below a half from
-// 1 and 2 and just above it from 3, 4 and 5, so that with ties going to the
-// even cell a +2 travel takes 11 ticks from the low cells and 10 from the
-// others: the doubles must be stepped exactly so.
+// One axis of the marker. Ten additions of 0.15 to a double end just below a
+// half from 1 and 2 (2.4999...) and just above it from 3, 4 and 5 (4.5000...),
+// so that a +2 travel takes 11 ticks from the low cells and 10 from the
+// others: the doubles must be stepped exactly so, never counted in integers.
 void stepTowards(double& marker, int target) {
     if (target < nearest(marker)) {
         marker -= 0.2;

@@ -17,6 +17,9 @@ void frameTick(Game& game, bool statusPanelAtRest) {
     }
 
     bool greenCanMove = false;
+    // A red ball in the air lands where there is room: red whose only ball
+    // is in the air is not stopped, or its move would halt for good.
+    bool redOnBoard = false;
     bool redCanMove = false;
     const int n = game.settings.tableSize;
     for (int x = 1; x <= n; ++x) {
@@ -28,6 +31,7 @@ void frameTick(Game& game, bool statusPanelAtRest) {
                     drawGreenBall(game, x, y);
                 }
             } else if (c == Cell::Red) {
+                redOnBoard = true;
                 redCanMove = redCanMove || game.board.hasRoom(x, y);
                 if (game.screen.mainWindowEnabled) {
                     drawRedBall(game, x, y);
@@ -36,6 +40,7 @@ void frameTick(Game& game, bool statusPanelAtRest) {
         }
     }
 
+    redCanMove = redCanMove || (s.redBallInFlight() && !redOnBoard);
     if (game.screen.mainWindowEnabled && s.matchRunning && !s.matchOver) {
         UpdateStoppedSides(game, greenCanMove, redCanMove);
     }

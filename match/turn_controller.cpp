@@ -23,21 +23,18 @@ TurnPhase lowered(TurnPhase phase) {
 
 // Takes the pick back when (x, y) is the picked cell; reports whether it did.
 //
-// With two players every unpick returns the mover to picking. (Lowering the
-// phase by the turn picture instead, which can be stale after a pause or a
-// stop, could leave GreenPicked with nothing picked: a match no click can go
-// on with.)
+// Every unpick returns the mover to picking. (Lowering the phase by the turn
+// picture instead, which can be stale after a pause or a stop, or lowering
+// red's turn against the computer, could leave GreenPicked with nothing
+// picked: a match no click can go on with.)
 bool unpick(Game& game, int x, int y) {
     MatchState& s = game.state;
     if (!s.selectionActive || x != s.selX || y != s.selY) {
         return false;
     }
     const TurnPhase phase = s.turnPhase;
-    if (game.settings.gameMode == GameMode::TwoPlayers) {
-        if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
-            s.turnPhase = lowered(phase);
-        }
-    } else if (phase > TurnPhase::GreenToPick) {
+    const bool twoPlayers = game.settings.gameMode == GameMode::TwoPlayers;
+    if (phase == TurnPhase::GreenPicked || (twoPlayers && phase == TurnPhase::RedPicked)) {
         s.turnPhase = lowered(phase);
     }
     s.selectionActive = false;

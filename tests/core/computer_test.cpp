@@ -403,9 +403,9 @@ TEST(ComputerTurn, RedsOnlyBallInTheAirIsStillInTheMatch) {
     EXPECT_EQ(p.frontend.results, std::vector<MatchResult>{MatchResult::Draw});
 }
 
-// Fails today: with its only ball in the air red has no ball on the board,
-// counts as stopped, and the move halts for good.
-TEST(ComputerTurn, DISABLED_RedsOnlyBallLandsFromItsJump) {
+// With its only ball in the air red has no ball on the board; were it
+// counted as stopped, the move would halt for good.
+TEST(ComputerTurn, RedsOnlyBallLandsFromItsJump) {
     Position p(GameMode::Easy, {{4, 4}}, {{7, 7}});
     p.requestMove();
     EXPECT_EQ(p.tickUntilLanded(), 10);
@@ -472,10 +472,10 @@ TEST(ComputerTurn, AbandoningDuringAMoveLeavesAnEmptyTable) {
     }
 }
 
-// Fails today: green copies onto the halted move's target, then clicks its
-// left-over pick. The unpick lowers red's turn to GreenPicked with nothing
-// picked, and no click can ever move a ball again.
-TEST(ComputerTurn, DISABLED_TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) {
+// Green copies onto the halted move's target, then clicks its left-over
+// pick. Were red's turn lowered to GreenPicked with nothing picked, no click
+// could ever move a ball again.
+TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) {
     Position p(GameMode::Easy, {{4, 2}, {7, 7}}, {{1, 1}, {1, 2}, {1, 3}, {5, 3}},
                kWallAroundBottomRight);
     p.requestMove();
