@@ -10,7 +10,7 @@ build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev lib
        libgl-dev libmp3lame-dev)
 run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
-tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick
+tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox)
 
 wanted=("${build[@]}" "${run[@]}")

@@ -41,13 +41,14 @@ e2e_wait_exit() {
     return 1
 }
 
+# Screenshots are uncompressed, quick to write and to read back.
 e2e_shot() {
-    import -window root "$WORK/shot.png"
+    import -window root -depth 8 "$WORK/shot.ppm"
 }
 
 # The colour of screen pixel (x, y) in the last screenshot, as "r,g,b".
 e2e_pixel() {
-    convert "$WORK/shot.png" -format '%[fx:int(255*p{'"$1,$2"'}.r+0.5)],%[fx:int(255*p{'"$1,$2"'}.g+0.5)],%[fx:int(255*p{'"$1,$2"'}.b+0.5)]' info:
+    convert "$WORK/shot.ppm" -format '%[fx:int(255*p{'"$1,$2"'}.r+0.5)],%[fx:int(255*p{'"$1,$2"'}.g+0.5)],%[fx:int(255*p{'"$1,$2"'}.b+0.5)]' info:
 }
 
 # The program answers a click or a key after a moment that depends on the
@@ -81,14 +82,22 @@ e2e_wait_pixel() {  # x y "r,g,b" what
 # For a state that shows nothing new, such as a panel that has slid off the
 # screen: waits until two screenshots in a row are the same.
 screen_still() {
-    cmp -s "$WORK/shot.png" "$WORK/previous.png" && return 0
-    cp "$WORK/shot.png" "$WORK/previous.png"
+    cmp -s "$WORK/shot.ppm" "$WORK/previous.ppm" && return 0
+    cp "$WORK/shot.ppm" "$WORK/previous.ppm"
     return 1
 }
 
 e2e_wait_still() {  # what
-    rm -f "$WORK/previous.png"
+    rm -f "$WORK/previous.ppm"
     e2e_wait "$1: the screen to stop changing" screen_still
+}
+
+# screen.py reads tables and labels off the last screenshot. It runs a few
+# times a turn, so on the system's Python: a version manager's shim first in
+# PATH can take half a second to start.
+PYTHON=$(command -v /usr/bin/python3 || command -v python3)
+e2e_screen() {  # command args...
+    "$PYTHON" "$(dirname "${BASH_SOURCE[0]}")/screen.py" "$@"
 }
 
 FAILURES=0
@@ -111,7 +120,7 @@ expect_equal() {  # seen expected what
 e2e_finish() {
     if [ "$FAILURES" -ne 0 ]; then
         echo "$FAILURES check(s) failed; screenshot kept as $WORK.png" >&2
-        cp "$WORK/shot.png" "$WORK.png" 2>/dev/null || true
+        convert "$WORK/shot.ppm" "$WORK.png" 2>/dev/null || true
         exit 1
     fi
 }

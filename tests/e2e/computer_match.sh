@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A whole 7 x 7 match against the "Easy" computer, played by clicking: green
+# copies where it converts most (and jumps only when it cannot copy), the
+# computer answers, until the game-over dialog comes up over a table that is
+# full or has lost a colour.
+# Usage: computer_match.sh PROGRAM (runs itself on a private X server).
+if [ -z "${E2E_INSIDE:-}" ]; then
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+fi
+. "$(dirname "$0")/lib.sh"
+
+e2e_setup "$1"
+mkdir -p "$WORK/Data"
+printf '22010000\r\n' >"$WORK/Data/quellinor.cfg"  # Easy, 7 x 7, untimed, no animation
+e2e_start
+e2e_wait_pixel 687 61 "164,125,196" "the Start button"
+
+centre() { echo $((8 + 80 * $1 - 40)) $((2 + 80 * $2 - 40)); }
+click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; }
+
+# Red's answer to table $1: the table after one to $2 red moves, or the
+# game-over dialog. Leaves the table, or "over", in SEEN.
+answered() { SEEN=$(e2e_screen answer "$WORK/shot.ppm" "$1" "$2"); }
+
+xdotool mousemove 687 61 click 1  # Start
+e2e_wait_pixel $(centre 1 1) "99,255,99" "green opening ball (1, 1)"
+table=$(e2e_screen read "$WORK/shot.ppm" 7)
+expect_equal "$table" "G.....R$(printf '.%.0s' {1..35})R.....G" "opening table"
+
+# Each turn starts from a table at rest: green moves, and the computer
+# answers; when green cannot move, the computer moves on alone. Red's answer
+# is awaited as a table that red's moves can make: a jump under way, its
+# ball lifted off, is no such table. A click that did not take shows as an
+# answer that never comes.
+last_pick=
+for turn in {1..60}; do
+    choice=$(e2e_screen green "$table")
+    if [ -n "$choice" ]; then
+        read -r sx sy tx ty for_red <<<"$choice"
+        # A move leaves its ball named as the pick; the first click on that
+        # ball again only clears the left-over pick.
+        [ "$sx $sy" = "$last_pick" ] && click_cell "$sx" "$sy"
+        click_cell "$sx" "$sy"
+        last_pick="$sx $sy"
+        click_cell "$tx" "$ty"
+        moves=1
+        e2e_wait "turn $turn: red's answer to green's ($sx, $sy) -> ($tx, $ty)" \
+            answered "$for_red" "$moves"
+    else
+        # The computer's moves follow one another with no pause: two may come
+        # between screenshots.
+        for_red=$table
+        moves=2
+        e2e_wait "turn $turn: red moving on while green cannot" answered "$for_red" "$moves"
+    fi
+    [ "$SEEN" = over ] && break
+    table=$SEEN
+done
+expect_equal "$SEEN" over "the game-over dialog within 60 turns"
+e2e_finish
+
+# The dialog hides some cells; every table that fits the rest is over.
+if ! result=$(e2e_screen ended "$WORK/shot.ppm" "$for_red" "$moves"); then
+    echo "FAIL: the match ended on a table still in play: $result" >&2
+    FAILURES=$((FAILURES + 1))
+fi
+e2e_finish
+echo "computer match: game over after $turn turns; $result"
