@@ -14,6 +14,7 @@
 #include "shell/board_area.h"
 #include "shell/dialog_frame.h"
 #include "shell/full.h"
+#include "shell/help.h"
 #include "shell/kilep.h"
 #include "shell/media_files.h"
 #include "shell/panel_slides.h"
@@ -50,6 +51,7 @@ FAAlias::FAAlias(const QString& appDir, const PlayerFactory& makePlayer, QWidget
     setFocusPolicy(Qt::StrongFocus);
 
     FormCreate();
+    frmhelp = std::make_unique<HelpScreen>(m_game, *m_stage.area, [this] { showScreen(); });
     connectEvents();
 
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -80,6 +82,7 @@ void FAAlias::connectEvents() {
     connect(m_stage.Image1, &Picture::clicked, this, &FAAlias::QuitGame);
     connect(m_stage.istart, &Picture::clicked, this, &FAAlias::istartClick);
     connect(m_stage.IAbort, &Picture::clicked, this, &FAAlias::IAbortClick);
+    connect(m_stage.IHelp, &Picture::clicked, this, &FAAlias::IHelpClick);
     m_stage.Box->onMouseDown = [this](int x, int y) {
         match::BoxMouseDown(m_game, x, y);
         showScreen();
@@ -144,6 +147,11 @@ void FAAlias::IAbortClick() {
     showCentredOver(Frmkilep.get(), this);
     match::pauseMatch(m_game);
     showScreen();
+}
+
+void FAAlias::IHelpClick() {
+    match::Hang(m_game, match::Effect::Click);
+    frmhelp->open();
 }
 
 void FAAlias::resumeMatch() {

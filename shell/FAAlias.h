@@ -16,13 +16,15 @@
 namespace shell {
 
 class GameOverDialog;
+class HelpScreen;
 class PauseDialog;
 
 // The main window: borderless, black, always on top and as large as the
 // screen, with the 800 x 600 stage centred in it. It composes the game with
 // its outlets (the display, the sound board), the settings binding, the hover
-// effect and the two dialogs, and turns events into the rules' verbs. After
-// every event the controls are brought up to the screen state.
+// effect, the two dialogs and the help screen, and turns events into the
+// rules' verbs. After every event the controls are brought up to the screen
+// state.
 class FAAlias : public QWidget {
     Q_OBJECT
 
@@ -47,12 +49,15 @@ public:
     void istartClick();
     // Abort: pause the match and ask whether to give it up.
     void IAbortClick();
+    // Help: the help screen slides in over the disabled main window.
+    void IHelpClick();
 
     // For tests.
     match::Game& game() { return m_game; }
     bool closing() const { return m_closing; }
     PauseDialog& pauseDialog() const { return *Frmkilep; }
     GameOverDialog& gameOverDialog() const { return *frmfull; }
+    HelpScreen& helpScreen() const { return *frmhelp; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +88,9 @@ private:
     OptionControls m_options;
     Hover m_hover;
     QTimer Timer1;
+    // Made after start-up, as the last window; it refers to the game and the
+    // stage and goes first.
+    std::unique_ptr<HelpScreen> frmhelp;
 };
 
 }  // namespace shell

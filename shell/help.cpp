@@ -1,0 +1,240 @@
+#include "shell/help.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <utility>
+
+#include "match/game.h"
+#include "shell/controls.h"
+#include "shell/picture.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kTimerMilliseconds = 100;
+constexpr int kTextPixels = 13;
+constexpr int kTitlePixels = 21;
+constexpr int kVeilAlpha = 120;
+const QString kContactAddress = QStringLiteral("quellinor@example.org");
+
+const QColor kRed(255, 0, 0);
+const QColor kLime(0, 255, 0);
+// The headings and the title show this only until the first timer event.
+const QColor kFirstShade(140, 140, 140);
+
+struct Line {
+    const char* name;
+    QPoint at;
+    const char* text;
+    QColor colour;
+};
+
+// The fixed lines of text, in the order they are read. Three of them keep a
+// trailing space, as they always have.
+const Line kLines[] = {
+    {"l3", {24, 71}, "Move your ball with the mouse on the table (in 2*2 environment).", kRed},
+    {"Label7",
+     {24, 88},
+     "If you move only in 1*1 environment then your ball is copied, if the step is bigger ",
+     kLime},
+    {"Label8", {24, 104}, "then your ball is moved.", kRed},
+    {"l4",
+     {24, 120},
+     "When you move to a position next to a ball, the ball's colour change into your colour.",
+     kLime},
+    {"l6",
+     {24, 136},
+     "If you can't move in 2*2 environment (\"Red or Green stopped\") then the another player ",
+     kRed},
+    {"l7",
+     {24, 152},
+     "step until this situation is not change or come into being the follow :",
+     kLime},
+    {"l8",
+     {24, 168},
+     "If the table is full or \"Time Out\" (in Clock mode) the game is over and:",
+     kRed},
+    {"l9", {24, 184}, "Then if your points are more than the another player's, YOU win!!", kLime},
+    {"l11", {24, 234}, "- One player mode (with computer)", kRed},
+    {"l12", {24, 251}, "- Game with Time (in minutes)", kLime},
+    {"Label6", {24, 268}, "- Different table styles", kRed},
+    {"Label3", {24, 284}, "- Attractive graphics", kLime},
+    {"Label4",
+     {24, 300},
+     "- Forbid animator windows possibility and permissible \"Balls in Random-colors\" mode",
+     kRed},
+    {"Label5", {24, 316}, "- The settings stay after quit ", kLime},
+    {"l14",
+     {24, 368},
+     "This is Quellinor, made by its own small team: ideas are welcome from anywhere,",
+     kLime},
+    {"l15", {24, 384}, "please drop me a line:", kRed},
+    {"Label1", {324, 384}, "(To write: Click and exit from the game)", kRed},
+    {"l16", {24, 400}, "I hope you enjoy my work.", kLime},
+    {"l17", {215, 417}, "Have a good time!!!", kRed},
+    {"Label2", {251, 434}, "Bye !", kLime},
+};
+
+// A transparent label as wide as its text, in Arial unless told otherwise.
+QLabel* textLabel(const char* name, QPoint at, const QString& text, const QColor& colour,
+                  QWidget* parent,
+                  const QFont& font = pixelFont(QStringLiteral("Arial"), kTextPixels)) {
+    QLabel* label = named(makeLabel(text, QRect(at, QSize()), colour, parent), name);
+    label->setFont(font);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* heading(const char* name, QPoint at, const char* text, QWidget* parent) {
+    QFont font = pixelFont(QStringLiteral("Arial"), kTextPixels);
+    font.setUnderline(true);
+    return textLabel(name, at, QLatin1String(text), kFirstShade, parent, font);
+}
+
+void setTextColour(QLabel* label, render::Rgb colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+    label->setPalette(palette);
+}
+
+bool isEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+HelpScreen::HelpScreen(match::Game& game, const QWidget& stage, std::function<void()> changed)
+    : openMail([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+      m_game(game),
+      m_stage(stage),
+      m_changed(std::move(changed)) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A fixed size in pixels: the layout of the text depends on it.
+    setFixedSize(556, 484);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    buildControls();
+    FormCreate();
+
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setInterval(kTimerMilliseconds);
+    connect(&Timer1, &QTimer::timeout, this, &HelpScreen::Timer1Timer);
+    Timer1.start();
+}
+
+void HelpScreen::buildControls() {
+    makePicture("Image2", "texture_water", QRect(2, 2, 551, 479), Picture::Kind::Plain, this);
+    // The water's light bands would swallow the red lines: a thin dark veil
+    // keeps its look and lets every line read.
+    auto* veil = new QWidget(this);
+    veil->setGeometry(2, 2, 551, 479);
+    veil->setAutoFillBackground(true);
+    QPalette dim = veil->palette();
+    dim.setColor(QPalette::Window, QColor(0, 0, 0, kVeilAlpha));
+    veil->setPalette(dim);
+    l1 = textLabel("l1", {m_motion.titleLeft, HelpMotion::kTitleTop},
+                   QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
+                   pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
+    l2 = heading("l2", {16, 48}, "About game:", this);
+    l10 = heading("l10", {16, 211}, "About this version (news):", this);
+    l13 = heading("l13", {16, 344}, "About Me (Brevok):", this);
+    for (const Line& line : kLines) {
+        textLabel(line.name, line.at, QLatin1String(line.text), line.colour, this);
+    }
+    makePicture("Image3", "smiley", QRect(398, 182, 21, 19), Picture::Kind::Plain, this);
+
+    QFont underlined = pixelFont(QStringLiteral("Arial"), kTextPixels);
+    underlined.setUnderline(true);
+    Label18 = textLabel("Label18", {155, 384}, kContactAddress, kRed, this, underlined);
+    Label18->setCursor(Qt::PointingHandCursor);
+    Label18->installEventFilter(this);
+
+    Image1 =
+        makePicture("Image1", "button_ok", QRect(232, 456, 73, 21), Picture::Kind::Button, this);
+    connect(Image1, &Picture::clicked, this, &HelpScreen::Image1Click);
+}
+
+// FormCreate: the screen starts hidden and at rest, the title about to swing
+// left; the game's generator takes a fresh seed for the colour play.
+void HelpScreen::FormCreate() {
+    m_motion.helpClosing = false;
+    m_game.random.reseed();
+    m_motion.titleMovingLeft = true;
+}
+
+void HelpScreen::open() {
+    openHelp(m_motion, m_game.settings.animatedWindows);
+    place();
+    m_game.screen.mainWindowEnabled = false;
+    m_changed();
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpScreen::Timer1Timer() {
+    const HelpStep step = helpTimerStep(m_motion, m_game.settings.animatedWindows, m_game.random);
+    if (m_motion.shown) {
+        place();
+    }
+    setTextColour(l2, step.headings[0]);
+    setTextColour(l10, step.headings[1]);
+    setTextColour(l13, step.headings[2]);
+    setTextColour(l1, step.title);
+    l1->move(m_motion.titleLeft, HelpMotion::kTitleTop);
+    if (step.closed) {
+        m_game.screen.mainWindowEnabled = true;
+        hide();
+        m_changed();
+        // Keys such as Esc go to the main window again.
+        m_stage.window()->activateWindow();
+    }
+}
+
+void HelpScreen::Image1Click() {
+    m_motion.helpClosing = true;
+}
+
+void HelpScreen::Label18Click() {
+    openMail(QUrl(QStringLiteral("mailto:") + kContactAddress));
+}
+
+// The stage stands at the main window's corner on an 800 x 600 screen and is
+// centred on a larger one; the help screen keeps its place on the stage.
+void HelpScreen::place() {
+    move(m_stage.mapToGlobal(QPoint(m_motion.left, HelpMotion::kTop)));
+}
+
+// A window manager's close (Alt+F4) takes the way of "Ok": the screen slides
+// out and the main window is never left disabled.
+void HelpScreen::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Image1Click();
+}
+
+bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label18 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton &&
+            Label18->rect().contains(release->position().toPoint())) {
+            Label18Click();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// FormKeyDown: Enter closes; every other key does nothing.
+void HelpScreen::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(event->key())) {
+        Image1Click();
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+#include "shell/help_motion.h"
+
+class QLabel;
+
+namespace match {
+struct Game;
+}
+
+namespace shell {
+
+class Picture;
+
+// frmhelp: the help screen, a borderless black window of fixed text about the
+// rules, this version and its makers, with a contact address. It slides in
+// from the right edge of the stage and out again when closed with "Ok" or
+// Enter, and keeps its title swinging and its headings changing colour on its
+// own 100 ms timer. While it shows, the main window is disabled through the
+// game's screen state; closing it gives the window back.
+class HelpScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    // stage is the main window's 800 x 600 stage: the help screen's place is
+    // measured from its corner, so it lands where the layout puts it however
+    // large the main window is. changed brings the main window up to the
+    // game's screen state.
+    HelpScreen(match::Game& game, const QWidget& stage, std::function<void()> changed);
+
+    // IHelpClick after its click sound: place the screen, disable the main
+    // window, show.
+    void open();
+
+    // The 100 ms timer event; runs whether the screen shows or not.
+    void Timer1Timer();
+
+    // "Ok": slide out and close. A second click on the way out changes nothing.
+    void Image1Click();
+
+    const HelpMotion& motion() const { return m_motion; }
+
+    // Hands the contact address to the user's mail program; the outcome is
+    // ignored. Tests replace it so that no mail program starts.
+    std::function<void(const QUrl&)> openMail;
+
+    QLabel* l1 = nullptr;       // the swinging title
+    QLabel* l2 = nullptr;       // "About game:"
+    QLabel* l10 = nullptr;      // "About this version (news):"
+    QLabel* l13 = nullptr;      // "About Me (Brevok):"
+    QLabel* Label18 = nullptr;  // the contact address
+    Picture* Image1 = nullptr;  // "Ok"
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void buildControls();
+    void Label18Click();
+    void place();
+
+    match::Game& m_game;
+    const QWidget& m_stage;
+    std::function<void()> m_changed;
+    HelpMotion m_motion;
+    QTimer Timer1;
+};
+
+}  // namespace shell

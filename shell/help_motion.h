@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "match/random.h"
+#include "render/rgb.h"
+
+namespace shell {
+
+// Where the help screen stands and what it is doing, in the stage's 800 x 600
+// coordinates. The help screen's window only shows this; the rules of its
+// 100 ms timer work on it alone, so they can be followed event by event
+// without a window.
+struct HelpMotion {
+    static constexpr int kOffStage = 800;  // left edge while hidden or leaving
+    static constexpr int kInPlace = 140;   // left edge once in
+    static constexpr int kTop = 59;
+    static constexpr int kTitleTop = 16;
+
+    int left = kOffStage;
+    int titleLeft = 160;  // l1, the swinging title
+    bool shown = false;
+    bool helpClosing = false;     // set: slide out and close
+    bool titleMovingLeft = true;  // set: l1 moves left at the next event
+};
+
+// What one timer event asks the window to show.
+struct HelpStep {
+    std::array<render::Rgb, 3> headings;  // l2, l10, l13
+    render::Rgb title;                    // l1's grey
+    bool closed = false;                  // hide the screen and give the main window back
+};
+
+// IHelpClick's share: the screen appears at the right edge of the stage and
+// slides in from there, or stands in place at once without animated windows.
+void openHelp(HelpMotion& motion, bool animatedWindows);
+
+// Timer1Timer of frmhelp, run at every event whether the screen shows or not
+// (the title keeps swinging and the headings keep changing unseen). Slides in
+// or out by 30 pixels, draws the three heading colours from the game's one
+// generator, shades and swings the title, and closes once the screen is back
+// at the right edge after a close request.
+HelpStep helpTimerStep(HelpMotion& motion, bool animatedWindows, match::Random& random);
+
+}  // namespace shell
