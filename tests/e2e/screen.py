@@ -2,8 +2,9 @@
 """What the end-to-end scripts read off their screenshots (binary PPM files).
 
 A table is a string of N x N characters, row by row from the top: G for a
-green ball, R for a red one, . for an empty cell and ? for a cell centre in
-none of those colours (covered, or drawn wrong).
+green ball, R for a red one, . for an empty cell, H for a hole (black but for
+a few light speckles) and ? for a cell centre in none of those colours
+(covered, or drawn wrong).
 
   screen.py read SHOT N           the table in SHOT (an N x N one)
   screen.py green TABLE           green's choice: "sx sy tx ty AFTER" (cells
@@ -47,12 +48,21 @@ def pixels(shot):
     return lambda x, y: tuple(raw[3 * (y * width + x):3 * (y * width + x) + 3])
 
 
+def is_hole(pixel, x, y):
+    """Whether cell (x, y) is black at nearly all of 25 points spread over it:
+    a speckle may sit on any one of them."""
+    left, top = BOARD_LEFT + CELL * (x - 1), BOARD_TOP + CELL * (y - 1)
+    points = [(left + dx, top + dy) for dx in range(10, 75, 15) for dy in range(10, 75, 15)]
+    return sum(pixel(*p) == (0, 0, 0) for p in points) >= 20
+
+
 def read(pixel, n):
     cells = []
     for y in range(1, n + 1):
         for x in range(1, n + 1):
             centre = (BOARD_LEFT + CELL * x - CELL // 2, BOARD_TOP + CELL * y - CELL // 2)
-            cells.append(COLOURS.get(pixel(*centre), "?"))
+            cell = COLOURS.get(pixel(*centre))
+            cells.append(cell or ("H" if is_hole(pixel, x, y) else "?"))
     return "".join(cells)
 
 
