@@ -26,6 +26,17 @@ std::optional<match::Settings> parseSettingsLine(std::string_view line);
 // Only the eight stored settings are read or written; tableDirty is not one.
 std::string formatSettingsLine(const match::Settings& settings);
 
+// Where the settings file lives: Data/quellinor.cfg in the program's folder
+// ("Data" in any letter case) while that folder is writable, or while it is
+// missing and the program's folder is writable. Otherwise (a system-wide
+// install, where the program's files belong to the system) the same file in
+// the user's configuration folder: $XDG_CONFIG_HOME/quellinor/quellinor.cfg,
+// or ~/.config/quellinor/quellinor.cfg when that variable is unset, empty or
+// not an absolute path. A folder counts as writable only when the system lets
+// us write into it and its permission bits also allow it for our user, so
+// that a folder made read-only stays unwritten for root as well.
+QString settingsFilePath(const QString& appDir);
+
 // ReadSettings: the file's settings, or the defaults when it is missing or
 // unreadable, in which case its folder is created for the write at quit.
 // Playing against the computer always forces the 7 x 7 table.

@@ -11,7 +11,7 @@ build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev lib
 run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
-       pulseaudio pulseaudio-utils sox)
+       pulseaudio pulseaudio-utils sox desktop-file-utils appstream)
 
 wanted=("${build[@]}" "${run[@]}")
 case "${1:-}" in

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -70,25 +73,60 @@ TEST(SettingsLine, WritesWhatItReads) {
         "11400000");
 }
 
+// Every test gets a program folder and a user's configuration folder of its
+// own, so none of them reads or writes the real home folder.
 class SettingsFile : public ::testing::Test {
 protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+            saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        }
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
+    void TearDown() override {
+        // Lets QTemporaryDir clear what a test made read-only.
+        for (const QString& path : {folder.path(), appDir() + QStringLiteral("Data"),
+                                    appDir() + QStringLiteral("DATA")}) {
+            if (QFileInfo(path).isDir()) {
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            }
+        }
+        for (const auto& [name, wasSet, value] : saved) {
+            wasSet ? qputenv(name, value) : qunsetenv(name);
+        }
+    }
     QString appDir() const { return folder.path() + QLatin1Char('/'); }
     QString file() const { return appDir() + QStringLiteral("Data/quellinor.cfg"); }
+    QString userFile() const { return config.path() + QStringLiteral("/quellinor/quellinor.cfg"); }
     void store(const QByteArray& content) const {
         QDir(folder.path()).mkdir(QStringLiteral("Data"));
         QFile out(file());
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(content);
     }
-    QByteArray stored() const {
-        QFile in(file());
+    static QByteArray contents(const QString& path) {
+        QFile in(path);
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
+    }
+    QByteArray stored() const { return contents(file()); }
+    static void makeReadOnly(const QString& path) {
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner |
+                                                    QFile::ReadGroup | QFile::ExeGroup |
+                                                    QFile::ReadOther | QFile::ExeOther));
     }
 
     QTemporaryDir folder;
+    QTemporaryDir config;
+    struct Variable {
+        const char* name;
+        bool wasSet;
+        QByteArray value;
+    };
+    std::vector<Variable> saved;
 };
 
 TEST_F(SettingsFile, AFirstRunGetsTheDefaultsOnTheSevenTableAndCreatesTheFolder) {
+    EXPECT_EQ(shell::settingsFilePath(appDir()).toStdString(), file().toStdString());
     const Settings read = shell::readSettingsFile(appDir());
     EXPECT_EQ(read, make(2, 7, 50, true, false, false, true, TableStyle::Default));
     EXPECT_TRUE(QDir(appDir() + QStringLiteral("Data")).exists());
@@ -130,14 +168,104 @@ TEST_F(SettingsFile, ReplacesTheOldFileWholeAndLeavesNoTemporaryBehind) {
               QStringList{QStringLiteral("quellinor.cfg")});
 }
 
-TEST_F(SettingsFile, AnUnwritablePlaceLosesTheSettingsQuietly) {
-    // "Data" is a file here, so nothing can be created inside it.
-    QFile blocker(appDir() + QStringLiteral("Data"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    shell::writeSettingsFile(appDir(), shell::defaultSettings());
+TEST_F(SettingsFile, NowhereToWriteLosesTheSettingsQuietly) {
+    // "Data" and the user's configuration folder are files here, so nothing
+    // can be created inside either.
+    for (const QString& path :
+         {appDir() + QStringLiteral("Data"), config.path() + QStringLiteral("/cfg")}) {
+        QFile blocker(path);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path() + QStringLiteral("/cfg")));
+    shell::writeSettingsFile(appDir(), make(1, 5, 3, false, true, true, false, TableStyle::Holed));
     EXPECT_EQ(shell::readSettingsFile(appDir()).gameMode, match::GameMode::Easy);
     EXPECT_FALSE(QFile::exists(file()));
+}
+
+// A system-wide install: the program's folder belongs to the system, so the
+// settings live in the user's configuration folder, read and written alike.
+enum class Unwritable { DataFolder, DataFolderInCapitals, ProgramFolderWithoutData, DataIsAFile };
+
+class SettingsOutsideTheProgram : public SettingsFile,
+                                  public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(SettingsOutsideTheProgram, GoToTheUsersConfigurationFolder) {
+    const QString data =
+        appDir() + QLatin1String(GetParam() == Unwritable::DataFolderInCapitals ? "DATA" : "Data");
+    switch (GetParam()) {
+        case Unwritable::DataFolder:
+        case Unwritable::DataFolderInCapitals:
+            ASSERT_TRUE(QDir().mkdir(data));
+            {
+                QFile old(data + QStringLiteral("/quellinor.cfg"));
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("10301101\r\n");
+            }
+            makeReadOnly(data);
+            break;
+        case Unwritable::ProgramFolderWithoutData:
+            makeReadOnly(folder.path());
+            break;
+        case Unwritable::DataIsAFile: {
+            QFile blocker(data);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            break;
+        }
+    }
+    const QStringList before =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    EXPECT_EQ(shell::settingsFilePath(appDir()).toStdString(), userFile().toStdString());
+    // The file left in the program's folder is not the one read.
+    EXPECT_EQ(shell::readSettingsFile(appDir()),
+              make(2, 7, 50, true, false, false, true, TableStyle::Default));
+    EXPECT_TRUE(QDir(config.path() + QStringLiteral("/quellinor")).exists());
+    shell::writeSettingsFile(appDir(), make(1, 6, 3, false, true, true, false, TableStyle::Mystic));
+    EXPECT_EQ(contents(userFile()), QByteArray("11301102\r\n"));
+    EXPECT_EQ(shell::readSettingsFile(appDir()).tableSize, 6);
+
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before)
+        << "nothing created in the program's folder";
+    if (QFileInfo(data).isDir()) {
+        EXPECT_EQ(contents(data + QStringLiteral("/quellinor.cfg")), QByteArray("10301101\r\n"));
+    }
+}
+
+std::string unwritableName(const ::testing::TestParamInfo<Unwritable>& info) {
+    switch (info.param) {
+        case Unwritable::DataFolder:
+            return "ReadOnlyData";
+        case Unwritable::DataFolderInCapitals:
+            return "ReadOnlyDATA";
+        case Unwritable::ProgramFolderWithoutData:
+            return "ReadOnlyProgramFolder";
+        case Unwritable::DataIsAFile:
+            return "DataIsAFile";
+    }
+    return "?";
+}
+
+INSTANTIATE_TEST_SUITE_P(Installs, SettingsOutsideTheProgram,
+                         ::testing::Values(Unwritable::DataFolder, Unwritable::DataFolderInCapitals,
+                                           Unwritable::ProgramFolderWithoutData,
+                                           Unwritable::DataIsAFile),
+                         unwritableName);
+
+TEST_F(SettingsFile, WithoutAnAbsoluteXdgConfigHomeTheUsersFolderIsDotConfig) {
+    QDir().mkdir(appDir() + QStringLiteral("Data"));
+    makeReadOnly(appDir() + QStringLiteral("Data"));
+    qputenv("HOME", QFile::encodeName(config.path()));
+    const QString dotConfig = config.path() + QStringLiteral("/.config/quellinor/quellinor.cfg");
+    for (const char* xdg : {"", "relative/cfg"}) {
+        qputenv("XDG_CONFIG_HOME", xdg);
+        EXPECT_EQ(shell::settingsFilePath(appDir()).toStdString(), dotConfig.toStdString())
+            << '"' << xdg << '"';
+    }
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(shell::settingsFilePath(appDir()).toStdString(), dotConfig.toStdString());
+    shell::readSettingsFile(appDir());  // creates ~/.config/quellinor
+    shell::writeSettingsFile(appDir(), make(1, 5, 3, false, true, true, false, TableStyle::Holed));
+    EXPECT_EQ(contents(dotConfig), QByteArray("10301101\r\n"));
 }
 
 TEST_F(SettingsFile, FindsTheFolderWhateverItsLetterCase) {

@@ -1,0 +1,77 @@
+# Installing like a desktop game, and the Debian package made from that install.
+#
+#   PREFIX/lib/quellinor/quellinor        the program
+#   PREFIX/lib/quellinor/Data/            its sounds and music (beside it, as in the build tree)
+#   PREFIX/bin/quellinor                  -> ../lib/quellinor/quellinor
+#   PREFIX/share/applications/            the desktop entry
+#   PREFIX/share/icons/hicolor/           the icon: scalable SVG and PNG sizes
+#   PREFIX/share/metainfo/                the AppStream description
+#
+# The program finds Data/ through its resolved program file, so the launcher
+# in bin/ can be a plain relative symbolic link. The Data/ folder of a
+# system-wide install is read-only for players; the settings file then lives in
+# their configuration folder (see shell/settings_file.h).
+#
+# QUELLINOR_INSTALL_DIR and QUELLINOR_INSTALL_DATA_DIR are set in the top-level
+# CMakeLists.txt, before the program and the media are installed.
+
+include(GNUInstallDirs)
+
+# The desktop file's name and the AppStream id. example.org stands for a
+# domain the project controls, which it does not have yet.
+set(QUELLINOR_APP_ID org.example.quellinor)
+# The date of the release named by the project's version, for AppStream.
+set(QUELLINOR_RELEASE_DATE 2026-12-14)
+
+# The launcher.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
+file(RELATIVE_PATH launcher_target /${CMAKE_INSTALL_BINDIR} /${QUELLINOR_INSTALL_DIR}/quellinor)
+file(CREATE_LINK ${launcher_target} ${CMAKE_BINARY_DIR}/packaging/quellinor SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/quellinor DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The desktop entry and the AppStream description.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${QUELLINOR_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${QUELLINOR_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${QUELLINOR_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${QUELLINOR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon.
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/icon ${CMAKE_BINARY_DIR}/tools/icon)
+install(FILES ${QUELLINOR_ICON_SVG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME quellinor.svg)
+foreach(size IN LISTS QUELLINOR_ICON_SIZES)
+    install(FILES ${QUELLINOR_ICON_DIR}/${size}x${size}/apps/icon.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME quellinor.png)
+endforeach()
+
+# The Debian package: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME quellinor)
+set(CPACK_PACKAGE_VENDOR "Quellinor developers")
+set(CPACK_PACKAGE_CONTACT "Quellinor developers <quellinor@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "board game: copy and jump balls, turn the opponent's")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Green and red balls fight for a 5 x 5, 6 x 6 or 7 x 7 table: one step away a ball\n\
+copies itself, two steps away it jumps, and every opponent ball next to the cell it\n\
+lands on turns to its colour. For one player against the computer or two players\n\
+sharing the mouse, timed or untimed, on the Default, Holed and Mystic tables.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The libraries the program links (Qt at least the version the build asks for),
+# the GStreamer plugins that Qt Multimedia plays the sounds and the MP3 music
+# with, the fonts that stand in for the game's font names, and xdg-utils for
+# the mail link.
+set(quellinor_depends
+    libc6 libgcc-s1 libstdc++6
+    "libqt6core6 (>= 6.4)" "libqt6gui6 (>= 6.4)" "libqt6widgets6 (>= 6.4)"
+    "libqt6svg6 (>= 6.4)" "libqt6multimedia6 (>= 6.4)"
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+    xdg-utils)
+list(JOIN quellinor_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+include(CPack)

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The game installed the way a package lays it out: the program and its Data/
+# in lib/quellinor, a launcher in bin/, the desktop entry, the icon and the
+# AppStream description. Started through the launcher from an unrelated
+# working folder, it shows its start screen and Esc leaves the settings file
+# in the installed Data/; with that folder read-only, as in a system-wide
+# install, the settings are read from and written to the user's
+# configuration folder instead.
+# Usage: install.sh PROGRAM (installs from PROGRAM's build folder; runs itself
+# on a private X server).
+if [ -z "${E2E_INSIDE:-}" ]; then
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+fi
+. "$(dirname "$0")/lib.sh"
+
+build=$(cd "$(dirname "$1")" && pwd)
+WORK=$(mktemp -d)
+# Data/ is made read-only below; writable again, so that it can be removed.
+trap 'e2e_stop; chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
+prefix=$WORK/prefix
+app=$prefix/lib/quellinor
+id=org.example.quellinor
+
+for tool in desktop-file-validate appstreamcli identify; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing: tools/deps.sh --tests installs it" >&2
+        exit 1
+    }
+done
+
+if ! cmake --install "$build" --prefix "$prefix" >"$WORK/install.log" 2>&1; then
+    cat "$WORK/install.log" >&2
+    exit 1
+fi
+
+# The layout.
+for file in lib/quellinor/quellinor \
+    lib/quellinor/Data/{1.wav,11.wav,2.wav,111.wav,3.wav,4.wav,music.mp3,options.mp3} \
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/quellinor.svg; do
+    [ -f "$prefix/$file" ] || { echo "FAIL: $file was not installed" >&2; FAILURES=$((FAILURES + 1)); }
+done
+expect_equal "$(readlink "$prefix/bin/quellinor")" "../lib/quellinor/quellinor" "the launcher"
+for size in 48 64 128 256; do
+    png=$prefix/share/icons/hicolor/${size}x$size/apps/quellinor.png
+    expect_equal "$(identify -format '%m %wx%h' "$png" 2>&1)" "PNG ${size}x$size" "the $size pixel icon"
+    # The corners of the icon are transparent, its middle is not.
+    expect_equal "$(convert "$png" -format '%[fx:int(255*p{0,0}.a)] %[fx:int(255*p{w/2,h/2}.a)]' info:)" \
+        "0 255" "the $size pixel icon's transparency"
+done
+
+# The desktop entry and the AppStream description pass the desktop's checks.
+desktop=$prefix/share/applications/$id.desktop
+desktop-file-validate "$desktop" >&2 || FAILURES=$((FAILURES + 1))
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
+    { cat "$WORK/appstream.log" >&2; FAILURES=$((FAILURES + 1)); }
+expect_equal "$(grep -E '^(Name|Exec|Icon|Categories)=' "$desktop" | sort | tr '\n' ' ')" \
+    "Categories=Game;BoardGame; Exec=quellinor Icon=quellinor Name=Quellinor " "the desktop entry"
+e2e_finish
+
+# Through the launcher, from elsewhere: the program finds its Data/ through
+# its resolved file, so the sounds are found and the settings land there.
+mkdir "$WORK/elsewhere" "$WORK/config"
+cd "$WORK/elsewhere"
+export XDG_CONFIG_HOME=$WORK/config
+E2E_PROGRAM=$prefix/bin/quellinor
+e2e_start
+e2e_wait_pixel 48 42 "50,0,70" "the installed program's first drawing"
+e2e_wait_still "the options panel to slide out"
+expect_pixel 88 42 "129,67,99" "the 7 x 7 table's inner grid line"
+expect_pixel 568 42 "161,161,161" "the 7 x 7 table's right border"
+xdotool mousemove 300 300 key Escape
+e2e_wait_exit 10
+expect_equal "$(od -An -c "$app/Data/quellinor.cfg" 2>&1 | tr -s ' ')" " 2 2 0 1 0 0 1 0 \r \n" \
+    "the settings file in the installed Data/"
+expect_equal "$(find "$WORK/elsewhere" "$WORK/config" "$prefix/bin" -mindepth 1 ! -name quellinor)" "" \
+    "files left outside the installed Data/"
+e2e_finish
+
+# A system-wide install: Data/ belongs to the system. The user's file, here a
+# two-player 5 x 5 table, is read and written back at Esc.
+rm "$app/Data/quellinor.cfg"
+chmod a-w "$app/Data" "$app"
+mkdir "$XDG_CONFIG_HOME/quellinor"
+user_file=$XDG_CONFIG_HOME/quellinor/quellinor.cfg
+printf '10010010\r\n' >"$user_file"
+touch -d '2000-01-01' "$user_file"
+e2e_start
+e2e_wait_pixel 48 42 "50,0,70" "the installed program's first drawing"
+e2e_wait_still "the options panel to slide out"
+expect_pixel 408 42 "161,161,161" "the 5 x 5 table's right border, read from the user's file"
+xdotool mousemove 300 300 key Escape
+e2e_wait_exit 10
+expect_equal "$(od -An -c "$user_file" 2>&1 | tr -s ' ')" " 1 0 0 1 0 0 1 0 \r \n" \
+    "the settings file in the user's configuration folder"
+[ "$user_file" -nt "$WORK/install.log" ] ||
+    { echo "FAIL: the user's settings file was not written at Esc" >&2; FAILURES=$((FAILURES + 1)); }
+expect_equal "$(ls -A "$app/Data" | sort | tr '\n' ' ')" "1.wav 11.wav 111.wav 2.wav 3.wav 4.wav music.mp3 options.mp3 " \
+    "the read-only Data/ left alone"
+e2e_finish
+echo "install: all checks passed"
