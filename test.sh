@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test:
 # the whole suite, then the core's tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, then the fuzz targets for 30 seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh --tests
@@ -14,3 +14,7 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUELLINOR_WERROR=ON \
     -DQUELLINOR_CORE_ONLY=ON -DQUELLINOR_SANITIZE=ON
 cmake --build build-sanitize -j2
 ctest --test-dir build-sanitize --output-on-failure -j2
+
+cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz -j2
+ctest --test-dir build-fuzz --output-on-failure

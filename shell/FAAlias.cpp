@@ -201,8 +201,17 @@ void FAAlias::ShrinkWindow() {
     if (windowState() & Qt::WindowMaximized) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
     }
-    const QSize smaller(width() - 25, height() - 20);
-    resize(smaller);
+    // The steps count from the size at the start of quitting rather than from
+    // the size read back, so that a platform that ignores the resize cannot
+    // keep the window shrinking for ever: 600 pixels high, it closes on the
+    // 29th tick.
+    if (!m_shrinkFrom.isValid()) {
+        m_shrinkFrom = size();
+    }
+    ++m_shrinkTicks;
+    const QSize smaller(m_shrinkFrom.width() - 25 * m_shrinkTicks,
+                        m_shrinkFrom.height() - 20 * m_shrinkTicks);
+    resize(smaller.expandedTo(QSize(0, 0)));
     if (smaller.height() < 25) {
         close();
     }

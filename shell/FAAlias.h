@@ -75,6 +75,9 @@ private:
 
     QString m_appDir;
     bool m_closing = false;
+    // The quit shrink: the window's size when it began, and its ticks so far.
+    QSize m_shrinkFrom;
+    int m_shrinkTicks = 0;
 
     // Members are built in this order: the game keeps references to its
     // outlets, which are built after it but used only once start-up runs.

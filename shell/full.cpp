@@ -1,5 +1,6 @@
 #include "shell/full.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -94,6 +95,15 @@ void GameOverDialog::changeEvent(QEvent* event) {
         } else {
             FormDeactivate();
         }
+    }
+}
+
+// A window manager's close (Alt+F4) takes the way of "Ok": the main window
+// hides this dialog and is never left disabled.
+void GameOverDialog::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        event->ignore();
+        emit closeChosen();
     }
 }
 

@@ -11,8 +11,9 @@ namespace shell {
 class Picture;
 
 // frmfull: the game-over dialog. It shows one result picture; against the
-// computer a label above it congratulates or consoles. "Ok" (or Enter) closes
-// it, and the main window gets the board ready for the next match.
+// computer a label above it congratulates or consoles. "Ok" (or Enter, or the
+// window manager's close) closes it, and the main window gets the board ready
+// for the next match.
 class GameOverDialog : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "shell/kilep.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "shell/controls.h"
@@ -24,6 +25,15 @@ void PauseDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         emit activated();
+    }
+}
+
+// A window manager's close (Alt+F4) takes the way of "No": the match resumes
+// and the main window, which hides this dialog, is never left disabled.
+void PauseDialog::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        event->ignore();
+        emit resumeChosen();
     }
 }
 

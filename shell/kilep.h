@@ -7,8 +7,9 @@ namespace shell {
 class Picture;
 
 // Frmkilep: the pause dialog, opened by Abort during a match. "Yes" (or
-// Enter) abandons the match, "No" (or Esc) resumes it. The main window does
-// the work; this window only reports what the player chose.
+// Enter) abandons the match, "No" (or Esc, or the window manager's close)
+// resumes it. The main window does the work; this window only reports what
+// the player chose.
 class PauseDialog : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "match/settings.h"
+#include "shell/settings_line.h"
 
 namespace shell {
 
@@ -13,18 +11,6 @@ namespace shell {
 // 7 x 7 table: the computer at "Easy", 6 x 6, untimed, sound on, music off,
 // plain colours, animated windows, the Default table.
 match::Settings defaultSettings();
-
-// Reads the first eight characters of a line: game mode, table size - 5, time
-// limit ("0" none, "9" ten minutes), sound, music, random colours, animated
-// windows ("1" on, any other digit off) and table style ("0" Default, "1"
-// Holed, "2" Mystic, above that none). A line that is shorter, holds a
-// non-digit there, or names a game mode or table size that does not exist is
-// refused, and the caller falls back to the defaults.
-std::optional<match::Settings> parseSettingsLine(std::string_view line);
-
-// The eight digits that parseSettingsLine reads back, without a line break.
-// Only the eight stored settings are read or written; tableDirty is not one.
-std::string formatSettingsLine(const match::Settings& settings);
 
 // Where the settings file lives: Data/quellinor.cfg in the program's folder
 // ("Data" in any letter case) while that folder is writable, or while it is

@@ -1,18 +1,31 @@
 // Thousands of random clicks, ticks and pauses over random matches: two
 // players on every table size, and against both computer strengths, timed and
-// untimed. After every event the board must be sound and the match must still
-// be able to go on; after every tick the points shown must be the balls on
-// the board. The sanitizer build runs this too.
+// untimed; then every verb of the game as the main window, its panels and its
+// dialogs call it, over every mode, size and style. After every event the
+// board must be sound and the match must still be able to go on; after every
+// tick the points shown must be the balls on the board. The sanitizer build
+// runs this too; QUELLINOR_SOAK_EVENTS sets the length of the last soak
+// (tools/soak/soak.sh runs a million events).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "match/frame_tick.h"
 #include "match/match_clock.h"
 #include "match/match_flow.h"
+#include "match/match_start.h"
+#include "match/options.h"
 #include "match/scoring.h"
+#include "match/sound.h"
 #include "match/table_drawing.h"
 #include "tests/support/match_fixture.h"
 
@@ -101,8 +114,11 @@ Tally tallyOf(const match::Game& g) {
 // stay holes. Counting the ball in the air as present, a copy adds one ball
 // next to a ball of its colour, a jump lands two steps from the cell it
 // leaves, and nothing else changes the total.
-::testing::AssertionResult onlyMoves(const match::Board& before, const Tally& was,
-                                     const match::Game& g) {
+//
+// The copy's ball is looked for beside the landing cell on sources, the
+// board as it was before anything of the event happened.
+::testing::AssertionResult onlyMovesFrom(const match::Board& before, const Tally& was,
+                                         const match::Game& g, const match::Board& sources) {
     const int n = g.settings.tableSize;
     int emptied = 0;
     int filled = 0;
@@ -137,7 +153,7 @@ Tally tallyOf(const match::Game& g) {
         bool source = false;
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
-                source = source || before.at(lx + dx, ly + dy) == g.board.at(lx, ly);
+                source = source || sources.at(lx + dx, ly + dy) == g.board.at(lx, ly);
             }
         }
         if (!source) {
@@ -151,6 +167,47 @@ Tally tallyOf(const match::Game& g) {
                                              << left.second << " to " << lx << "," << ly;
     }
     return ::testing::AssertionSuccess();
+}
+
+// The same, where the Mystic table's wipe may have emptied one cell, whatever
+// it held, before the rest of the event ran.
+::testing::AssertionResult onlyMoves(const match::Board& before, const Tally& was,
+                                     const match::Game& g, bool wiped = false) {
+    if (!wiped) {
+        return onlyMovesFrom(before, was, g, before);
+    }
+    const int n = g.settings.tableSize;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            const Cell ball = before.at(x, y);
+            if (ball != Cell::Green && ball != Cell::Red) {
+                continue;
+            }
+            match::Board wipedBoard = before;
+            wipedBoard.set(x, y, Cell::Empty);
+            Tally left = was;
+            --(ball == Cell::Green ? left.green : left.red);
+            if (onlyMovesFrom(wipedBoard, left, g, before)) {
+                return ::testing::AssertionSuccess();
+            }
+        }
+    }
+    // A wipe of an empty cell changes nothing.
+    ::testing::AssertionResult unwiped = onlyMovesFrom(before, was, g, before);
+    if (!unwiped) {
+        unwiped << " (no single wipe explains it either)";
+    }
+    return unwiped;
+}
+
+// The result a finished match must show: the ball in the air counts for red.
+MatchResult resultFor(const match::Game& g) {
+    const Tally end = tallyOf(g);
+    const int red = end.red + end.inFlight;
+    const bool computer = match::againstComputer(g.settings.gameMode);
+    return end.green == red  ? MatchResult::Draw
+           : end.green > red ? (computer ? MatchResult::YouWin : MatchResult::GreenWins)
+                             : (computer ? MatchResult::YouLost : MatchResult::RedWins);
 }
 
 struct SoakMatch {
@@ -259,20 +316,441 @@ TEST(MatchSoak, AgainstTheComputerAndTheClockNoBallAppearsOrVanishes) {
         if (g.state.matchOver) {
             ++finished;
             timedOut += g.state.timeOut ? 1 : 0;
-            // The result counts the ball in the air for red.
-            const Tally end = tallyOf(g);
-            const int red = end.red + end.inFlight;
-            const bool computer = match::againstComputer(setup.mode);
-            const MatchResult expected =
-                end.green == red  ? MatchResult::Draw
-                : end.green > red ? (computer ? MatchResult::YouWin : MatchResult::GreenWins)
-                                  : (computer ? MatchResult::YouLost : MatchResult::RedWins);
-            EXPECT_EQ(g.state.result, expected) << "round " << round;
+            EXPECT_EQ(g.state.result, resultFor(g)) << "round " << round;
         }
     }
     EXPECT_GT(finished, 0) << "random play should finish some matches";
     EXPECT_GT(timedOut, 0) << "some clocks should run out";
     EXPECT_GT(computerMoves, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Every verb, as the shell calls it.
+
+using match::GameMode;
+using match::TableStyle;
+
+// Records like the tests' front end, and also counts the balls on the board
+// at the moment the points are shown.
+class SoakFrontend : public testing_support::RecordingFrontend {
+public:
+    void showPoints(const std::string& green, const std::string& red) override {
+        RecordingFrontend::showPoints(green, red);
+        ++pointsShown;
+        boardWhenShown = countsOf(*game);
+    }
+
+    const match::Game* game = nullptr;
+    int pointsShown = 0;
+    std::pair<std::string, std::string> boardWhenShown;
+};
+
+// One run of the program: its game, started as FAAlias starts it.
+struct Program {
+    Program(const match::Settings& stored, bool mediaMissing, std::uint32_t seed)
+        : game(frontend, frontend, [seed]() mutable { return seed++; }) {
+        frontend.game = &game;
+        game.settings = stored;
+        if (match::againstComputer(stored.gameMode)) {
+            game.settings.tableSize = 7;
+        }
+        game.mediaMissing = mediaMissing;
+        game.random.reseed();
+        match::fitBoardArea(game);
+        game.settings.tableDirty = true;
+        match::Alap(game);
+    }
+
+    SoakFrontend frontend;
+    match::Game game;
+};
+
+// The dialog the shell shows over the main window, if any.
+enum class Dialog { None, Pause, GameOver };
+
+// Every mode with every size it plays on, and every style.
+struct TableSetup {
+    GameMode mode;
+    int tableSize;
+    TableStyle style;
+};
+
+std::vector<TableSetup> everySetup() {
+    std::vector<TableSetup> setups;
+    for (TableStyle style :
+         {TableStyle::Default, TableStyle::Holed, TableStyle::Mystic, TableStyle::None}) {
+        for (int n = 5; n <= 7; ++n) {
+            setups.push_back({GameMode::TwoPlayers, n, style});
+        }
+        setups.push_back({GameMode::Easy, 7, style});
+        setups.push_back({GameMode::Normal, 7, style});
+    }
+    return setups;
+}
+
+// The size the board was last set up for: its corners are never holes.
+int setUpFor(const match::Board& board) {
+    int n = 7;
+    while (n > 5 && board.at(n, 1) == Cell::Blocked) {
+        --n;
+    }
+    return n;
+}
+
+long soakEvents() {
+    const char* wanted = std::getenv("QUELLINOR_SOAK_EVENTS");
+    return wanted != nullptr ? std::strtol(wanted, nullptr, 10) : 60000;
+}
+
+TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStrandsThePlayer) {
+    const long total = soakEvents();
+    ASSERT_GT(total, 0) << "QUELLINOR_SOAK_EVENTS must be a positive number";
+    const std::vector<TableSetup> setups = everySetup();
+    // Each run of the program gets a share of the events, at least enough to
+    // play a few matches; Esc may end it sooner.
+    const long perRun = std::max<long>(total / (2 * static_cast<long>(setups.size())), 2000);
+    std::mt19937 dice(20270412);
+    const auto roll = [&dice](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(dice);
+    };
+    const auto chance = [&roll](int percent) { return roll(100) < percent; };
+
+    long events = 0;
+    int runs = 0;
+    std::vector<int> matchesStarted(setups.size(), 0);
+    int gameOvers = 0;
+    int wipes = 0;
+    int quits = 0;
+    long clicks = 0;
+    long changes = 0;  // events after which the board differs
+
+    while (events < total && !HasFatalFailure()) {
+        const std::size_t setupIndex = static_cast<std::size_t>(runs) % setups.size();
+        const TableSetup& setup = setups[setupIndex];
+        match::Settings stored;
+        stored.gameMode = setup.mode;
+        stored.tableSize = static_cast<std::uint8_t>(setup.tableSize);
+        stored.tableStyle = setup.style;
+        // The time bar's settings, or one that only a settings file holds.
+        stored.timeSetting = roll(7) < 6 ? match::timeSettingAt(roll(6)) : 4;
+        stored.sound = chance(50);
+        stored.music = chance(50);
+        stored.randomColours = chance(50);
+        stored.animatedWindows = chance(70);
+        auto program = std::make_unique<Program>(stored, chance(20), dice());
+        match::Game& g = program->game;
+        SoakFrontend& f = program->frontend;
+        ++runs;
+
+        Dialog dialog = Dialog::None;
+        bool quitting = false;
+        int shrinkTicks = 0;
+        match::Board before = g.board;
+        Tally was = tallyOf(g);
+        long runEvents = 0;
+        const auto where = [&] {
+            return "event " + std::to_string(events) + " (run " + std::to_string(runs) + ")";
+        };
+
+        const auto boardChanged = [&] {
+            for (int x = 1; x <= g.settings.tableSize; ++x) {
+                for (int y = 1; y <= g.settings.tableSize; ++y) {
+                    if (before.at(x, y) != g.board.at(x, y)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+
+        // After every event: the board sound, the turn able to go on, the
+        // balls changed only by a move (or a wipe) unless the table was set
+        // up afresh, a dialog up exactly while the window is disabled, and a
+        // way on for the player.
+        const auto check = [&](const char* what, bool freshTable, bool wiped = false) {
+            ++events;
+            ++runEvents;
+            ASSERT_TRUE(g.board.isConsistent(g.settings.tableSize)) << what << ", " << where();
+            if (!freshTable) {
+                ASSERT_TRUE(onlyMoves(before, was, g, wiped)) << what << ", " << where();
+                changes += boardChanged() ? 1 : 0;
+            }
+            const TurnPhase phase = g.state.turnPhase;
+            ASSERT_TRUE(phase >= TurnPhase::GreenToPick && phase <= TurnPhase::RedMoved)
+                << what << ", " << where();
+            if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
+                ASSERT_TRUE(g.state.selectionActive)
+                    << "a pick phase with nothing picked: " << what << ", " << where();
+            }
+            const match::Screen& sc = g.screen;
+            ASSERT_EQ(sc.mainWindowEnabled, dialog == Dialog::None)
+                << "the window is disabled exactly while a dialog is up: " << what << ", "
+                << where();
+            const bool wayOn = (sc.startShown && sc.startEnabled) ||
+                               (sc.abortShown && sc.abortEnabled) || sc.optionsPanelOpen ||
+                               sc.mediaPanelOpen;
+            ASSERT_TRUE(dialog != Dialog::None || wayOn)
+                << "neither Start, Abort nor a panel's OK can be reached: " << what << ", "
+                << where();
+            before = g.board;
+            was = tallyOf(g);
+        };
+
+        // The 44 ms timer: the rules' tick, then the points it showed
+        // compared with the board at that moment, and the game-over dialog if
+        // the match ended.
+        const auto tick = [&] {
+            const bool wasOver = g.state.matchOver;
+            const int shown = f.pointsShown;
+            const std::size_t results = f.results.size();
+            const double mystic = g.state.mysticTimer;
+            match::frameTick(g, !chance(5));
+            if (!wasOver) {
+                ASSERT_EQ(f.pointsShown, shown + 1) << "the tick shows the points, " << where();
+                ASSERT_EQ(f.points, f.boardWhenShown) << where();
+            }
+            if (f.results.size() > results) {
+                ASSERT_TRUE(g.state.matchOver) << where();
+                ASSERT_EQ(dialog, Dialog::None) << where();
+                EXPECT_EQ(g.state.result, resultFor(g)) << where();
+                dialog = Dialog::GameOver;
+                ++gameOvers;
+            }
+            if (quitting && shrinkTicks > 0) {
+                --shrinkTicks;
+            }
+            const bool wiped = mystic > 0 && g.state.mysticTimer == 0;
+            wipes += wiped ? 1 : 0;
+            check("tick", false, wiped);
+        };
+
+        // The program has ended: at once on Esc without animation, else when
+        // the window has shrunk away.
+        const auto ended = [&] { return quitting && shrinkTicks == 0; };
+
+        // A random cell of the table that holds what wanted accepts, if any.
+        const auto cellWhere = [&](const std::function<bool(int, int)>& wanted) {
+            std::vector<std::pair<int, int>> cells;
+            const int n = g.settings.tableSize;
+            for (int x = 1; x <= n; ++x) {
+                for (int y = 1; y <= n; ++y) {
+                    if (wanted(x, y)) {
+                        cells.emplace_back(x, y);
+                    }
+                }
+            }
+            return cells.empty()
+                       ? std::pair{0, 0}
+                       : cells[static_cast<std::size_t>(roll(static_cast<int>(cells.size())))];
+        };
+        // Mostly the clicks of players who know the rules: a ball of the side
+        // to move, then an empty cell within its reach; else any ball, or
+        // anywhere on the board area.
+        const auto click = [&] {
+            const match::MatchState& s = g.state;
+            const Cell mover = s.turnPhase <= TurnPhase::GreenPicked ? Cell::Green : Cell::Red;
+            std::pair<int, int> cell{0, 0};
+            const int aim = roll(10);
+            if (aim < 7 && s.selectionActive) {
+                cell = cellWhere([&](int x, int y) {
+                    return g.board.at(x, y) == Cell::Empty && std::abs(x - s.selX) <= 2 &&
+                           std::abs(y - s.selY) <= 2;
+                });
+            } else if (aim < 7) {
+                cell = cellWhere([&](int x, int y) { return g.board.at(x, y) == mover; });
+            } else if (aim < 9) {
+                cell = cellWhere([&](int x, int y) { return g.board.at(x, y) != Cell::Empty; });
+            }
+            if (cell.first > 0) {
+                match::BoxMouseDown(g, 80 * (cell.first - 1) + roll(80),
+                                    80 * (cell.second - 1) + roll(80));
+            } else {
+                // Anywhere on the board area, its last pixels included.
+                match::BoxMouseDown(g, roll(g.boxWidth), roll(g.boxHeight));
+            }
+            ++clicks;
+            check("click", false);
+        };
+
+        while (runEvents < perRun && events < total && !HasFatalFailure()) {
+            const match::Screen& sc = g.screen;
+            const match::PanelChoices& p = g.panels;
+            // What the player can reach now, each with its weight.
+            std::vector<std::pair<int, std::function<void()>>> reachable;
+            const auto can = [&reachable](int weight, std::function<void()> event) {
+                reachable.emplace_back(weight, std::move(event));
+            };
+            can(25, [&] {
+                for (int i = roll(10); i >= 0 && events < total && !ended() && !HasFatalFailure();
+                     --i) {
+                    tick();
+                }
+            });
+            if (quitting) {
+                // The window shrinks away; it still takes clicks meanwhile.
+                can(10, click);
+            } else if (dialog == Dialog::Pause) {
+                can(3, [&] {
+                    match::pauseShown(g);
+                    check("the pause dialog activated", false);
+                });
+                can(4, [&] {
+                    // "No", Esc, or the window manager's close.
+                    dialog = Dialog::None;
+                    match::resumeMatch(g);
+                    check("resume", false);
+                });
+                can(1, [&] {
+                    dialog = Dialog::None;
+                    match::abandonMatch(g);
+                    check("abandon", true);
+                });
+            } else if (dialog == Dialog::GameOver) {
+                can(3, [&] {
+                    match::gameOverShown(g);
+                    check("the game-over dialog activated", false);
+                });
+                can(3, [&] {
+                    dialog = Dialog::None;
+                    match::closeGameOver(g);
+                    check("game over closed", true);
+                });
+            } else {
+                can(60, click);
+                if (sc.startShown && sc.startEnabled) {
+                    can(10, [&] {
+                        match::startMatch(g);
+                        ++matchesStarted[setupIndex];
+                        check("start", true);
+                    });
+                }
+                if (sc.abortShown && sc.abortEnabled) {
+                    can(1, [&] {
+                        match::pauseMatch(g);
+                        dialog = Dialog::Pause;
+                        check("abort", false);
+                    });
+                }
+                if (sc.optionsEnabled) {
+                    can(3, [&] {
+                        match::IoptionsClick(g);
+                        check("options", false);
+                    });
+                }
+                // Esc or the quit cross, now and then.
+                can(roll(20) == 0 ? 1 : 0, [&] {
+                    match::releaseSoundForQuit(g);
+                    ++quits;
+                    quitting = true;
+                    // The window shrinks from 600 pixels high by 20 a tick.
+                    shrinkTicks = g.settings.animatedWindows ? 29 : 0;
+                    check("quit", false);
+                });
+                if (p.moreOptionsShown) {
+                    // The more-options panel lies over the options panel.
+                    if (p.sizeGroupShown) {
+                        can(3, [&] {
+                            // Not below the table the board was set up for:
+                            // a smaller size leaves the cells beyond it
+                            // unblocked until OK sets the table up afresh,
+                            // which the tick's debug check stops on.
+                            const int board = setUpFor(g.board);
+                            match::cmodeChange(g, board - 5 + roll(8 - board));
+                            check("size bar", false);
+                        });
+                    }
+                    can(3, [&] {
+                        constexpr std::array styles{TableStyle::Default, TableStyle::Holed,
+                                                    TableStyle::Mystic};
+                        g.settings.tableStyle = styles[static_cast<std::size_t>(roll(3))];
+                        check("style", false);
+                    });
+                    can(2, [&] {
+                        g.panels.randomTicked = !g.panels.randomTicked;
+                        g.panels.animatedTicked = chance(50);
+                        check("colours and animation boxes", false);
+                    });
+                    can(4, [&] {
+                        match::Image9Click(g);
+                        check("more options OK", g.settings.tableStyle == TableStyle::Default);
+                    });
+                } else if (sc.optionsPanelOpen) {
+                    can(4, [&] {
+                        match::IOkClick(g);
+                        check("options OK", true);
+                    });
+                    can(3, [&] {
+                        match::choosePlayers(g, chance(50));
+                        check("one or two players", false);
+                    });
+                    if (p.strengthShown) {
+                        can(2, [&] {
+                            g.panels.strength = chance(50) ? GameMode::Easy : GameMode::Normal;
+                            check("strength", false);
+                        });
+                    }
+                    can(2, [&] {
+                        match::TtimeChange(g, roll(6));
+                        check("time bar", false);
+                    });
+                    if (!g.mediaMissing) {
+                        can(1, [&] {
+                            g.settings.sound = chance(50);
+                            g.settings.music = chance(50);
+                            check("sound and music boxes", false);
+                        });
+                    }
+                    can(3, [&] {
+                        match::ImoreClick(g, chance(80));
+                        check("more", false);
+                    });
+                }
+                if (sc.mediaPanelOpen) {
+                    if (!g.mediaMissing) {
+                        can(2, [&] {
+                            g.panels.sound1 = chance(50);
+                            g.panels.music1 = chance(50);
+                            check("multimedia boxes", false);
+                        });
+                    }
+                    can(4, [&] {
+                        match::Image7Click(g);
+                        check("multimedia OK", false);
+                    });
+                }
+            }
+            int sum = 0;
+            for (const auto& [weight, event] : reachable) {
+                sum += weight;
+            }
+            int pick = roll(sum);
+            for (const auto& [weight, event] : reachable) {
+                if (pick < weight) {
+                    event();
+                    break;
+                }
+                pick -= weight;
+            }
+            if (ended()) {
+                break;
+            }
+        }
+    }
+
+    RecordProperty("events", std::to_string(events));
+    int started = 0;
+    for (int n : matchesStarted) {
+        started += n;
+    }
+    std::printf(
+        "soak: %ld events over %d runs of the program: %d matches started, %d game overs, "
+        "%ld clicks, %ld events that changed the board, %d wipes, %d quits\n",
+        events, runs, started, gameOvers, clicks, changes, wipes, quits);
+    for (std::size_t i = 0; i < setups.size() && events >= total; ++i) {
+        EXPECT_GT(matchesStarted[i], 0) << "no match started in setup " << i;
+    }
+    EXPECT_GT(gameOvers, 0);
+    EXPECT_GT(wipes, 0);
 }
 
 }  // namespace

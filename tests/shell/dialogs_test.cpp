@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QWindow>
+#include <functional>
+#include <vector>
 
 #include "match/turn_controller.h"
 #include "render/ball.h"
@@ -100,6 +104,67 @@ TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
 
     window->istartClick();
     EXPECT_EQ(game().state.turnPhase, TurnPhase::RedToPick) << "red begins the second match";
+}
+
+// The ways of leaving a dialog without its "Yes": its button, a key, and the
+// window manager's close (Alt+F4), which comes through the platform's window
+// as it does on a desktop.
+struct Dismissal {
+    const char* name;
+    std::function<void(QWidget& dialog, shell::Picture& button)> dismiss;
+};
+
+std::vector<Dismissal> dismissals(int key) {
+    return {{"button", [](QWidget&, shell::Picture& button) { emit button.clicked(); }},
+            {"key",
+             [key](QWidget& dialog, shell::Picture&) {
+                 QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                 QCoreApplication::sendEvent(&dialog, &press);
+             }},
+            {"window manager", [](QWidget& dialog, shell::Picture&) {
+                 ASSERT_NE(dialog.windowHandle(), nullptr);
+                 dialog.windowHandle()->close();
+             }}};
+}
+
+TEST_F(Dialogs, ThePauseDialogLeftByNoEscOrTheWindowManagerResumesTheMatch) {
+    shell::PauseDialog& pause = window->pauseDialog();
+    for (const Dismissal& way : dismissals(Qt::Key_Escape)) {
+        window->IAbortClick();
+        activate(&pause);
+        ASSERT_FALSE(window->isEnabled()) << way.name;
+        ASSERT_EQ(centre(1, 1), render::kBoardBackground) << way.name;
+
+        way.dismiss(pause, *pause.IOk);
+        EXPECT_FALSE(pause.isVisible()) << way.name;
+        EXPECT_TRUE(window->isEnabled()) << way.name;
+        EXPECT_TRUE(game().screen.mainWindowEnabled) << way.name;
+        EXPECT_TRUE(game().state.matchRunning) << way.name;
+        EXPECT_EQ(centre(1, 1), render::highlightColour(render::BallColour::Green, 0))
+            << way.name << ": the balls are drawn back";
+    }
+}
+
+TEST_F(Dialogs, TheGameOverDialogLeftByOkEnterOrTheWindowManagerReadiesTheNextMatch) {
+    shell::GameOverDialog& over = window->gameOverDialog();
+    for (const Dismissal& way : dismissals(Qt::Key_Return)) {
+        if (!game().state.matchRunning) {
+            window->istartClick();
+        }
+        game().board.set(1, 5, Cell::Green);
+        game().board.set(5, 1, Cell::Green);  // red is gone
+        window->Timer1Timer();
+        ASSERT_TRUE(over.isVisible()) << way.name;
+        ASSERT_FALSE(window->isEnabled()) << way.name;
+
+        way.dismiss(over, *over.Image2);
+        EXPECT_FALSE(over.isVisible()) << way.name;
+        EXPECT_TRUE(over.igreen->isHidden()) << way.name;
+        EXPECT_TRUE(window->isEnabled()) << way.name;
+        EXPECT_FALSE(game().state.matchRunning) << way.name;
+        EXPECT_FALSE(control(*window, "istart")->isHidden()) << way.name;
+        EXPECT_EQ(game().board.at(1, 1), Cell::Empty) << way.name;
+    }
 }
 
 TEST(GameOverDialog, TheComputerResultHasItsLabelUntilTheDialogLosesActivation) {

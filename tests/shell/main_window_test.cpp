@@ -153,6 +153,28 @@ TEST_F(MainWindow, AnimatedQuitSavesFirstThenShrinksAwayOnThe29thTick) {
     EXPECT_FALSE(w->isVisible());
 }
 
+// Some platforms ignore a resize (a window manager's size rules, a minimum
+// size): the shrink still ends on time, counted from the height it began at.
+TEST_F(MainWindow, AQuitShrinkEndsOnTimeEvenWhenTheWindowKeepsItsSize) {
+    for (const int height : {600, 1080}) {
+        const auto w = makeWindow();
+        w->setGeometry(0, 0, 800, height);
+        w->setMinimumSize(800, height);
+        w->show();
+        type(*w, Qt::Key_Escape, QString(QChar(27)));
+        ASSERT_TRUE(w->closing());
+        // The first tick at which fewer than 25 pixels would be left.
+        const int expected = (height - 25) / 20 + 1;
+        for (int tick = 1; tick < expected; ++tick) {
+            w->Timer1Timer();
+            ASSERT_TRUE(w->isVisible()) << height << " high, tick " << tick;
+        }
+        EXPECT_EQ(w->height(), height) << "the platform kept the size";
+        w->Timer1Timer();
+        EXPECT_FALSE(w->isVisible()) << height << " high, tick " << expected;
+    }
+}
+
 TEST_F(MainWindow, AnOpenPanelStaysOpenWhileADialogDisablesTheWindow) {
     const auto w = makeWindow();
     const auto ticks = [&w](int count) {

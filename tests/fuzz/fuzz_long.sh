@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets for longer than ./test.sh does: each for SECONDS
+# (600 by default), keeping what it finds in build-fuzz/corpus/. A failing
+# input is written to build-fuzz/ as crash-* and the run fails.
+# Usage: tests/fuzz/fuzz_long.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+seconds=${1:-600}
+tools/deps.sh --tests
+cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j2
+
+mkdir -p build-fuzz/corpus/settings_line
+cd build-fuzz
+./settings_line_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+    corpus/settings_line ../tests/fuzz/corpus/settings_line 2>&1 |
+    grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)'
