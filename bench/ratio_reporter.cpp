@@ -1,7 +1,9 @@
 // Runs every benchmark and then prints, for each benchmark Name that has a
 // sibling NameFloor, how many times slower it is than its floor. Absolute times
 // move with the machine's load; the ratio to a floor measured in the same run
-// moves much less.
+// moves much less. The ratio is taken of CPU time: on a busy machine the
+// wall-clock time of a single-threaded benchmark also counts the time other
+// programs held the core.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,7 +19,7 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 m_seconds[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
         }
         ConsoleReporter::ReportRuns(runs);

@@ -1,46 +1,131 @@
 #include "render/ball.h"
 
-#include <cstdint>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 
 namespace render {
 
 namespace {
 
-constexpr std::uint8_t channel(int value) {
-    return static_cast<std::uint8_t>(value);
+// The ball's pixels, row by row from the top: row dy (-25 ... 25) is the
+// span |dx| <= 25 - |dy|, in which pixel dx has the colour of ring |dx| + |dy|.
+constexpr int kRadius = kBallRings;
+constexpr int kSide = 2 * kRadius + 1;
+constexpr int kPixels = (kSide * kSide + 1) / 2;  // 1,301
+
+constexpr int magnitude(int v) {
+    return v < 0 ? -v : v;
+}
+
+constexpr int halfWidth(int dy) {
+    return kRadius - magnitude(dy);
+}
+
+using BallPixels = std::array<std::uint32_t, kPixels>;
+
+constexpr BallPixels ballPixels(BallColour colour, int tint) {
+    BallPixels pixels{};
+    std::size_t next = 0;
+    for (int dy = -kRadius; dy <= kRadius; ++dy) {
+        for (int dx = -halfWidth(dy); dx <= halfWidth(dy); ++dx) {
+            const bool highlight = dy == 0 && (dx == 0 || dx == 1);
+            pixels[next++] = highlight
+                                 ? highlightColour(colour, tint).pixel()
+                                 : ringColour(colour, magnitude(dx) + magnitude(dy), tint).pixel();
+        }
+    }
+    return pixels;
+}
+
+// Every ball there can be, both colours in every tint, worked out by the
+// compiler: drawing one copies its 51 rows.
+constexpr std::array<BallPixels, 2 * kBallRings> makeBalls() {
+    std::array<BallPixels, 2 * kBallRings> balls{};
+    for (int tint = 0; tint < kBallRings; ++tint) {
+        balls[tint] = ballPixels(BallColour::Green, tint);
+        balls[kBallRings + tint] = ballPixels(BallColour::Red, tint);
+    }
+    return balls;
+}
+
+constexpr std::array<BallPixels, 2 * kBallRings> kBalls = makeBalls();
+
+// Copies n >= 1 pixels in blocks of fixed size, the last block overlapping
+// the one before: spans of a ball are a few dozen pixels, too short to pay for
+// a call to a general copy routine.
+inline void copySpan(std::uint32_t* to, const std::uint32_t* from, int n) {
+    constexpr int kBlock = 8;
+    constexpr int kHalfBlock = kBlock / 2;
+    if (n >= kBlock) {
+        for (int i = 0; i + kBlock < n; i += kBlock) {
+            std::memcpy(to + i, from + i, kBlock * sizeof(std::uint32_t));
+        }
+        std::memcpy(to + n - kBlock, from + n - kBlock, kBlock * sizeof(std::uint32_t));
+    } else if (n >= kHalfBlock) {
+        std::memcpy(to, from, kHalfBlock * sizeof(std::uint32_t));
+        std::memcpy(to + n - kHalfBlock, from + n - kHalfBlock, kHalfBlock * sizeof(std::uint32_t));
+    } else {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+// Where each row of a ball's pixels begins in its list.
+constexpr int rowOffset(int row) {
+    int offset = 0;
+    for (int r = 0; r < row; ++r) {
+        offset += 2 * halfWidth(r - kRadius) + 1;
+    }
+    return offset;
+}
+
+template <std::size_t Row>
+inline constexpr int kRowHalf = halfWidth(static_cast<int>(Row) - kRadius);
+template <std::size_t Row>
+inline constexpr int kRowOffset = rowOffset(static_cast<int>(Row));
+
+// The rows of a ball that lies wholly inside the picture, its top row's
+// centre pixel at topCentre. Each row's length and place are constants here,
+// so that each compiles to a few straight moves with no loop to mispredict.
+template <std::size_t... Row>
+void copyRows(std::uint32_t* topCentre, const std::uint32_t* source, std::index_sequence<Row...>) {
+    (copySpan(topCentre + static_cast<std::ptrdiff_t>(Row) * Canvas::kWidth - kRowHalf<Row>,
+              source + kRowOffset<Row>, 2 * kRowHalf<Row> + 1),
+     ...);
 }
 
 }  // namespace
 
-// Every channel stays within 14 ... 255 for rings 1 ... 25 and tints 0 ... 24.
-Rgb ringColour(BallColour colour, int i, int d) {
-    if (colour == BallColour::Green) {
-        return {channel(89 + d - 3 * i), channel(255 - d - 8 * i), channel(89 + d - 3 * i)};
-    }
-    return {channel(255 - d - 7 * i), channel(99 - 3 * i), channel(99 - 3 * i)};
-}
-
-Rgb highlightColour(BallColour colour, int d) {
-    if (colour == BallColour::Green) {
-        return {99, channel(255 - d), 99};
-    }
-    return {channel(255 - d), 99, 99};
-}
-
 void drawBall(Canvas& canvas, BallColour colour, int x, int y, int tint) {
+    assert(tint >= 0 && tint < kBallRings);
     const int cx = Canvas::kCellSize * x - 40;
     const int cy = Canvas::kCellSize * y - 40;
-    // Line leaves its end pixel unpainted, so the four sides of ring i paint
-    // its 4i pixels exactly once.
-    for (int i = 1; i <= kBallRings; ++i) {
-        canvas.Sc(ringColour(colour, i, tint));
-        canvas.Line(cx - i, cy, cx, cy - i);
-        canvas.Line(cx, cy - i, cx + i, cy);
-        canvas.Line(cx + i, cy, cx, cy + i);
-        canvas.Line(cx, cy + i, cx - i, cy);
+    const std::uint32_t* source =
+        kBalls[static_cast<std::size_t>((colour == BallColour::Red ? kBallRings : 0) + tint)]
+            .data();
+    if (cx >= kRadius && cx + kRadius < Canvas::kWidth && cy >= kRadius &&
+        cy + kRadius < Canvas::kHeight) {
+        copyRows(canvas.row(cy - kRadius) + cx, source, std::make_index_sequence<kSide>());
+        return;
     }
-    canvas.Sc(highlightColour(colour, tint));
-    canvas.Line(cx, cy, cx + 2, cy);
+    for (int dy = -kRadius; dy <= kRadius; ++dy) {
+        const int half = halfWidth(dy);
+        const int py = cy + dy;
+        if (py >= 0 && py < Canvas::kHeight) {
+            // The span cx - half ... cx + half, cut to the picture.
+            const int left = cx - half < 0 ? half - cx : 0;
+            const int right = cx + half >= Canvas::kWidth ? cx + half - (Canvas::kWidth - 1) : 0;
+            const int count = 2 * half + 1 - left - right;
+            if (count > 0) {
+                copySpan(canvas.row(py) + (cx - half + left), source + left, count);
+            }
+        }
+        source += 2 * half + 1;
+    }
 }
 
 }  // namespace render

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "render/canvas.h"
 #include "render/rgb.h"
 
@@ -12,11 +14,30 @@ inline constexpr int kBallRings = 25;
 // A ball is a diamond of 25 one-colour rings around the centre of its cell,
 // bright at the centre and dark at the rim, with a two-pixel highlight at the
 // centre. The tint (0 ... 24) shifts the colours: a green ball paler and
-// greyer, a red ball darker.
-Rgb ringColour(BallColour colour, int ring, int tint);
-Rgb highlightColour(BallColour colour, int tint);
+// greyer, a red ball darker. Every channel stays within 14 ... 255 for rings
+// 1 ... 25 and tints 0 ... 24.
+constexpr Rgb ringColour(BallColour colour, int ring, int tint) {
+    const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
+    const int i = ring;
+    const int d = tint;
+    if (colour == BallColour::Green) {
+        return {channel(89 + d - 3 * i), channel(255 - d - 8 * i), channel(89 + d - 3 * i)};
+    }
+    return {channel(255 - d - 7 * i), channel(99 - 3 * i), channel(99 - 3 * i)};
+}
 
-// Draws the ball of cell (x, y) over whatever the picture holds there.
+constexpr Rgb highlightColour(BallColour colour, int tint) {
+    const auto bright = static_cast<std::uint8_t>(255 - tint);
+    if (colour == BallColour::Green) {
+        return {99, bright, 99};
+    }
+    return {bright, 99, 99};
+}
+
+// Draws the ball of cell (x, y) with a tint of 0 ... 24 over whatever the
+// picture holds there: ring i is the outline |dx| + |dy| = i around the
+// cell's centre, the centre and its right neighbour are the highlight, 1,301
+// pixels in all. Parts outside the picture are left out.
 void drawBall(Canvas& canvas, BallColour colour, int x, int y, int tint);
 
 }  // namespace render

@@ -8,7 +8,8 @@
 namespace render {
 
 // The off-screen board picture and its one-pixel pen. Everything on the board
-// is drawn with Line alone; nothing here touches the screen.
+// is drawn with Line, but for the balls, which are copied row by row from
+// pictures made in advance; nothing here touches the screen.
 //
 // Cell (x, y), both counted from 1, spans pixels 80(x - 1) ... 80x in each
 // direction; the grid lines on multiples of 80 are shared by neighbours.
@@ -40,6 +41,9 @@ public:
     void drawHole(int x, int y);
 
     Rgb pixel(int x, int y) const { return Rgb::fromPixel(m_pixels[index(x, y)]); }
+    // The kWidth pixels of row y (0 ... kHeight - 1), for drawing that copies
+    // whole spans.
+    std::uint32_t* row(int y) { return m_pixels.data() + index(0, y); }
     const std::uint32_t* bits() const { return m_pixels.data(); }
     static constexpr int bytesPerLine() { return kWidth * 4; }
 

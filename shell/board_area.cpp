@@ -14,7 +14,9 @@ BoardArea::BoardArea(const render::Canvas& canvas, QWidget* parent)
 }
 
 void BoardArea::present() {
-    repaint();
+    // Painted when the event loop comes round: a click or a tick that
+    // presents the picture more than once puts it on the screen once.
+    update();
 }
 
 void BoardArea::paintEvent(QPaintEvent*) {

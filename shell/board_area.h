@@ -19,7 +19,8 @@ public:
     // Called with the pixel under the pointer on every mouse-down, any button.
     std::function<void(int x, int y)> onMouseDown;
 
-    // PresentBoard: show the picture as it stands now.
+    // PresentBoard: show the picture as it stands at the next paint, which
+    // comes once the current event has been handled.
     void present();
 
 protected:

@@ -7,6 +7,7 @@
 #include "tests/support/canvas_fill.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "tests/support/recording_frontend.h"
 
@@ -91,6 +92,66 @@ INSTANTIATE_TEST_SUITE_P(ColoursAndTints, BallPixels,
                                            BallCase{BallColour::Red, 0, 7, 7},
                                            BallCase{BallColour::Green, 24, 3, 5},
                                            BallCase{BallColour::Red, 24, 6, 2}));
+
+// The ball as it is defined, ring by ring with the pen, each ring's four
+// sides leaving their end pixels to the next side, then the highlight: the
+// reference that drawBall's row copies must match pixel for pixel.
+void drawBallRingByRing(Canvas& canvas, BallColour colour, int x, int y, int tint) {
+    const int cx = 80 * x - 40;
+    const int cy = 80 * y - 40;
+    for (int i = 1; i <= render::kBallRings; ++i) {
+        canvas.Sc(render::ringColour(colour, i, tint));
+        canvas.Line(cx - i, cy, cx, cy - i);
+        canvas.Line(cx, cy - i, cx + i, cy);
+        canvas.Line(cx + i, cy, cx, cy + i);
+        canvas.Line(cx, cy + i, cx - i, cy);
+    }
+    canvas.Sc(render::highlightColour(colour, tint));
+    canvas.Line(cx, cy, cx + 2, cy);
+}
+
+::testing::AssertionResult samePicture(const Canvas& expected, const Canvas& actual) {
+    constexpr std::size_t kBytes = std::size_t{Canvas::kWidth} * Canvas::kHeight * 4;
+    if (std::memcmp(expected.bits(), actual.bits(), kBytes) == 0) {
+        return ::testing::AssertionSuccess();
+    }
+    for (int py = 0; py < Canvas::kHeight; ++py) {
+        for (int px = 0; px < Canvas::kWidth; ++px) {
+            if (expected.pixel(px, py) != actual.pixel(px, py)) {
+                return ::testing::AssertionFailure()
+                       << "first difference at pixel " << px << "," << py;
+            }
+        }
+    }
+    return ::testing::AssertionFailure();
+}
+
+// Every ball of every table lies wholly inside the picture: the lowest and
+// rightmost, of cell (7, 7), reaches pixel 545 of 581 rows and 601 columns.
+// Cells beyond the table are drawn cut off at the right edge (8, y), at the
+// bottom (x, 8), at both, or not at all; no cell's ball is cut by the left or
+// top edge, being wholly inside or wholly beyond it.
+TEST(BallPixels, MatchTheRingByRingDrawingInEveryTintOfBothColours) {
+    struct Place {
+        int x, y;
+    };
+    const Place places[] = {{1, 1}, {4, 3}, {7, 7}, {8, 4}, {3, 8}, {8, 8}, {0, 0}, {9, 2}};
+    for (const Place& place : places) {
+        Canvas expected;
+        Canvas actual;
+        fillWith(expected, kMarker);
+        fillWith(actual, kMarker);
+        for (BallColour colour : {BallColour::Green, BallColour::Red}) {
+            for (int tint = 0; tint < render::kBallRings; ++tint) {
+                drawBallRingByRing(expected, colour, place.x, place.y, tint);
+                render::drawBall(actual, colour, place.x, place.y, tint);
+                ASSERT_TRUE(samePicture(expected, actual))
+                    << "cell " << place.x << "," << place.y << ", "
+                    << (colour == BallColour::Green ? "green" : "red") << ", tint " << tint;
+            }
+        }
+    }
+}
 
 TEST(BallPixels, RedOverGreenLeavesNoGreenPixel) {
     Canvas canvas;

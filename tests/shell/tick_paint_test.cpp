@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <map>
+
+#include "shell/FAAlias.h"
+#include "shell/board_area.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+
+// Counts paint events, by widget name, while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+
+    int total() const {
+        int n = 0;
+        for (const auto& [name, count] : m_paints) {
+            n += count;
+        }
+        return n;
+    }
+    int of(const QString& name) const {
+        const auto found = m_paints.find(name);
+        return found == m_paints.end() ? 0 : found->second;
+    }
+    QString names() const {
+        QStringList all;
+        for (const auto& [name, count] : m_paints) {
+            all << QStringLiteral("%1 x%2").arg(name).arg(count);
+        }
+        return all.join(QStringLiteral(", "));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++m_paints[watched->objectName()];
+        }
+        return false;
+    }
+
+private:
+    std::map<QString, int> m_paints;
+};
+
+using Painting = testing_support::ProgramFolder;
+
+void tick(shell::FAAlias& window, int times) {
+    for (int i = 0; i < times; ++i) {
+        window.Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The frame tick runs 22 times a second. Once the panels have come to rest
+// and nothing happens, it shows the same screen state on the controls again
+// and redraws the balls into the board picture without presenting it: not
+// one widget may repaint, or the game burns CPU while nobody plays.
+TEST_F(Painting, TicksAtRestRepaintNothing) {
+    struct Case {
+        const char* what;
+        QByteArray settings;
+        bool matchRunning;
+    };
+    const Case cases[] = {
+        {"start screen", "22010010\r\n", false},
+        {"match against the computer, green to move", "22010000\r\n", true},
+        {"two-player match under way", "10001000\r\n", true},
+    };
+    for (const Case& c : cases) {
+        storeSettings(c.settings);
+        const auto w = makeWindow();
+        w->showFullScreenLayout();
+        if (c.matchRunning) {
+            w->istartClick();
+        }
+        tick(*w, 60);  // panels slide and come to rest
+        PaintCounter paints;
+        tick(*w, 30);
+        EXPECT_EQ(paints.total(), 0) << c.what << ": " << paints.names().toStdString();
+    }
+}
+
+// A click that picks, moves and converts presents the picture several times;
+// the screen shows it once, after the click has been handled.
+TEST_F(Painting, PresentsWithinOneEventPaintTheBoardOnce) {
+    storeSettings("10001000\r\n");
+    const auto w = makeWindow();
+    w->showFullScreenLayout();
+    w->istartClick();
+    tick(*w, 10);
+    auto* box = control<shell::BoardArea>(*w, "Box");
+    ASSERT_NE(box, nullptr);
+
+    PaintCounter paints;
+    box->present();
+    box->present();
+    box->present();
+    EXPECT_EQ(paints.of(QStringLiteral("Box")), 0) << "painted before the event loop came round";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.of(QStringLiteral("Box")), 1);
+}
+
+}  // namespace
