@@ -51,7 +51,15 @@ void TtimeChange(Game& game, int position) {
 void cmodeChange(Game& game, int position) {
     game.panels.sizePosition = position;
     game.settings.tableDirty = true;
-    game.settings.tableSize = static_cast<std::uint8_t>(position + 5);
+    const auto size = static_cast<std::uint8_t>(position + 5);
+    // The size changes only while no match runs (during a match the bar is
+    // only put back to the table's own size), so the table is empty: setting
+    // its cells up for the new size now keeps the ring beyond a smaller table
+    // blocked for every tick until OK draws it afresh.
+    if (size != game.settings.tableSize) {
+        game.settings.tableSize = size;
+        game.board.reset(size);
+    }
 }
 
 void choosePlayers(Game& game, bool onePlayer) {

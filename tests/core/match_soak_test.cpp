@@ -50,7 +50,7 @@ std::pair<std::string, std::string> countsOf(const match::Game& g) {
 }
 
 TEST(MatchSoak, RandomPlayKeepsTheBoardSoundAndTheMatchPlayable) {
-    std::mt19937 dice(20261214);
+    std::mt19937 dice(20270412);
     int finished = 0;
     for (int round = 0; round < 60; ++round) {
         const int n = 5 + round % 3;
@@ -227,7 +227,7 @@ TEST(MatchSoak, AgainstTheComputerAndTheClockNoBallAppearsOrVanishes) {
         {GameMode::TwoPlayers, 6, 1},
         {GameMode::TwoPlayers, 7, 1},
     };
-    std::mt19937 dice(20270105);
+    std::mt19937 dice(20270412);
     int finished = 0;
     int timedOut = 0;
     int computerMoves = 0;
@@ -388,15 +388,6 @@ std::vector<TableSetup> everySetup() {
     return setups;
 }
 
-// The size the board was last set up for: its corners are never holes.
-int setUpFor(const match::Board& board) {
-    int n = 7;
-    while (n > 5 && board.at(n, 1) == Cell::Blocked) {
-        --n;
-    }
-    return n;
-}
-
 long soakEvents() {
     const char* wanted = std::getenv("QUELLINOR_SOAK_EVENTS");
     return wanted != nullptr ? std::strtol(wanted, nullptr, 10) : 60000;
@@ -425,7 +416,11 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
     long changes = 0;  // events after which the board differs
 
     while (events < total && !HasFatalFailure()) {
-        const std::size_t setupIndex = static_cast<std::size_t>(runs) % setups.size();
+        // The setup with the fewest matches so far, so that a run quit early
+        // leaves no setup unplayed.
+        const std::size_t setupIndex = static_cast<std::size_t>(
+            std::min_element(matchesStarted.begin(), matchesStarted.end()) -
+            matchesStarted.begin());
         const TableSetup& setup = setups[setupIndex];
         match::Settings stored;
         stored.gameMode = setup.mode;
@@ -650,13 +645,9 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     // The more-options panel lies over the options panel.
                     if (p.sizeGroupShown) {
                         can(3, [&] {
-                            // Not below the table the board was set up for:
-                            // a smaller size leaves the cells beyond it
-                            // unblocked until OK sets the table up afresh,
-                            // which the tick's debug check stops on.
-                            const int board = setUpFor(g.board);
-                            match::cmodeChange(g, board - 5 + roll(8 - board));
-                            check("size bar", false);
+                            // A new size sets the empty table's cells up afresh.
+                            match::cmodeChange(g, roll(3));
+                            check("size bar", true);
                         });
                     }
                     can(3, [&] {
@@ -701,8 +692,10 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                         });
                     }
                     can(3, [&] {
+                        // One player moves the size bar to seven.
+                        const int sizeBefore = g.settings.tableSize;
                         match::ImoreClick(g, chance(80));
-                        check("more", false);
+                        check("more", g.settings.tableSize != sizeBefore);
                     });
                 }
                 if (sc.mediaPanelOpen) {

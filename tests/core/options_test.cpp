@@ -207,6 +207,8 @@ TEST(MoreOptions, TwoPlayersOnFiveByFiveFitTheBoardAreaAtOnceAndOkResetsTheTable
     EXPECT_TRUE(g.panels.moreOptionsShown);
     EXPECT_TRUE(g.panels.sizeGroupShown);
     match::cmodeChange(g, 0);
+    // The ticks until OK see a table of five, its ring blocked again.
+    EXPECT_TRUE(g.board.isConsistent(5));
 
     match::Image9Click(g);
     EXPECT_FALSE(g.panels.moreOptionsShown);
