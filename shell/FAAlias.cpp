@@ -19,6 +19,7 @@
 #include "shell/media_files.h"
 #include "shell/panel_slides.h"
 #include "shell/picture.h"
+#include "shell/stage_view.h"
 
 namespace shell {
 
@@ -51,7 +52,9 @@ FAAlias::FAAlias(const QString& appDir, const PlayerFactory& makePlayer, QWidget
     setFocusPolicy(Qt::StrongFocus);
 
     FormCreate();
-    frmhelp = std::make_unique<HelpScreen>(m_game, *m_stage.area, [this] { showScreen(); });
+    frmhelp = std::make_unique<HelpScreen>(
+        m_game, *this, [this](QPoint point) { return stageToGlobal(point); },
+        [this] { showScreen(); });
     connectEvents();
 
     Timer1.setTimerType(Qt::PreciseTimer);
@@ -106,8 +109,13 @@ void FAAlias::showFullScreenLayout() {
     // it is put here, also while the window shrinks away on quitting.
     const QRect screenArea = screen()->geometry();
     setGeometry(screenArea);
-    m_stage.area->move((screenArea.width() - m_stage.area->width()) / 2,
-                       (screenArea.height() - m_stage.area->height()) / 2);
+    const QSize stage = m_stage.area->size();
+    if (screenArea.width() < stage.width() || screenArea.height() < stage.height()) {
+        m_stageView = std::make_unique<StageView>(*m_stage.area, *this, rect());
+    } else {
+        m_stage.area->move((screenArea.width() - stage.width()) / 2,
+                           (screenArea.height() - stage.height()) / 2);
+    }
     showMaximized();
     activateWindow();
     setFocus();
@@ -121,7 +129,7 @@ void FAAlias::closeEvent(QCloseEvent* event) {
 
 void FAAlias::keyPressEvent(QKeyEvent* event) {
     // Keys typed into a check box, radio button or track bar stay there.
-    QWidget* focused = focusWidget();
+    QWidget* focused = m_stageView ? m_stageView->focusedControl() : focusWidget();
     if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QSlider*>(focused)) {
         return;
     }
@@ -132,10 +140,16 @@ void FAAlias::keyPressEvent(QKeyEvent* event) {
 
 void FAAlias::mouseMoveEvent(QMouseEvent* event) {
     // Only the background counts: movement over any control belongs to it.
-    QWidget* under = childAt(event->position().toPoint());
+    const QPoint at = event->position().toPoint();
+    QWidget* under = m_stageView ? m_stageView->controlAt(at) : childAt(at);
     if (under == nullptr || under == m_stage.area) {
         m_hover.backgroundMoved();
     }
+}
+
+QPoint FAAlias::stageToGlobal(QPoint stagePoint) const {
+    return m_stageView ? m_stageView->stageToGlobal(stagePoint)
+                       : m_stage.area->mapToGlobal(stagePoint);
 }
 
 void FAAlias::istartClick() {

@@ -18,6 +18,7 @@ namespace shell {
 class GameOverDialog;
 class HelpScreen;
 class PauseDialog;
+class StageView;
 
 // The main window: borderless, black, always on top and as large as the
 // screen, with the 800 x 600 stage centred in it. It composes the game with
@@ -72,6 +73,7 @@ private:
     void AbortMatch();
     void CloseGameOver();
     void ShrinkWindow();
+    QPoint stageToGlobal(QPoint stagePoint) const;
 
     QString m_appDir;
     bool m_closing = false;
@@ -84,6 +86,9 @@ private:
     SoundBoard m_sound;
     match::Game m_game;
     MainStage m_stage;
+    // Shows the stage scaled down, only on a screen smaller than the stage;
+    // it then owns the stage's widgets, so it goes after all that use them.
+    std::unique_ptr<StageView> m_stageView;
     std::unique_ptr<GameOverDialog> frmfull;
     std::unique_ptr<PauseDialog> Frmkilep;
     ScreenDisplay m_display;

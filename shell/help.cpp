@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "match/game.h"
@@ -107,10 +109,12 @@ bool isEnter(int key) {
 
 }  // namespace
 
-HelpScreen::HelpScreen(match::Game& game, const QWidget& stage, std::function<void()> changed)
+HelpScreen::HelpScreen(match::Game& game, QWidget& mainWindow,
+                       std::function<QPoint(QPoint)> stageToGlobal, std::function<void()> changed)
     : openMail([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       m_game(game),
-      m_stage(stage),
+      m_mainWindow(mainWindow),
+      m_stageToGlobal(std::move(stageToGlobal)),
       m_changed(std::move(changed)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // A fixed size in pixels: the layout of the text depends on it.
@@ -193,7 +197,7 @@ void HelpScreen::Timer1Timer() {
         hide();
         m_changed();
         // Keys such as Esc go to the main window again.
-        m_stage.window()->activateWindow();
+        m_mainWindow.activateWindow();
     }
 }
 
@@ -205,10 +209,17 @@ void HelpScreen::Label18Click() {
     openMail(QUrl(QStringLiteral("mailto:") + kContactAddress));
 }
 
-// The stage stands at the main window's corner on an 800 x 600 screen and is
-// centred on a larger one; the help screen keeps its place on the stage.
+// The stage stands at the main window's corner on an 800 x 600 screen, is
+// centred on a larger one and scaled down on a smaller one; the help screen
+// keeps its place on the stage. It is not scaled itself: on a screen too
+// small for it, its whole slide is shifted so that it comes to rest within
+// the screen, its Ok in reach.
 void HelpScreen::place() {
-    move(m_stage.mapToGlobal(QPoint(m_motion.left, HelpMotion::kTop)));
+    const QRect screenArea = m_mainWindow.screen()->geometry();
+    const QPoint atRest = m_stageToGlobal(QPoint(HelpMotion::kInPlace, HelpMotion::kTop));
+    const QPoint beyondScreen(std::max(0, atRest.x() + width() - (screenArea.right() + 1)),
+                              std::max(0, atRest.y() + height() - (screenArea.bottom() + 1)));
+    move(m_stageToGlobal(QPoint(m_motion.left, HelpMotion::kTop)) - beyondScreen);
 }
 
 // A window manager's close (Alt+F4) takes the way of "Ok": the screen slides

@@ -27,11 +27,13 @@ class HelpScreen : public QWidget {
     Q_OBJECT
 
 public:
-    // stage is the main window's 800 x 600 stage: the help screen's place is
-    // measured from its corner, so it lands where the layout puts it however
-    // large the main window is. changed brings the main window up to the
-    // game's screen state.
-    HelpScreen(match::Game& game, const QWidget& stage, std::function<void()> changed);
+    // The help screen's place is measured from the corner of the main
+    // window's 800 x 600 stage, so it lands where the layout puts it however
+    // large the main window is and wherever the stage shows on it:
+    // stageToGlobal tells where a point of the stage is on the screen.
+    // changed brings the main window up to the game's screen state.
+    HelpScreen(match::Game& game, QWidget& mainWindow,
+               std::function<QPoint(QPoint)> stageToGlobal, std::function<void()> changed);
 
     // IHelpClick after its click sound: place the screen, disable the main
     // window, show.
@@ -68,7 +70,8 @@ private:
     void place();
 
     match::Game& m_game;
-    const QWidget& m_stage;
+    QWidget& m_mainWindow;
+    std::function<QPoint(QPoint)> m_stageToGlobal;
     std::function<void()> m_changed;
     HelpMotion m_motion;
     QTimer Timer1;

@@ -29,9 +29,10 @@ void failWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString
 // scaled by Qt by the largest factor that still fits, so every widget, click
 // and dialog keeps its 800 x 600 coordinates. The screen is measured with a
 // short-lived application, since the factor must be set before the real one.
-// There is no scaling down: Qt paints widgets at a device pixel ratio of at
-// least 1, so under a factor below 1 the stage is drawn unscaled and cut off
-// (tried at 640 x 480: part of the board and none of the controls showed).
+// A smaller screen keeps the factor 1 and the main window scales the stage
+// down itself (StageView): Qt paints widgets at a device pixel ratio of at
+// least 1, so under a factor below 1 the stage would be drawn unscaled and
+// cut off.
 void scaleToScreen(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         return;

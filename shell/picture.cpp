@@ -57,6 +57,13 @@ void Picture::paintEvent(QPaintEvent*) {
 }
 
 // A click is a left press and release over the picture, as with any button.
+// Taking the press makes the release come here also when the stage is shown
+// scaled through a graphics view, which passes on a release only to the
+// item that took the press.
+void Picture::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();

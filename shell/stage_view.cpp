@@ -1,0 +1,50 @@
+#include "shell/stage_view.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <algorithm>
+
+namespace shell {
+
+StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
+    : QGraphicsView(&window), m_stage(stage) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setBackgroundBrush(Qt::black);
+    setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing |
+                   QPainter::TextAntialiasing);
+    setMouseTracking(true);
+    setGeometry(area);
+
+    auto* scene = new QGraphicsScene(this);
+    const QSize laidOut = stage.size();
+    stage.setParent(nullptr);
+    // On its own the stage would fill with the style's grey; it shows the
+    // window's black as it does inside the window.
+    stage.setPalette(window.palette());
+    stage.setAutoFillBackground(true);
+    scene->addWidget(&stage);
+    scene->setSceneRect(QRectF(QPointF(0, 0), laidOut));
+    setScene(scene);
+    const double factor = std::min(double(area.width()) / laidOut.width(),
+                                   double(area.height()) / laidOut.height());
+    setTransform(QTransform::fromScale(factor, factor));
+    setAlignment(Qt::AlignCenter);
+    show();
+}
+
+QPoint StageView::stageToGlobal(QPoint stagePoint) const {
+    return viewport()->mapToGlobal(mapFromScene(stagePoint));
+}
+
+QWidget* StageView::controlAt(QPoint windowPoint) const {
+    const QPoint inView = viewport()->mapFrom(parentWidget(), windowPoint);
+    return m_stage.childAt(mapToScene(inView).toPoint());
+}
+
+QWidget* StageView::focusedControl() const {
+    return m_stage.focusWidget();
+}
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class QGraphicsScene;
+
+namespace shell {
+
+// The stage is laid out for 800 x 600. On a smaller screen it is shown
+// through this view, scaled down to the largest size that fits and centred,
+// so that every control, the quit cross included, stays on screen. Clicks,
+// hover and keys reach the stage's controls in their own coordinates, so
+// nothing else needs to know about the scale. (Qt cannot scale a whole
+// program below 1: with a factor under 1 it draws the widgets unscaled.)
+class StageView : public QGraphicsView {
+public:
+    // Takes the stage out of window and shows it scaled within area, the
+    // window's own rectangle.
+    StageView(QWidget& stage, QWidget& window, const QRect& area);
+
+    // Where a point of the stage shows on the screen.
+    QPoint stageToGlobal(QPoint stagePoint) const;
+
+    // The stage's control under a point of the window, if any.
+    QWidget* controlAt(QPoint windowPoint) const;
+
+    // The stage's control that has the keyboard.
+    QWidget* focusedControl() const;
+
+private:
+    QWidget& m_stage;
+};
+
+}  // namespace shell
