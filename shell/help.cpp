@@ -187,10 +187,15 @@ void HelpScreen::Timer1Timer() {
     if (m_motion.shown) {
         place();
     }
-    setTextColour(l2, step.headings[0]);
-    setTextColour(l10, step.headings[1]);
-    setTextColour(l13, step.headings[2]);
-    setTextColour(l1, step.title);
+    // The colour play is worked out every step (so the game's random numbers run
+    // the same), but painted only while it can be seen: hidden, the labels'
+    // palettes would be set ten times a second for nothing.
+    if (isVisible()) {
+        setTextColour(l2, step.headings[0]);
+        setTextColour(l10, step.headings[1]);
+        setTextColour(l13, step.headings[2]);
+        setTextColour(l1, step.title);
+    }
     l1->move(m_motion.titleLeft, HelpMotion::kTitleTop);
     if (step.closed) {
         m_game.screen.mainWindowEnabled = true;
