@@ -7,8 +7,9 @@
 // The first strength takes green in even matches and red in odd ones; each
 // pair of matches shares one opening, and the side that moves first changes
 // from pair to pair. The first pair starts from the standard corners, every
-// later one from a few random moves made from them (seeded, so a match can
-// be replayed with --match K, which prints the table after every move).
+// later one from a few random moves made from them, drawn again until neither
+// side is clearly ahead (seeded, so a match can be replayed with --match K,
+// which prints the table after every move).
 // --nodes changes hard's node budget; --holed cuts one hole per row as the
 // Holed table does.
 #include <algorithm>
@@ -24,16 +25,20 @@
 #include "match/board.h"
 #include "match/computer_choice.h"
 #include "match/computer_search.h"
-#include "match/moves.h"
 #include "match/random.h"
+#include "match/search_eval.h"
+#include "tests/support/board_rules.h"
 
 namespace {
 
 using match::Board;
 using match::CandidateMove;
 using match::Cell;
+using testing_support::canMoveByTheRules;
+using testing_support::countOf;
 
 constexpr int kMoveCap = 400;  // plies; a match this long counts as a draw
+constexpr int kOpeningAttempts = 100;
 
 enum class Strength { Easy, Normal, Hard };
 
@@ -95,47 +100,14 @@ std::optional<CandidateMove> choose(Strength strength, const Board& board, int s
     return move;
 }
 
-bool canMove(const Board& board, int size, Cell colour) {
-    for (int x = 1; x <= size; ++x) {
-        for (int y = 1; y <= size; ++y) {
-            if (board.at(x, y) == colour && board.hasRoom(x, y)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-int countOf(const Board& board, int size, Cell code) {
-    int count = 0;
-    for (int x = 1; x <= size; ++x) {
-        for (int y = 1; y <= size; ++y) {
-            count += board.at(x, y) == code ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// Plays a move after checking it against the rules, which the arena applies
-// on its own so that an illegal choice cannot slip through.
+// Plays a move after checking it against the rules, so that an illegal
+// choice cannot slip through.
 void play(Board& board, Cell colour, const CandidateMove& m) {
-    const match::MoveKind kind = match::moveReach(m.fromX, m.fromY, m.toX, m.toY);
-    if (board.at(m.fromX, m.fromY) != colour || board.at(m.toX, m.toY) != Cell::Empty ||
-        kind == match::MoveKind::None) {
+    if (!testing_support::isLegal(board, colour, m)) {
         std::fprintf(stderr, "illegal move (%d, %d) -> (%d, %d)\n", m.fromX, m.fromY, m.toX, m.toY);
         std::exit(2);
     }
-    board.set(m.toX, m.toY, colour);
-    if (kind == match::MoveKind::Jump) {
-        board.set(m.fromX, m.fromY, Cell::Empty);
-    }
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (board.at(m.toX + dx, m.toY + dy) == match::opponentOf(colour)) {
-                board.set(m.toX + dx, m.toY + dy, colour);
-            }
-        }
-    }
+    testing_support::playByTheRules(board, colour, m);
 }
 
 void printBoard(const Board& board, int size) {
@@ -149,48 +121,78 @@ void printBoard(const Board& board, int size) {
     }
 }
 
-// The standard start, the holes of the Holed table if asked for, and from
-// the second pair on a few random moves, the first mover's first.
-Board opening(const Options& options, int pair, Cell firstMover, std::uint32_t openingSeed) {
-    const int n = options.size;
+struct Opening {
     Board board;
-    board.reset(n);
-    board.set(1, 1, Cell::Green);
-    board.set(n, n, Cell::Green);
-    board.set(1, n, Cell::Red);
-    board.set(n, 1, Cell::Red);
-    match::Random random([openingSeed] { return openingSeed; });
-    if (options.holed) {
+    Cell toMove = Cell::Green;
+};
+
+std::vector<CandidateMove> movesOf(const Board& board, int n, Cell colour) {
+    std::vector<CandidateMove> moves;
+    for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
-            const bool edgeRow = y == 1 || y == n;
-            board.set(edgeRow ? random(n - 2) + 2 : random(n) + 1, y, Cell::Blocked);
-        }
-    }
-    const int randomPlies = pair == 0 ? 0 : 2 + random(5);
-    Cell colour = firstMover;
-    for (int ply = 0; ply < randomPlies; ++ply, colour = match::opponentOf(colour)) {
-        std::vector<CandidateMove> moves;
-        for (int x = 1; x <= n; ++x) {
-            for (int y = 1; y <= n; ++y) {
-                if (board.at(x, y) != colour) {
-                    continue;
-                }
-                for (int tx = x - 2; tx <= x + 2; ++tx) {
-                    for (int ty = y - 2; ty <= y + 2; ++ty) {
-                        if (board.at(tx, ty) == Cell::Empty) {
-                            moves.push_back(
-                                {static_cast<std::uint8_t>(tx), static_cast<std::uint8_t>(ty),
-                                 static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
-                        }
+            if (board.at(x, y) != colour) {
+                continue;
+            }
+            for (int tx = x - 2; tx <= x + 2; ++tx) {
+                for (int ty = y - 2; ty <= y + 2; ++ty) {
+                    if (board.at(tx, ty) == Cell::Empty) {
+                        moves.push_back(
+                            {static_cast<std::uint8_t>(tx), static_cast<std::uint8_t>(ty),
+                             static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
                     }
                 }
             }
         }
-        if (!moves.empty()) {
-            play(board, colour, moves[random(static_cast<int>(moves.size()))]);
+    }
+    return moves;
+}
+
+// Random moves easily leave one side a ball or two down, or about to be
+// wiped out, before either player has chosen anything; such a match measures
+// the opening, not the players. An opening counts only if a short search
+// finds neither side ahead by more than a ball and a half.
+bool balanced(const Opening& opening, int n) {
+    match::SearchBudget probe;
+    probe.maxNodes = UINT64_MAX;
+    probe.maxTime = std::chrono::milliseconds{0};
+    probe.maxDepth = 4;
+    const match::SearchResult result =
+        match::searchBestMove(opening.board, n, opening.toMove, probe);
+    return std::abs(result.score) <= 3 * match::kBallScore / 2;
+}
+
+// The standard start, the holes of the Holed table if asked for, and from
+// the second pair on a few random moves, the first mover's first; drawn
+// again, from the same generator, until it is balanced.
+Opening opening(const Options& options, int pair, Cell firstMover, std::uint32_t openingSeed) {
+    const int n = options.size;
+    match::Random random([openingSeed] { return openingSeed; });
+    for (int attempt = 0;; ++attempt) {
+        Opening result{Board{}, firstMover};
+        Board& board = result.board;
+        board.reset(n);
+        board.set(1, 1, Cell::Green);
+        board.set(n, n, Cell::Green);
+        board.set(1, n, Cell::Red);
+        board.set(n, 1, Cell::Red);
+        if (options.holed) {
+            for (int y = 1; y <= n; ++y) {
+                const bool edgeRow = y == 1 || y == n;
+                board.set(edgeRow ? random(n - 2) + 2 : random(n) + 1, y, Cell::Blocked);
+            }
+        }
+        const int randomPlies = pair == 0 ? 0 : 2 + random(5);
+        for (int ply = 0; ply < randomPlies; ++ply) {
+            const std::vector<CandidateMove> moves = movesOf(board, n, result.toMove);
+            if (!moves.empty()) {
+                play(board, result.toMove, moves[random(static_cast<int>(moves.size()))]);
+            }
+            result.toMove = match::opponentOf(result.toMove);
+        }
+        if (randomPlies == 0 || attempt == kOpeningAttempts || balanced(result, n)) {
+            return result;
         }
     }
-    return board;
 }
 
 struct Outcome {
@@ -203,9 +205,10 @@ Outcome playMatch(const Options& options, int index, Spending& firstSpent, Spend
     const int n = options.size;
     const int pair = index / 2;
     const Cell firstColour = index % 2 == 0 ? Cell::Green : Cell::Red;
-    Cell colour = pair % 2 == 0 ? Cell::Green : Cell::Red;
     openingSeed = options.seed * 100'003u + static_cast<std::uint32_t>(pair);
-    Board board = opening(options, pair, colour, openingSeed);
+    Opening start = opening(options, pair, pair % 2 == 0 ? Cell::Green : Cell::Red, openingSeed);
+    Board& board = start.board;
+    Cell colour = start.toMove;
     const bool verbose = options.only.has_value();
     if (verbose) {
         std::printf("opening, %s to move:\n", colour == Cell::Green ? "green" : "red");
@@ -214,14 +217,14 @@ Outcome playMatch(const Options& options, int index, Spending& firstSpent, Spend
 
     bool capped = true;
     for (int ply = 0; ply < kMoveCap; ++ply) {
-        const bool greenMoves = canMove(board, n, Cell::Green);
-        const bool redMoves = canMove(board, n, Cell::Red);
+        const bool greenMoves = canMoveByTheRules(board, n, Cell::Green);
+        const bool redMoves = canMoveByTheRules(board, n, Cell::Red);
         if (countOf(board, n, Cell::Empty) == 0 || countOf(board, n, Cell::Green) == 0 ||
             countOf(board, n, Cell::Red) == 0 || (!greenMoves && !redMoves)) {
             capped = false;
             break;
         }
-        if (canMove(board, n, colour)) {
+        if (canMoveByTheRules(board, n, colour)) {
             const bool firstToMove = colour == firstColour;
             const std::optional<CandidateMove> move =
                 choose(firstToMove ? options.first : options.second, board, n, colour,
