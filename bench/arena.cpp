@@ -126,27 +126,6 @@ struct Opening {
     Cell toMove = Cell::Green;
 };
 
-std::vector<CandidateMove> movesOf(const Board& board, int n, Cell colour) {
-    std::vector<CandidateMove> moves;
-    for (int x = 1; x <= n; ++x) {
-        for (int y = 1; y <= n; ++y) {
-            if (board.at(x, y) != colour) {
-                continue;
-            }
-            for (int tx = x - 2; tx <= x + 2; ++tx) {
-                for (int ty = y - 2; ty <= y + 2; ++ty) {
-                    if (board.at(tx, ty) == Cell::Empty) {
-                        moves.push_back(
-                            {static_cast<std::uint8_t>(tx), static_cast<std::uint8_t>(ty),
-                             static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
-                    }
-                }
-            }
-        }
-    }
-    return moves;
-}
-
 // Random moves easily leave one side a ball or two down, or about to be
 // wiped out, before either player has chosen anything; such a match measures
 // the opening, not the players. An opening counts only if a short search
@@ -183,7 +162,8 @@ Opening opening(const Options& options, int pair, Cell firstMover, std::uint32_t
         }
         const int randomPlies = pair == 0 ? 0 : 2 + random(5);
         for (int ply = 0; ply < randomPlies; ++ply) {
-            const std::vector<CandidateMove> moves = movesOf(board, n, result.toMove);
+            const std::vector<CandidateMove> moves =
+                testing_support::legalMoves(board, n, result.toMove);
             if (!moves.empty()) {
                 play(board, result.toMove, moves[random(static_cast<int>(moves.size()))]);
             }

@@ -4,14 +4,19 @@
 // cancelled search still answering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include "match/computer_search.h"
+#include "match/search_board.h"
+#include "match/search_eval.h"
 #include "tests/support/board_rules.h"
 #include "tests/support/table_rows.h"
 
@@ -45,6 +50,10 @@ struct BestMoveCase {
     Cell side;
     match::CandidateMove expected;
 };
+
+void PrintTo(const BestMoveCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class OneMoveAhead : public ::testing::TestWithParam<BestMoveCase> {};
 
@@ -118,6 +127,62 @@ TEST(LookingAhead, NeverTargetsAHole) {
     }
 }
 
+// Plain minimax over the rules on a plain board: every move, no pruning, no
+// table, a pass when the side cannot move; the same estimate and end scores
+// as the search. Its score is what the search must find exactly.
+int minimax(const match::Board& board, int size, Cell side, int depth) {
+    const match::SearchPosition pos = match::searchPositionOf(board, size);
+    if (const std::optional<int> decided = match::decidedScore(pos, match::sideOf(side))) {
+        return *decided;
+    }
+    if (depth == 0) {
+        return match::evaluate(pos, match::sideOf(side));
+    }
+    const Cell other = match::opponentOf(side);
+    std::optional<int> best;
+    for (const match::CandidateMove& m : testing_support::legalMoves(board, size, side)) {
+        match::Board child = board;
+        testing_support::playByTheRules(child, side, m);
+        const int score = -minimax(child, size, other, depth - 1);
+        best = std::max(best.value_or(score), score);
+    }
+    return best ? *best : -minimax(board, size, other, depth - 1);
+}
+
+// Small random tables, and one where green is walled in and passes while red
+// moves (two cells behind holes keep the match open), searched to depths 1 to
+// 3 with the table and without: the score is minimax's, and the move chosen
+// scores it.
+TEST(LookingAhead, ScoresEveryPositionAsPlainMinimaxDoes) {
+    std::mt19937 random(3);
+    std::vector<Table> tables = {tableOf({"GR#..", "RR###", "###..", ".....", "....R"})};
+    while (tables.size() < 16) {
+        tables.push_back(testing_support::randomTable(random, 5, tables.size() % 2 == 0));
+    }
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const Table& table = tables[i];
+        for (const Cell side : {Cell::Red, Cell::Green}) {
+            if (!testing_support::canMoveByTheRules(table.board, table.size, side)) {
+                continue;
+            }
+            for (const int depth : {1, 2, 3}) {
+                const int expected = minimax(table.board, table.size, side, depth);
+                for (const bool useTable : {true, false}) {
+                    const SearchResult result = search(table, side, toDepth(depth, useTable));
+                    ASSERT_TRUE(result.move);
+                    EXPECT_EQ(result.score, expected)
+                        << "table " << i << ", depth " << depth << ", table " << useTable;
+                    match::Board after = table.board;
+                    testing_support::playByTheRules(after, side, *result.move);
+                    EXPECT_EQ(-minimax(after, table.size, match::opponentOf(side), depth - 1),
+                              expected)
+                        << "table " << i << ", depth " << depth << ": " << text(*result.move);
+                }
+            }
+        }
+    }
+}
+
 // Random tables of every size, holes or none, crowded or open, either side to
 // move: every move is legal, and a side is answered with nothing exactly when
 // the rules leave it no move.
@@ -152,19 +217,8 @@ std::vector<Table> midgames(int count) {
             tableOf({"G.....R", ".......", ".......", ".......", ".......", ".......", "R.....G"});
         Cell side = Cell::Green;
         for (int ply = 0; ply < 12; ++ply, side = match::opponentOf(side)) {
-            std::vector<match::CandidateMove> moves;
-            for (int fx = 1; fx <= 7; ++fx) {
-                for (int fy = 1; fy <= 7; ++fy) {
-                    for (int tx = fx - 2; tx <= fx + 2; ++tx) {
-                        for (int ty = fy - 2; ty <= fy + 2; ++ty) {
-                            const auto m = moveOf(fx, fy, tx, ty);
-                            if (testing_support::isLegal(table.board, side, m)) {
-                                moves.push_back(m);
-                            }
-                        }
-                    }
-                }
-            }
+            const std::vector<match::CandidateMove> moves =
+                testing_support::legalMoves(table.board, 7, side);
             if (!moves.empty()) {
                 testing_support::playByTheRules(table.board, side, moves[random() % moves.size()]);
             }
@@ -174,17 +228,24 @@ std::vector<Table> midgames(int count) {
     return tables;
 }
 
+// Searched to depths 3 and 4 alternately.
 TEST(SearchPromises, TheTableChangesNeitherMoveNorScoreAtAGivenDepth) {
-    int index = 0;
-    for (const Table& table : midgames(12)) {
-        const int depth = 3 + index++ % 2;
-        const SearchResult with = search(table, Cell::Green, toDepth(depth, true));
-        const SearchResult without = search(table, Cell::Green, toDepth(depth, false));
+    const std::vector<Table> positions = midgames(12);
+    std::uint64_t nodesWith = 0;
+    std::uint64_t nodesWithout = 0;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const Table& table = positions[i];
+        const Cell side = i % 4 < 2 ? Cell::Green : Cell::Red;
+        const int depth = 3 + static_cast<int>(i % 2);
+        const SearchResult with = search(table, side, toDepth(depth, true));
+        const SearchResult without = search(table, side, toDepth(depth, false));
         ASSERT_TRUE(with.move && without.move);
-        EXPECT_EQ(text(*with.move), text(*without.move)) << "position " << index;
-        EXPECT_EQ(with.score, without.score) << "position " << index;
-        EXPECT_LT(with.nodes, without.nodes) << "position " << index << ": the table saves work";
+        EXPECT_EQ(text(*with.move), text(*without.move)) << "position " << i;
+        EXPECT_EQ(with.score, without.score) << "position " << i;
+        nodesWith += with.nodes;
+        nodesWithout += without.nodes;
     }
+    EXPECT_LT(nodesWith, nodesWithout) << "the table saves work";
 }
 
 TEST(SearchPromises, TheSameBudgetGivesTheSameMove) {

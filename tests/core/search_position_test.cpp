@@ -3,15 +3,18 @@
 // scores of a match that is over or decided.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "match/search_board.h"
 #include "match/search_eval.h"
+#include "match/search_table.h"
 #include "tests/support/board_rules.h"
 #include "tests/support/table_rows.h"
 
@@ -30,9 +33,10 @@ match::CandidateMove candidateOf(SearchMove m) {
 
 // On random tables of every size, with and without holes: the moves are
 // exactly the legal ones, a copy to each cell once and every jump, and
-// playing any of them leaves the position the rules leave. A shift that
-// carried a ball over the edge of a column or of the table, a hole taken for
-// an empty cell, or a conversion missed would show here.
+// playing any of them leaves the position the rules leave, with its key. A
+// shift that carried a ball over the edge of a column or of the table, a hole
+// taken for an empty cell, a conversion missed, or a key that a move or a
+// pass leaves out of step with the position would show here.
 TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
     std::mt19937 random(20240611);
     for (int round = 0; round < 300; ++round) {
@@ -40,9 +44,12 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
         const Table table = testing_support::randomTable(random, size, round % 2 == 0);
         const SearchPosition pos = match::searchPositionOf(table.board, size);
         for (const Cell colour : {Cell::Green, Cell::Red}) {
+            const int side = match::sideOf(colour);
+            const std::uint64_t key = match::positionKey(pos, side);
+            EXPECT_EQ(match::keyAfterPass(key), match::positionKey(pos, 1 - side));
+            EXPECT_NE(key, match::positionKey(pos, 1 - side));
             std::vector<SearchMove> moves(match::kMaxMoves);
-            moves.resize(static_cast<std::size_t>(
-                match::generateMoves(pos, match::sideOf(colour), moves.data())));
+            moves.resize(static_cast<std::size_t>(match::generateMoves(pos, side, moves.data())));
 
             std::set<std::pair<int, int>> expectedJumps;
             std::set<int> expectedCopyTargets;
@@ -79,7 +86,10 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
                 }
 
                 SearchPosition played = pos;
-                match::playMove(played, match::sideOf(colour), m);
+                const match::Bits captured = match::playMove(played, side, m);
+                EXPECT_EQ(match::keyAfter(key, side, m, captured),
+                          match::positionKey(played, 1 - side))
+                    << "the key kept up to date by the move";
                 match::Board board = table.board;
                 testing_support::playByTheRules(board, colour, candidate);
                 const SearchPosition expected = match::searchPositionOf(board, size);
@@ -90,7 +100,7 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
                 << "round " << round;
             EXPECT_EQ(copyTargets.size(), expectedCopyTargets.size()) << "a copy target twice";
             EXPECT_EQ(jumps, expectedJumps) << "round " << round;
-            EXPECT_EQ(match::canMove(pos, match::sideOf(colour)), !moves.empty());
+            EXPECT_EQ(match::canMove(pos, side), !moves.empty());
         }
     }
 }
@@ -101,6 +111,10 @@ struct DecidedCase {
     Cell toMove;
     std::optional<int> score;
 };
+
+void PrintTo(const DecidedCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Decided : public ::testing::TestWithParam<DecidedCase> {};
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "match/board.h"
 #include "match/cell.h"
 #include "match/computer_choice.h"
@@ -41,6 +45,28 @@ inline bool canMoveByTheRules(const match::Board& board, int size, match::Cell c
         }
     }
     return false;
+}
+
+// Every legal move of colour, sources column by column; a copy to a cell
+// once for each ball next to it.
+inline std::vector<match::CandidateMove> legalMoves(const match::Board& board, int size,
+                                                    match::Cell colour) {
+    std::vector<match::CandidateMove> moves;
+    for (int x = 1; x <= size; ++x) {
+        for (int y = 1; y <= size; ++y) {
+            for (int tx = std::max(1, x - 2); tx <= std::min(size, x + 2); ++tx) {
+                for (int ty = std::max(1, y - 2); ty <= std::min(size, y + 2); ++ty) {
+                    const match::CandidateMove m{
+                        static_cast<std::uint8_t>(tx), static_cast<std::uint8_t>(ty),
+                        static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+                    if (isLegal(board, colour, m)) {
+                        moves.push_back(m);
+                    }
+                }
+            }
+        }
+    }
+    return moves;
 }
 
 inline int countOf(const match::Board& board, int size, match::Cell code) {
