@@ -128,13 +128,14 @@ struct Opening {
 
 // Random moves easily leave one side a ball or two down, or about to be
 // wiped out, before either player has chosen anything; such a match measures
-// the opening, not the players. An opening counts only if a short search
-// finds neither side ahead by more than a ball and a half.
+// the opening, not the players. An opening counts only if a search of the
+// side to move finds neither side ahead by more than a ball and a half. It
+// takes a fixed node count, enough for five or six moves ahead: a forced
+// loss only four moves deep once slipped through a shallower probe.
 bool balanced(const Opening& opening, int n) {
     match::SearchBudget probe;
-    probe.maxNodes = UINT64_MAX;
+    probe.maxNodes = 200'000;
     probe.maxTime = std::chrono::milliseconds{0};
-    probe.maxDepth = 4;
     const match::SearchResult result =
         match::searchBestMove(opening.board, n, opening.toMove, probe);
     return std::abs(result.score) <= 3 * match::kBallScore / 2;

@@ -77,8 +77,9 @@ private:
     bool outOfBudget();
     int negamax(const SearchPosition& pos, int side, std::uint64_t key, int depth, int ply,
                 int alpha, int beta);
-    // The score of a move searched after the first: a null window first,
-    // which proves most moves no better cheaply, then the full one if it is.
+    // The score of a move: the first of a node searched with the full window;
+    // each later one with a null window first, which cheaply proves most of
+    // them no better, and again with the full window when one is.
     int scoreChild(const SearchPosition& pos, int side, std::uint64_t key, SearchMove move,
                    int depth, int ply, int alpha, int beta, bool first);
 

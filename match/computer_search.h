@@ -16,7 +16,7 @@ namespace match {
 // The time is a guard for a machine too slow for the count; when it strikes,
 // the move depends on the machine's speed.
 struct SearchBudget {
-    std::uint64_t maxNodes = 250'000;
+    std::uint64_t maxNodes = 300'000;
     std::chrono::milliseconds maxTime{350};  // zero: no time limit
     int maxDepth = 64;                       // at most 64
     bool useTable = true;                    // the transposition table
