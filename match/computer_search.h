@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+#include "match/board.h"
+#include "match/cell.h"
+#include "match/computer_choice.h"
+
+namespace match {
+
+// How much a search may spend. The node count is the limit that decides:
+// the same position with the same count gives the same move on any machine.
+// The time is a guard for a machine too slow for the count; when it strikes,
+// the move depends on the machine's speed.
+struct SearchBudget {
+    std::uint64_t maxNodes = 300'000;
+    std::chrono::milliseconds maxTime{350};  // zero: no time limit
+    int maxDepth = 64;                       // at most 64
+    bool useTable = true;                    // the transposition table
+};
+
+struct SearchResult {
+    std::optional<CandidateMove> move;  // nothing: the side cannot move and passes
+    int depth = 0;                      // the deepest search that completed
+    std::uint64_t nodes = 0;
+    int score = 0;  // for the side to move, 100 to a ball (see search_eval.h)
+};
+
+// The move of side (Green or Red) that a search looking several moves ahead
+// finds best: iterative deepening of an alpha-beta search. The move comes
+// from the deepest iteration that completed within the budget. Another
+// thread may set cancel to stop the search early; if not even the first
+// iteration completed, the move is a legal one ordered first, by the balls
+// it gains at once. Pure: reads nothing but its arguments and keeps nothing.
+SearchResult searchBestMove(const Board& board, int tableSize, Cell side,
+                            const SearchBudget& budget, const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace match

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "match/search_board.h"
+
+namespace match {
+
+// Zobrist keys: one random word per colour and cell, and one for red to
+// move, combined by exclusive or, so that a move updates the key with the few
+// cells it changes. The words come from a fixed seed: the same position has
+// the same key in every run, and the search stays repeatable.
+std::uint64_t positionKey(const SearchPosition& pos, int side);
+
+// The key after side played move, which converted captured; the side to move
+// changes with it.
+std::uint64_t keyAfter(std::uint64_t key, int side, SearchMove move, Bits captured);
+
+// The key of the same position with the other side to move (a pass).
+std::uint64_t keyAfterPass(std::uint64_t key);
+
+enum class Bound : std::uint8_t { Exact, Lower, Upper };
+
+struct TableEntry {
+    std::uint64_t key = 0;
+    std::int16_t score = 0;
+    SearchMove move;
+    std::int8_t depth = 0;
+    Bound bound = Bound::Exact;
+};
+
+// What earlier searches of a position found: its best move, to be tried
+// first, and a score bound for a search of the same depth. Each key has one
+// slot and the newest result takes it: within one iterative search the newest
+// is the deepest.
+class TranspositionTable {
+public:
+    explicit TranspositionTable(int sizeLog2);
+
+    // The entry stored for key, or nothing.
+    const TableEntry* find(std::uint64_t key) const;
+    void store(const TableEntry& entry);
+
+private:
+    std::vector<TableEntry> m_entries;
+    std::uint64_t m_mask;
+};
+
+}  // namespace match
