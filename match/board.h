@@ -19,6 +19,8 @@ public:
 
     Board() { m_cells.fill(Cell::Blocked); }
 
+    bool operator==(const Board&) const = default;
+
     Cell at(int x, int y) const { return m_cells[index(x, y)]; }
     void set(int x, int y, Cell code) { m_cells[index(x, y)] = code; }
 

@@ -68,6 +68,29 @@ void arrive(Game& game) {
     game.display.presentBoard();
 }
 
+// "Hard": starts the search when the move is first requested and reports
+// whether its answer is in. An answer about a board that changed meanwhile
+// (the Mystic table wiped a cell) is thrown away and the search starts
+// again on the board as it is.
+bool hardAnswerIn(Game& game, std::optional<CandidateMove>& choice) {
+    MatchState& s = game.state;
+    if (!s.computerThinking) {
+        game.thinker->start(game.board, game.settings.tableSize);
+        s.computerThinking = true;
+    }
+    std::optional<Answer> answer = game.thinker->answer();
+    if (!answer) {
+        return false;
+    }
+    if (answer->position != game.board) {
+        game.thinker->start(game.board, game.settings.tableSize);
+        return false;
+    }
+    s.computerThinking = false;
+    choice = answer->move;
+    return true;
+}
+
 }  // namespace
 
 void ComputerChooseMove(Game& game) {
@@ -76,9 +99,15 @@ void ComputerChooseMove(Game& game) {
         s.computerMoving || !game.screen.mainWindowEnabled) {
         return;
     }
+    std::optional<CandidateMove> choice;
+    if (game.settings.gameMode == GameMode::Hard) {
+        if (!hardAnswerIn(game, choice)) {
+            return;
+        }
+    } else {
+        choice = chooseComputerMove(game.board, game.settings.tableSize, game.settings.gameMode);
+    }
     s.computerIdle = true;
-    const std::optional<CandidateMove> choice =
-        chooseComputerMove(game.board, game.settings.tableSize, game.settings.gameMode);
     if (!choice) {
         return;
     }

@@ -6,7 +6,9 @@ struct Game;
 
 // ComputerChooseMove: when a computer move is requested, choose it and set
 // it under way: the marker starts on the source cell, and a jump's ball
-// leaves its source at once. No new move is chosen while one is under way or
+// leaves its source at once. "Hard" chooses through the game's thinker: the
+// first request starts its search and the ticks that follow look whether
+// the answer is in; until then the move stays requested. No new move is chosen while one is under way or
 // while the main window is disabled (a dialog is up), so that no move is ever
 // replaced and the computer never plays behind a dialog. With no move at all
 // the request is dropped.

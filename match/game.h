@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cassert>
+#include <memory>
 #include <utility>
+
+#include "match/background_thinker.h"
 
 #include "match/board.h"
 #include "match/frontend.h"
@@ -29,6 +32,8 @@ struct Game {
     PanelChoices panels;
     render::Canvas canvas;
     Random random;
+    // The "Hard" computer's search; tests put in one that answers at once.
+    std::unique_ptr<Thinker> thinker = std::make_unique<BackgroundThinker>();
 
     // A media file was missing at start-up: no sound or music for the run.
     bool mediaMissing = false;

@@ -43,6 +43,7 @@ struct MatchState {
     double mysticTimer = 0.0;     // the Mystic table's accumulator
     bool computerIdle = false;    // set: no computer move is requested
     bool computerMoving = false;  // a computer move is under way
+    bool computerThinking = false;  // "Hard" is searching for the move requested
     // The computer's move under way: from, to, and whether it is a copy.
     std::uint8_t aiFromX = 0;
     std::uint8_t aiFromY = 0;

@@ -14,7 +14,7 @@ struct Game;
 struct PanelChoices {
     bool onePlayerTicked = false;        // "One": neither it nor "Two" until first opened
     bool twoPlayersTicked = false;       // "Two"
-    GameMode strength = GameMode::Easy;  // "Easy" or "Normal"; "Hard" is never available
+    GameMode strength = GameMode::Easy;  // "Easy", "Normal" or "Hard"
     int timePosition = 1;                // the time bar, laid out at 1
     int sizePosition = 0;                // the table size bar
     bool randomTicked = false;           // "Varied colours of balls"

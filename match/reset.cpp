@@ -18,6 +18,9 @@ void Alap(Game& game) {
         game.settings.tableDirty = false;
     }
     game.board.reset(game.settings.tableSize);
+    // A search for the old table would answer about a board that is gone.
+    game.thinker->cancel();
+    s.computerThinking = false;
     s.computerIdle = true;
     s.computerMoving = false;
     s.matchOver = false;

@@ -8,8 +8,10 @@ namespace match {
 // and draws like Default but shows no caption.
 enum class TableStyle : std::uint8_t { None, Default, Holed, Mystic };
 
-// Who plays red. The values are the digits of the settings file.
-enum class GameMode : std::uint8_t { TwoPlayers = 1, Easy = 2, Normal = 3 };
+// Who plays red. The values are the digits of the settings file; a build
+// that knows no "Hard" reads a file with 4 as unreadable and starts from the
+// defaults.
+enum class GameMode : std::uint8_t { TwoPlayers = 1, Easy = 2, Normal = 3, Hard = 4 };
 
 constexpr bool againstComputer(GameMode mode) {
     return mode != GameMode::TwoPlayers;

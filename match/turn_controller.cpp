@@ -138,9 +138,10 @@ void BoxMouseDown(Game& game, int X, int Y) {
     const bool computerPlays = againstComputer(game.settings.gameMode);
 
     s.boardTouched = true;
-    // While the computer's move is under way the board takes no clicks,
-    // unless red is stopped and its move cannot go on anyway.
-    if (!(computerPlays && s.computerMoving && !s.redStopped)) {
+    // While the computer's move is under way, or "Hard" is still thinking
+    // about it, the board takes no clicks (green would move twice), unless
+    // red is stopped and its move cannot go on anyway.
+    if (!(computerPlays && (s.computerMoving || s.computerThinking) && !s.redStopped)) {
         if (!computerPlays && s.turnPhase == TurnPhase::RedMoved) {
             s.turnPhase = TurnPhase::GreenToPick;
         }

@@ -84,6 +84,7 @@ void OptionControls::connectChoices() {
     whenTicked(options.r3, [&game] { match::choosePlayers(game, false); });
     whenTicked(options.r4, [&p] { p.strength = match::GameMode::Easy; });
     whenTicked(options.r5, [&p] { p.strength = match::GameMode::Normal; });
+    whenTicked(options.r6, [&p] { p.strength = match::GameMode::Hard; });
     const std::pair<QRadioButton*, TableStyle> styles[] = {
         {m_stage.more.rdefault, TableStyle::Default},
         {m_stage.more.rHoled, TableStyle::Holed},
@@ -120,6 +121,7 @@ void OptionControls::showChoices() {
     tick(options.r3, p.twoPlayersTicked);
     tick(options.r4, p.strength == match::GameMode::Easy);
     tick(options.r5, p.strength == match::GameMode::Normal);
+    tick(options.r6, p.strength == match::GameMode::Hard);
     options.Panel2->setVisible(p.strengthShown);
     place(options.Ttime, p.timePosition);
 

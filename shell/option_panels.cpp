@@ -65,7 +65,6 @@ OptionsPanel::OptionsPanel(QWidget* stage)
                "r5");
     r6 = named(choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRed, strength), "r6");
     r4->setChecked(true);
-    r6->setEnabled(false);
 
     auto* times =
         named(makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel), "Times");

@@ -24,7 +24,7 @@ std::optional<match::Settings> parseSettingsLine(std::string_view line) {
     }
     // Game modes and table sizes outside the known ones would break the
     // board's ring of blocked cells, so such a file counts as unreadable.
-    if (digit[0] < 1 || digit[0] > 3 || digit[1] > 2) {
+    if (digit[0] < 1 || digit[0] > 4 || digit[1] > 2) {
         return std::nullopt;
     }
     match::Settings s;

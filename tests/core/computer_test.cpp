@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "match/background_thinker.h"
 #include "match/computer_choice.h"
 #include "match/computer_turn.h"
 #include "match/frame_tick.h"
@@ -505,6 +509,164 @@ TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) 
     p.click(green->first, green->second);
     EXPECT_EQ(p.phase(), TurnPhase::GreenPicked);
     EXPECT_TRUE(p.game.state.selectionActive);
+}
+
+
+// The "Hard" computer's search seen from the tick: a thinker that answers
+// when the test says so and remembers what it was asked.
+struct ScriptedThinker : match::Thinker {
+    void start(const match::Board& board, int) override {
+        asked.push_back(board);
+        ready.reset();
+    }
+    std::optional<match::Answer> answer() override { return std::exchange(ready, std::nullopt); }
+    void cancel() override {
+        ++cancels;
+        ready.reset();
+    }
+    void finish(std::optional<CandidateMove> choice) { ready = match::Answer{asked.back(), choice}; }
+
+    std::vector<match::Board> asked;
+    int cancels = 0;
+    std::optional<match::Answer> ready;
+};
+
+// Red on (1, 1) and (7, 7), green on (3, 3) and (5, 5), the move requested.
+struct HardToMove : Position {
+    HardToMove() : Position(GameMode::Hard, {{1, 1}, {7, 7}}, {{3, 3}, {5, 5}}) {
+        auto scripted = std::make_unique<ScriptedThinker>();
+        thinker = scripted.get();
+        game.thinker = std::move(scripted);
+        requestMove();
+    }
+    ScriptedThinker* thinker;
+};
+
+TEST(HardTurn, ThinksWhileTheTicksGoOnThenPlaysItsAnswerLikeAnyComputerMove) {
+    HardToMove p;
+    const match::MatchState& s = p.game.state;
+    for (int tick = 0; tick < 5; ++tick) {
+        p.tick();
+    }
+    ASSERT_EQ(p.thinker->asked.size(), 1u) << "one search for one request";
+    EXPECT_EQ(p.thinker->asked[0], p.game.board);
+    EXPECT_TRUE(s.computerThinking);
+    EXPECT_FALSE(s.computerIdle) << "the move stays requested";
+    EXPECT_FALSE(s.computerMoving);
+    EXPECT_TRUE(p.game.screen.redIndicatorShown);
+
+    // Green cannot slip in a second move while red thinks.
+    p.click(3, 3);
+    p.click(4, 4);
+    EXPECT_FALSE(s.selectionActive);
+    EXPECT_EQ(p.game.board.at(4, 4), Cell::Empty);
+
+    p.thinker->finish(move(1, 1, 2, 2));
+    p.tick();
+    EXPECT_FALSE(s.computerThinking);
+    ASSERT_TRUE(s.computerMoving);
+    EXPECT_EQ(p.underWay(), move(1, 1, 2, 2));
+    ASSERT_GT(p.tickUntilLanded(), 0);
+    EXPECT_EQ(p.game.board.at(2, 2), Cell::Red);
+    EXPECT_EQ(p.game.board.at(3, 3), Cell::Red) << "converted on arrival";
+    EXPECT_EQ(p.centreOf(2, 2), kRedBall);
+    EXPECT_EQ(s.turnPhase, TurnPhase::GreenToPick);
+}
+
+TEST(HardTurn, AnAnswerAboutABoardThatChangedMeanwhileIsThrownAway) {
+    HardToMove p;
+    p.tick();
+    p.game.board.set(5, 5, Cell::Empty);  // as a Mystic wipe does
+    p.thinker->finish(move(1, 1, 2, 2));
+    p.tick();
+    EXPECT_FALSE(p.game.state.computerMoving);
+    ASSERT_EQ(p.thinker->asked.size(), 2u) << "thinks again";
+    EXPECT_EQ(p.thinker->asked[1], p.game.board);
+    p.thinker->finish(move(7, 7, 6, 6));
+    p.tick();
+    EXPECT_EQ(p.underWay(), move(7, 7, 6, 6));
+}
+
+TEST(HardTurn, WithNoMoveForRedTheRequestIsDropped) {
+    HardToMove p;
+    p.tick();
+    p.thinker->finish(std::nullopt);
+    p.tick();
+    EXPECT_TRUE(p.game.state.computerIdle);
+    EXPECT_FALSE(p.game.state.computerThinking);
+    EXPECT_FALSE(p.game.state.computerMoving);
+}
+
+// Behind the pause dialog the search may end, but nothing is played until
+// the dialog goes; giving the match up drops the search for good.
+TEST(HardTurn, APauseHoldsTheAnswerAndAbandoningDropsTheSearch) {
+    HardToMove p;
+    p.tick();
+    match::pauseMatch(p.game);
+    match::pauseShown(p.game);
+    p.thinker->finish(move(1, 1, 2, 2));
+    p.tick();
+    EXPECT_FALSE(p.game.state.computerMoving);
+    match::resumeMatch(p.game);
+    p.tick();
+    EXPECT_EQ(p.underWay(), move(1, 1, 2, 2));
+
+    HardToMove q;
+    q.tick();
+    match::pauseMatch(q.game);
+    match::pauseShown(q.game);
+    match::abandonMatch(q.game);
+    EXPECT_GE(q.thinker->cancels, 1);
+    EXPECT_FALSE(q.game.state.computerThinking);
+    q.tick();
+    EXPECT_FALSE(q.game.state.computerMoving);
+    EXPECT_EQ(q.thinker->asked.size(), 1u);
+}
+
+// The program's thinker, on its own thread: it answers about the board it
+// was given, the latest start wins, and a cancelled search never answers.
+TEST(BackgroundThinker, AnswersAboutTheLatestBoardAndNeverAfterACancel) {
+    match::SearchBudget budget;
+    budget.maxNodes = 5000;
+    budget.maxTime = {};
+    match::Board opening;
+    opening.reset(7);
+    opening.set(1, 1, Cell::Green);
+    opening.set(7, 7, Cell::Green);
+    opening.set(7, 1, Cell::Red);
+    opening.set(1, 7, Cell::Red);
+    match::Board later = opening;
+    later.set(2, 2, Cell::Green);
+
+    const auto waitForAnswer = [](match::Thinker& thinker) {
+        // Bounded, so that a thinker that never answers fails the test.
+        for (int wait = 0; wait < 10000; ++wait) {
+            if (std::optional<match::Answer> answer = thinker.answer()) {
+                return answer;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return std::optional<match::Answer>{};
+    };
+
+    match::BackgroundThinker thinker(budget);
+    thinker.start(opening, 7);
+    thinker.start(later, 7);
+    const std::optional<match::Answer> answer = waitForAnswer(thinker);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->position, later);
+    ASSERT_TRUE(answer->move.has_value());
+    EXPECT_EQ(later.at(answer->move->fromX, answer->move->fromY), Cell::Red);
+    EXPECT_EQ(later.at(answer->move->toX, answer->move->toY), Cell::Empty);
+    EXPECT_FALSE(thinker.answer().has_value()) << "an answer is taken once";
+
+    thinker.start(opening, 7);
+    thinker.cancel();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(thinker.answer().has_value());
+
+    // Left thinking: the destructor stops and joins the worker.
+    thinker.start(opening, 7);
 }
 
 }  // namespace

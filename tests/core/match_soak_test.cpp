@@ -27,6 +27,7 @@
 #include "match/scoring.h"
 #include "match/sound.h"
 #include "match/table_drawing.h"
+#include "tests/support/inline_thinker.h"
 #include "tests/support/match_fixture.h"
 
 namespace {
@@ -223,6 +224,8 @@ TEST(MatchSoak, AgainstTheComputerAndTheClockNoBallAppearsOrVanishes) {
         {GameMode::Normal, 7, match::kNoTimeLimit},
         {GameMode::Easy, 7, 1},
         {GameMode::Normal, 7, 1},
+        {GameMode::Hard, 7, match::kNoTimeLimit},
+        {GameMode::Hard, 7, 1},
         {GameMode::TwoPlayers, 5, 1},
         {GameMode::TwoPlayers, 6, 1},
         {GameMode::TwoPlayers, 7, 1},
@@ -231,11 +234,12 @@ TEST(MatchSoak, AgainstTheComputerAndTheClockNoBallAppearsOrVanishes) {
     int finished = 0;
     int timedOut = 0;
     int computerMoves = 0;
-    for (int round = 0; round < 21; ++round) {
+    for (int round = 0; round < 3 * static_cast<int>(std::size(matches)); ++round) {
         const SoakMatch& setup = matches[round % std::size(matches)];
         const int n = setup.tableSize;
         testing_support::MatchFixture m(n, setup.mode);
         match::Game& g = m.game;
+        g.thinker = std::make_unique<testing_support::InlineThinker>();
         g.settings.timeSetting = static_cast<std::uint8_t>(setup.minutes);
         match::StartMatchClock(g);
 
@@ -355,6 +359,7 @@ struct Program {
             game.settings.tableSize = 7;
         }
         game.mediaMissing = mediaMissing;
+        game.thinker = std::make_unique<testing_support::InlineThinker>();
         game.random.reseed();
         match::fitBoardArea(game);
         game.settings.tableDirty = true;
@@ -384,6 +389,7 @@ std::vector<TableSetup> everySetup() {
         }
         setups.push_back({GameMode::Easy, 7, style});
         setups.push_back({GameMode::Normal, 7, style});
+        setups.push_back({GameMode::Hard, 7, style});
     }
     return setups;
 }
@@ -676,7 +682,9 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     });
                     if (p.strengthShown) {
                         can(2, [&] {
-                            g.panels.strength = chance(50) ? GameMode::Easy : GameMode::Normal;
+                            constexpr std::array strengths{GameMode::Easy, GameMode::Normal,
+                                                           GameMode::Hard};
+                            g.panels.strength = strengths[static_cast<std::size_t>(roll(3))];
                             check("strength", false);
                         });
                     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A whole 7 x 7 match against the "Easy" computer, played by clicking: green
-# copies where it converts most (and jumps only when it cannot copy), the
-# computer answers, until the game-over dialog comes up over a table that is
-# full or has lost a colour.
+# A whole 7 x 7 match against the computer, played by clicking: green copies
+# where it converts most (and jumps only when it cannot copy), the computer
+# answers, until the game-over dialog comes up over a table that is full or
+# has lost a colour. The strength is the settings file's digit in
+# E2E_STRENGTH: 2 "Easy" (the default), 3 "Normal" or 4 "Hard".
 # Usage: computer_match.sh PROGRAM (runs itself on a private X server).
 if [ -z "${E2E_INSIDE:-}" ]; then
     E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
@@ -11,7 +12,7 @@ fi
 
 e2e_setup "$1"
 mkdir -p "$WORK/Data"
-printf '22010000\r\n' >"$WORK/Data/quellinor.cfg"  # Easy, 7 x 7, untimed, no animation
+printf '%s2010000\r\n' "${E2E_STRENGTH:-2}" >"$WORK/Data/quellinor.cfg"  # 7 x 7, untimed, no animation
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 
@@ -59,7 +60,7 @@ done
 expect_equal "$SEEN" over "the game-over dialog within 60 turns"
 e2e_finish
 
-# The dialog hides some cells; every table that fits the rest is over.
+# The dialog hides some cells; some table that fits the rest is over.
 if ! result=$(e2e_screen ended "$WORK/shot.ppm" "$for_red" "$moves"); then
     echo "FAIL: the match ended on a table still in play: $result" >&2
     FAILURES=$((FAILURES + 1))

@@ -17,7 +17,7 @@ a few light speckles) and ? for a cell centre in none of those colours
                                   red moves
   screen.py ended SHOT BEFORE K   for a game-over dialog in SHOT that came up
                                   on BEFORE or after one to K red moves: exit
-                                  status 0 when every such table that fits
+                                  status 0 when some such table that fits
                                   the cells around the dialog is full or has
                                   lost a colour
   screen.py same-text SHOT X Y OTHER X2 Y2 W H
@@ -156,7 +156,9 @@ def main(args):
         fits = [t for t in red_answers(before, most) | {before}
                 if all(s in ("?", c) for s, c in zip(seen, t))]
         print(f"{len(fits)} table(s) fit {seen}: {' '.join(fits)}")
-        return 0 if fits and all(ended(t) for t in fits) else 1
+        # The dialog hides some cells, so tables that differ only there fit
+        # alike: the match was wrongly ended when no table that fits is over.
+        return 0 if any(ended(t) for t in fits) else 1
     elif command == "same-text":
         x, y, x2, y2, w, h = map(int, args[2:4] + args[5:9])
         a = ink(pixels(args[1]), x, y, w, h)

@@ -26,7 +26,7 @@ using match::TableStyle;
 
 bool playable(const Settings& s) {
     const bool mode = s.gameMode == GameMode::TwoPlayers || s.gameMode == GameMode::Easy ||
-                      s.gameMode == GameMode::Normal;
+                      s.gameMode == GameMode::Normal || s.gameMode == GameMode::Hard;
     const bool size = s.tableSize >= 5 && s.tableSize <= 7;
     const bool time = (s.timeSetting >= 1 && s.timeSetting <= 8) || s.timeSetting == 10 ||
                       s.timeSetting == match::kNoTimeLimit;

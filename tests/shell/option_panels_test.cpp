@@ -130,7 +130,7 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
     struct Case {
         const char* name;
         bool one;
-        const char* strength;  // "r4" or "r5"
+        const char* strength;  // "r4", "r5" or "r6"
         int time;
         bool sound;
         bool music;
@@ -160,6 +160,16 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
          "rHoled",
          false,
          {GameMode::Normal, 7, 3, true, false, false, false, TableStyle::Holed}},
+        {"against the Hard computer",
+         true,
+         "r6",
+         1,
+         false,
+         false,
+         2,
+         "rdefault",
+         false,
+         {GameMode::Hard, 7, 1, false, false, false, false, TableStyle::Default}},
         {"untimed on the Default table",
          false,
          "r4",

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"10301101", make(1, 5, 3, false, true, true, false, TableStyle::Holed)},
         LineCase{"11510000", make(1, 6, 5, true, false, false, false, TableStyle::Default)},
         LineCase{"30010002", make(3, 5, 50, true, false, false, false, TableStyle::Mystic)},
+        LineCase{"42100111", make(4, 7, 1, false, false, true, true, TableStyle::Holed)},
         LineCase{"12900000", make(1, 7, 10, false, false, false, false, TableStyle::Default)},
         // Digits the game never writes: an even time limit stays, any digit
         // but 1 is off, a style above 2 ticks no style.
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsLine, RefusesLinesThatWouldBreakTheBoard) {
     for (const char* bad :
-         {"", "2201001", "22a10010", " 2201001", "02010010", "42010010", "23010010", "29010010"}) {
+         {"", "2201001", "22a10010", " 2201001", "02010010", "52010010", "23010010", "29010010"}) {
         EXPECT_FALSE(shell::parseSettingsLine(bad).has_value()) << '"' << bad << '"';
     }
 }
@@ -136,6 +137,8 @@ TEST_F(SettingsFile, AFirstRunGetsTheDefaultsOnTheSevenTableAndCreatesTheFolder)
 
 TEST_F(SettingsFile, ComputerModesAlwaysPlayOnTheSevenTable) {
     store("30010002\r\n");
+    EXPECT_EQ(shell::readSettingsFile(appDir()).tableSize, 7);
+    store("40010002\r\n");
     EXPECT_EQ(shell::readSettingsFile(appDir()).tableSize, 7);
     store("10010002\r\n");
     EXPECT_EQ(shell::readSettingsFile(appDir()).tableSize, 5);

@@ -1,0 +1,37 @@
+#include "match/background_thinker.h"
+
+namespace match {
+
+BackgroundThinker::BackgroundThinker(SearchBudget budget) : m_budget(budget) {}
+
+BackgroundThinker::~BackgroundThinker() {
+    cancel();
+}
+
+void BackgroundThinker::start(const Board& board, int tableSize) {
+    cancel();
+    m_stop.store(false);
+    m_done.store(false);
+    m_worker = std::thread([this, board, tableSize] {
+        const SearchResult result = searchBestMove(board, tableSize, Cell::Red, m_budget, &m_stop);
+        m_answer = Answer{board, result.move};
+        m_done.store(true, std::memory_order_release);
+    });
+}
+
+std::optional<Answer> BackgroundThinker::answer() {
+    if (!m_worker.joinable() || !m_done.load(std::memory_order_acquire)) {
+        return std::nullopt;
+    }
+    m_worker.join();
+    return m_answer;
+}
+
+void BackgroundThinker::cancel() {
+    if (m_worker.joinable()) {
+        m_stop.store(true);
+        m_worker.join();
+    }
+}
+
+}  // namespace match

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "match/computer_search.h"
+#include "match/thinker.h"
+
+namespace testing_support {
+
+// The "Hard" computer's real search, done at once when started, so that a
+// test's ticks are the same on every run. A small node budget keeps long
+// soaks quick.
+struct InlineThinker : match::Thinker {
+    explicit InlineThinker(std::uint64_t maxNodes = 2000) {
+        budget.maxNodes = maxNodes;
+        budget.maxTime = {};
+    }
+
+    void start(const match::Board& board, int tableSize) override {
+        ready = match::Answer{
+            board, match::searchBestMove(board, tableSize, match::Cell::Red, budget).move};
+    }
+    std::optional<match::Answer> answer() override { return std::exchange(ready, std::nullopt); }
+    void cancel() override { ready.reset(); }
+
+    match::SearchBudget budget;
+    std::optional<match::Answer> ready;
+};
+
+}  // namespace testing_support
