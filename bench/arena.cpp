@@ -128,17 +128,18 @@ struct Opening {
 
 // Random moves easily leave one side a ball or two down, or about to be
 // wiped out, before either player has chosen anything; such a match measures
-// the opening, not the players. An opening counts only if a search of the
-// side to move finds neither side ahead by more than a ball and a half. It
-// takes a fixed node count, enough for five or six moves ahead: a forced
-// loss only four moves deep once slipped through a shallower probe.
+// the opening, not the players. An opening counts only if the side to move
+// can move and a search finds neither side ahead by more than a ball and a
+// half (a side with no move scores nothing, however lost it is). The search
+// takes a fixed node count, enough for five or six moves ahead: a forced loss
+// only four moves deep once slipped through a shallower probe.
 bool balanced(const Opening& opening, int n) {
     match::SearchBudget probe;
     probe.maxNodes = 200'000;
     probe.maxTime = std::chrono::milliseconds{0};
     const match::SearchResult result =
         match::searchBestMove(opening.board, n, opening.toMove, probe);
-    return std::abs(result.score) <= 3 * match::kBallScore / 2;
+    return result.move && std::abs(result.score) <= 3 * match::kBallScore / 2;
 }
 
 // The standard start, the holes of the Holed table if asked for, and from

@@ -33,14 +33,14 @@ void searchFrom(benchmark::State& state, const std::vector<std::string_view>& ro
 }
 
 void SearchOpening(benchmark::State& state) {
-    searchFrom(state, {"G.....R", ".......", ".......", ".......", ".......", ".......",
-                       "R.....G"});
+    searchFrom(state,
+               {"G.....R", ".......", ".......", ".......", ".......", ".......", "R.....G"});
 }
 BENCHMARK(SearchOpening)->Unit(benchmark::kMillisecond);
 
 void SearchMiddleGame(benchmark::State& state) {
-    searchFrom(state, {"GGG...R", "GGR.RRR", "G.R.R..", "..GG...", ".RRGG..", "...G.RR",
-                       "R....RG"});
+    searchFrom(state,
+               {"GGG...R", "GGR.RRR", "G.R.R..", "..GG...", ".RRGG..", "...G.RR", "R....RG"});
 }
 BENCHMARK(SearchMiddleGame)->Unit(benchmark::kMillisecond);
 

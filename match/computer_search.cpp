@@ -19,7 +19,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxPly = 64;
 constexpr int kInfinity = 30000;
-constexpr int kTableSizeLog2 = 18;  // 4 MB, one slot for each of the nodes searched
+// The table has about a slot for each node the budget allows, up to 4 MB:
+// a short search should not pay for clearing a large one.
+constexpr int kMinTableSizeLog2 = 10;
+constexpr int kMaxTableSizeLog2 = 18;
 // The clock and the cancel flag are read once per this many nodes.
 constexpr std::uint64_t kPollInterval = 1024;
 
@@ -66,7 +69,8 @@ public:
           m_start(Clock::now()),
           m_lists(std::make_unique<std::array<MoveList, kMaxPly + 1>>()) {
         if (budget.useTable) {
-            m_table.emplace(kTableSizeLog2);
+            const int sizeLog2 = static_cast<int>(std::bit_width(budget.maxNodes));
+            m_table.emplace(std::clamp(sizeLog2, kMinTableSizeLog2, kMaxTableSizeLog2));
         }
     }
 
