@@ -45,26 +45,16 @@ until xdotool search --name 'Antialiasing Pictures' >/dev/null 2>&1; do
 done
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 
-centre() { echo $((8 + 80 * $1 - 40)) $((2 + 80 * $2 - 40)); }
-click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; }
-answered() { SEEN=$(e2e_screen answer "$WORK/shot.ppm" "$1" "$2"); }
-
 xdotool mousemove 687 61 click 1  # Start
 e2e_wait_pixel $(centre 1 1) "99,255,99" "green opening ball (1, 1)"
 # The opening table, once the options panel has slid off it.
 whole_table() { SEEN=$(e2e_screen read "$WORK/shot.ppm" 7); [[ $SEEN != *"?"* ]]; }
 e2e_wait "the opening table" whole_table
 table=$SEEN
-last_pick=
 for turn in 1 2 3; do
-    read -r sx sy tx ty for_red <<<"$(e2e_screen green "$table")"
-    echo "turn $turn: green ($sx, $sy) -> ($tx, $ty)"
-    [ "$sx $sy" = "$last_pick" ] && click_cell "$sx" "$sy"
-    click_cell "$sx" "$sy"
-    last_pick="$sx $sy"
-    click_cell "$tx" "$ty"
-    e2e_wait "turn $turn: red's answer to green's ($sx, $sy) -> ($tx, $ty)" \
-        answered "$for_red" 1
+    e2e_play_green "$table"
+    echo "turn $turn: green $GREEN_MOVE"
+    e2e_wait "turn $turn: red's answer to green's move $GREEN_MOVE" answered "$FOR_RED" 1
     table=$SEEN
 done
 

@@ -16,13 +16,6 @@ printf '%s2010000\r\n' "${E2E_STRENGTH:-2}" >"$WORK/Data/quellinor.cfg"  # 7 x 7
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 
-centre() { echo $((8 + 80 * $1 - 40)) $((2 + 80 * $2 - 40)); }
-click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; }
-
-# Red's answer to table $1: the table after one to $2 red moves, or the
-# game-over dialog. Leaves the table, or "over", in SEEN.
-answered() { SEEN=$(e2e_screen answer "$WORK/shot.ppm" "$1" "$2"); }
-
 xdotool mousemove 687 61 click 1  # Start
 e2e_wait_pixel $(centre 1 1) "99,255,99" "green opening ball (1, 1)"
 table=$(e2e_screen read "$WORK/shot.ppm" 7)
@@ -33,19 +26,11 @@ expect_equal "$table" "G.....R$(printf '.%.0s' {1..35})R.....G" "opening table"
 # is awaited as a table that red's moves can make: a jump under way, its
 # ball lifted off, is no such table. A click that did not take shows as an
 # answer that never comes.
-last_pick=
 for turn in {1..60}; do
-    choice=$(e2e_screen green "$table")
-    if [ -n "$choice" ]; then
-        read -r sx sy tx ty for_red <<<"$choice"
-        # A move leaves its ball named as the pick; the first click on that
-        # ball again only clears the left-over pick.
-        [ "$sx $sy" = "$last_pick" ] && click_cell "$sx" "$sy"
-        click_cell "$sx" "$sy"
-        last_pick="$sx $sy"
-        click_cell "$tx" "$ty"
+    if e2e_play_green "$table"; then
+        for_red=$FOR_RED
         moves=1
-        e2e_wait "turn $turn: red's answer to green's ($sx, $sy) -> ($tx, $ty)" \
+        e2e_wait "turn $turn: red's answer to green's move $GREEN_MOVE" \
             answered "$for_red" "$moves"
     else
         # The computer's moves follow one another with no pause: two may come

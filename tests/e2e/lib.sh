@@ -124,3 +124,30 @@ e2e_finish() {
         exit 1
     fi
 }
+
+# Cells on an 800 x 600 screen, where the board area stands at (8, 2): the
+# screen pixel of a cell's centre, and a click there.
+centre() { echo $((8 + 80 * $1 - 40)) $((2 + 80 * $2 - 40)); }
+click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; }
+
+# Red's answer to table $1: the table after one to $2 red moves, or the
+# game-over dialog. Leaves the table, or "over", in SEEN.
+answered() { SEEN=$(e2e_screen answer "$WORK/shot.ppm" "$1" "$2"); }
+
+# Green's move on table $1 as screen.py chooses it, made by clicking. A move
+# leaves its ball named as the pick, and the first click on that ball again
+# only clears it, so a move from the last move's ball takes one more click.
+# Sets GREEN_MOVE to "sx sy tx ty" and FOR_RED to the table red answers;
+# returns 1 when green cannot move.
+LAST_PICK=
+e2e_play_green() {
+    local choice sx sy tx ty
+    choice=$(e2e_screen green "$1")
+    [ -n "$choice" ] || return 1
+    read -r sx sy tx ty FOR_RED <<<"$choice"
+    [ "$sx $sy" = "$LAST_PICK" ] && click_cell "$sx" "$sy"
+    click_cell "$sx" "$sy"
+    LAST_PICK="$sx $sy"
+    click_cell "$tx" "$ty"
+    GREEN_MOVE="$sx $sy $tx $ty"
+}

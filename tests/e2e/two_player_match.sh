@@ -13,11 +13,8 @@ printf '10001000\r\n' >"$WORK/Data/quellinor.cfg"  # two players, 5 x 5, no anim
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 
-# Screen pixel of a cell's centre and of its frame's outer corner: the board
-# area stands at (8, 2).
-centre() { echo $((8 + 80 * $1 - 40)) $((2 + 80 * $2 - 40)); }
+# Screen pixel of a cell's frame's outer corner.
 corner() { echo $((8 + 80 * ($1 - 1) + 1)) $((2 + 80 * ($2 - 1) + 1)); }
-click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; }
 
 GREEN=99,255,99   # highlights of plain-coloured balls
 RED=255,99,99
