@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "shell/FAAlias.h"
 #include "shell/controls.h"
 #include "shell/data_folder.h"
+#include "shell/x_screen.h"
 
 namespace {
 
@@ -27,8 +29,10 @@ void failWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString
 
 // The layout is made for 800 x 600. On a larger screen the whole program is
 // scaled by Qt by the largest factor that still fits, so every widget, click
-// and dialog keeps its 800 x 600 coordinates. The screen is measured with a
-// short-lived application, since the factor must be set before the real one.
+// and dialog keeps its 800 x 600 coordinates. The factor must be set before
+// the application exists, so the screen is measured first: asked straight
+// from the X server, which takes a millisecond, or else with a short-lived
+// application, which takes some 30 ms of the start.
 // A smaller screen keeps the factor 1 and the main window scales the stage
 // down itself (StageView): Qt paints widgets at a device pixel ratio of at
 // least 1, so under a factor below 1 the stage would be drawn unscaled and
@@ -39,14 +43,15 @@ void scaleToScreen(int argc, char** argv) {
     }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_FONT_DPI", "96");
-    std::vector<char*> args(argv, argv + argc);
-    int count = argc;
-    double factor = 1.0;
-    {
+    std::optional<QSize> screen = shell::primaryScreenSizeFromX();
+    if (!screen) {
+        std::vector<char*> args(argv, argv + argc);
+        int count = argc;
         QGuiApplication probe(count, args.data());
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        factor = std::max(1.0, std::min(screen.width() / 800.0, screen.height() / 600.0));
+        screen = QGuiApplication::primaryScreen()->geometry().size();
     }
+    const double factor =
+        std::max(1.0, std::min(screen->width() / 800.0, screen->height() / 600.0));
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
 }
 
