@@ -48,7 +48,7 @@ trap cleanup EXIT
 
 # A private X server; sets DISPLAY_NUMBER.
 start_x() {  # name
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/$1.display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$WORK/$1.display" >/dev/null 2>&1 &
     X_SERVERS+=($!)
     for _ in $(seq 100); do
         if grep -q . "$WORK/$1.display" 2>/dev/null; then

@@ -17,7 +17,7 @@ if [ -z "${E2E_INSIDE:-}" ]; then
         cmake --build "$root/build-valgrind" -j2
         program=$root/build-valgrind/quellinor
     fi
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$(realpath "$program")"
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$(realpath "$program")"
 fi
 . "$root/tests/e2e/lib.sh"
 # Under valgrind the program runs some twenty times slower.

@@ -6,7 +6,7 @@
 # E2E_STRENGTH: 2 "Easy" (the default), 3 "Normal" or 4 "Hard".
 # Usage: computer_match.sh PROGRAM (runs itself on a private X server).
 if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 

@@ -6,7 +6,7 @@
 # application: both ways must give the same picture.
 # Usage: large_screen.sh PROGRAM (runs itself on a private X server).
 if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 1600x1200x24' "$0" "$@"
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 1600x1200x24 -noreset' "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 

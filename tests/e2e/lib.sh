@@ -2,6 +2,11 @@
 # X server, click and type with xdotool and read pixels from screenshots.
 # Each test runs the program from a folder of its own, so that it starts like
 # a fresh download: no settings file yet.
+#
+# Every test's X server runs with -noreset: by default Xvfb starts afresh
+# whenever its last client leaves, and a program that connects during that
+# moment (as when xdotool, polling for the window, was the last client)
+# finds no display.
 
 set -euo pipefail
 

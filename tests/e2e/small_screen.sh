@@ -4,7 +4,7 @@
 # included, and clicks and keys reach the controls and the board.
 # Usage: small_screen.sh PROGRAM (runs itself on a private X server).
 if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 640x480x24' "$0" "$@"
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 640x480x24 -noreset' "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 

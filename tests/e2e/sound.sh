@@ -5,7 +5,7 @@
 # Usage: sound.sh PROGRAM (runs itself on a private X server; the sounds are
 # taken from the Data folder beside PROGRAM).
 if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 

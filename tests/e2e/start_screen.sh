@@ -3,7 +3,7 @@
 # run, then Esc, which shrinks the window away and leaves the settings file.
 # Usage: start_screen.sh PROGRAM (runs itself on a private X server).
 if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 

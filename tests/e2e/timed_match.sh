@@ -4,7 +4,7 @@
 # ends by itself with the game-over dialog and the clock at 00:00.
 # Usage: timed_match.sh PROGRAM (runs itself on a private X server).
 if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24' "$0" "$@"
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 
