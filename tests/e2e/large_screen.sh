@@ -10,12 +10,6 @@ if [ -z "${E2E_INSIDE:-}" ]; then
 fi
 . "$(dirname "$0")/lib.sh"
 
-reddish() {  # x y
-    SEEN=$(e2e_pixel "$1" "$2")
-    IFS=, read -r r g b <<<"$SEEN"
-    [ "$r" -gt 160 ] && [ "$g" -lt 120 ] && [ "$b" -lt 120 ]
-}
-
 e2e_setup "$1"
 for way in "the X server" "a Qt application"; do
     if [ "$way" = "a Qt application" ]; then
@@ -26,7 +20,7 @@ for way in "the X server" "a Qt application"; do
     # stage's last pixel beyond the table, black.
     e2e_wait_pixel 96 84 "50,0,70" "$way: the table's first drawing, inside cell (1, 1)"
     e2e_wait_still "$way: the options panel to slide out"
-    reddish 1570 16 || { echo "FAIL: $way: the quit cross at stage (785, 8), saw $SEEN" >&2; FAILURES=$((FAILURES + 1)); }
+    expect "$way: the quit cross at stage (785, 8)" reddish 1570 16
     expect_pixel 1598 1198 "0,0,0" "$way: the stage's corner"
     xdotool key Escape
     e2e_wait_exit 10

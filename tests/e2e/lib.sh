@@ -115,6 +115,26 @@ expect_pixel() {  # x y "r,g,b" what
     fi
 }
 
+# Scaled, the artwork's edges blend with the background, so such colours are
+# judged by the channel that stands out rather than matched exactly.
+reddish() {  # x y
+    SEEN=$(e2e_pixel "$1" "$2")
+    IFS=, read -r r g b <<<"$SEEN"
+    [ "$r" -gt 160 ] && [ "$g" -lt 120 ] && [ "$b" -lt 120 ]
+}
+greenish() {  # x y
+    SEEN=$(e2e_pixel "$1" "$2")
+    IFS=, read -r r g b <<<"$SEEN"
+    [ "$g" -gt 120 ] && [ "$r" -lt 100 ] && [ "$b" -lt 100 ]
+}
+
+# A check by a condition, such as reddish, rather than by an exact colour.
+expect() {  # what condition...
+    local what=$1
+    shift
+    "$@" || { echo "FAIL: $what, saw $SEEN" >&2; FAILURES=$((FAILURES + 1)); }
+}
+
 expect_equal() {  # seen expected what
     if [ "$1" != "$2" ]; then
         echo "FAIL: $3: expected '$2', saw '$1'" >&2

@@ -8,23 +8,6 @@ if [ -z "${E2E_INSIDE:-}" ]; then
 fi
 . "$(dirname "$0")/lib.sh"
 
-# Scaled, the artwork's edges blend with the background, so colours are
-# judged by the channel that stands out rather than matched exactly.
-reddish() {  # x y
-    SEEN=$(e2e_pixel "$1" "$2")
-    IFS=, read -r r g b <<<"$SEEN"
-    [ "$r" -gt 160 ] && [ "$g" -lt 120 ] && [ "$b" -lt 120 ]
-}
-greenish() {  # x y
-    SEEN=$(e2e_pixel "$1" "$2")
-    IFS=, read -r r g b <<<"$SEEN"
-    [ "$g" -gt 120 ] && [ "$r" -lt 100 ] && [ "$b" -lt 100 ]
-}
-expect() {  # what condition...
-    local what=$1
-    shift
-    "$@" || { echo "FAIL: $what, saw $SEEN" >&2; FAILURES=$((FAILURES + 1)); }
-}
 
 e2e_setup "$1"
 e2e_start
