@@ -34,8 +34,8 @@ void stepTowards(double& marker, int target) {
 
 void giveUp(Game& game) {
     MatchState& s = game.state;
-    if (!s.computerClones && game.board.at(s.aiFromX, s.aiFromY) == Cell::Empty) {
-        placeRed(game, s.aiFromX, s.aiFromY);
+    if (!s.computerClones && game.board.at(s.computerFromX, s.computerFromY) == Cell::Empty) {
+        placeRed(game, s.computerFromX, s.computerFromY);
     }
     drawMarker(game, FrameShade::Erase);
     s.computerIdle = false;
@@ -47,22 +47,22 @@ void arrive(Game& game) {
     // The target may have been filled while the move was halted, and the
     // source of a copy wiped by the Mystic table: a ball cannot come from
     // nowhere nor land on another.
-    const bool sourceGone = s.computerClones && game.board.at(s.aiFromX, s.aiFromY) != Cell::Red;
-    if (game.board.at(s.aiToX, s.aiToY) != Cell::Empty || sourceGone) {
+    const bool sourceGone = s.computerClones && game.board.at(s.computerFromX, s.computerFromY) != Cell::Red;
+    if (game.board.at(s.computerToX, s.computerToY) != Cell::Empty || sourceGone) {
         giveUp(game);
         game.display.presentBoard();
         return;
     }
     if (s.greenStopped && !s.matchOver) {
         s.turnPhase = TurnPhase::RedToPick;
-        render::drawCellFrame(game.canvas, s.aiToX, s.aiToY, FrameShade::Erase);
+        render::drawCellFrame(game.canvas, s.computerToX, s.computerToY, FrameShade::Erase);
         s.computerIdle = false;
     } else if (s.turnPhase == TurnPhase::RedToPick) {
         // The human moves next; a chain of computer moves is over.
         s.turnPhase = TurnPhase::GreenToPick;
     }
-    placeRed(game, s.aiToX, s.aiToY);
-    convertAround(game, Cell::Red, s.aiToX, s.aiToY);
+    placeRed(game, s.computerToX, s.computerToY);
+    convertAround(game, Cell::Red, s.computerToX, s.computerToY);
     game.screen.greenIndicatorShown = true;
     game.screen.redIndicatorShown = false;
     game.display.presentBoard();
@@ -93,7 +93,7 @@ bool hardAnswerIn(Game& game, std::optional<CandidateMove>& choice) {
 
 }  // namespace
 
-void ComputerChooseMove(Game& game) {
+void startRequestedComputerMove(Game& game) {
     MatchState& s = game.state;
     if (!againstComputer(game.settings.gameMode) || s.computerIdle || s.matchOver ||
         s.computerMoving || !game.screen.mainWindowEnabled) {
@@ -111,31 +111,31 @@ void ComputerChooseMove(Game& game) {
     if (!choice) {
         return;
     }
-    s.aiFromX = choice->fromX;
-    s.aiFromY = choice->fromY;
-    s.aiToX = choice->toX;
-    s.aiToY = choice->toY;
+    s.computerFromX = choice->fromX;
+    s.computerFromY = choice->fromY;
+    s.computerToX = choice->toX;
+    s.computerToY = choice->toY;
     s.markerX = choice->fromX;
     s.markerY = choice->fromY;
     s.computerClones = choice->isCopy();
     s.computerMoving = true;
     if (!s.computerClones) {
-        game.board.set(s.aiFromX, s.aiFromY, Cell::Empty);
-        game.canvas.eraseCell(s.aiFromX, s.aiFromY);
+        game.board.set(s.computerFromX, s.computerFromY, Cell::Empty);
+        game.canvas.eraseCell(s.computerFromX, s.computerFromY);
     }
     assertConsistent(game);
 }
 
-void AnimateComputerMove(Game& game) {
+void advanceComputerMove(Game& game) {
     MatchState& s = game.state;
     drawMarker(game, FrameShade::Erase);
-    stepTowards(s.markerX, s.aiToX);
-    stepTowards(s.markerY, s.aiToY);
+    stepTowards(s.markerX, s.computerToX);
+    stepTowards(s.markerY, s.computerToY);
     // The four outlines appear together: the picture is shown once they are
     // all drawn.
     drawMarker(game, FrameShade::Red);
     game.display.presentBoard();
-    if (nearest(s.markerX) == s.aiToX && nearest(s.markerY) == s.aiToY) {
+    if (nearest(s.markerX) == s.computerToX && nearest(s.markerY) == s.computerToY) {
         arrive(game);
     }
     assertConsistent(game);

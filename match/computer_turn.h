@@ -4,7 +4,7 @@ namespace match {
 
 struct Game;
 
-// ComputerChooseMove: when a computer move is requested, choose it and set
+// startRequestedComputerMove: when a computer move is requested, choose it and set
 // it under way: the marker starts on the source cell, and a jump's ball
 // leaves its source at once. "Hard" chooses through the game's thinker: the
 // first request starts its search and the ticks that follow look whether
@@ -12,9 +12,9 @@ struct Game;
 // while the main window is disabled (a dialog is up), so that no move is ever
 // replaced and the computer never plays behind a dialog. With no move at all
 // the request is dropped.
-void ComputerChooseMove(Game& game);
+void startRequestedComputerMove(Game& game);
 
-// AnimateComputerMove: one step of the marker frame towards the target, 0.2
+// advanceComputerMove: one step of the marker frame towards the target, 0.2
 // of a cell per tick towards smaller columns and rows and 0.15 towards larger
 // ones, and on arrival the move itself: the red ball placed, the green
 // neighbours converted. When green cannot move the computer keeps the turn
@@ -22,6 +22,6 @@ void ComputerChooseMove(Game& game);
 // filled while the move was halted, or a copy whose source ball was wiped,
 // gives the move up: a jumping ball goes back to its source, and the
 // computer chooses again.
-void AnimateComputerMove(Game& game);
+void advanceComputerMove(Game& game);
 
 }  // namespace match

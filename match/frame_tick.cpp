@@ -11,9 +11,9 @@ namespace match {
 
 void frameTick(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
-    MysticTick(game);
+    mysticWipeTick(game);
     if (!s.matchOver) {
-        UpdateScore(game);
+        updateScore(game);
     }
 
     bool greenCanMove = false;
@@ -42,16 +42,16 @@ void frameTick(Game& game, bool statusPanelAtRest) {
 
     redCanMove = redCanMove || (s.redBallInFlight() && !redOnBoard);
     if (game.screen.mainWindowEnabled && s.matchRunning && !s.matchOver) {
-        UpdateStoppedSides(game, greenCanMove, redCanMove);
+        updateStoppedSides(game, greenCanMove, redCanMove);
     }
-    ComputerChooseMove(game);
+    startRequestedComputerMove(game);
     // A move under way halts while red is stopped and while the game-over
     // dialog shows.
     if (againstComputer(game.settings.gameMode) && s.computerMoving && !s.matchOver &&
         !s.redStopped) {
-        AnimateComputerMove(game);
+        advanceComputerMove(game);
     }
-    TickMatchClock(game, statusPanelAtRest);
+    tickMatchClock(game, statusPanelAtRest);
     assertConsistent(game);
 }
 

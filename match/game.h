@@ -40,8 +40,8 @@ struct Game {
 
     // The board area: laid out at the picture's size, fitted to the table at
     // start-up and when the options are accepted.
-    int boxWidth = render::Canvas::kWidth;
-    int boxHeight = render::Canvas::kHeight;
+    int boardAreaWidth = render::Canvas::kWidth;
+    int boardAreaHeight = render::Canvas::kHeight;
 
     Display& display;
     Audio& audio;
@@ -51,9 +51,9 @@ struct Game {
 // layout does.
 void fitBoardArea(Game& game);
 
-// Alap: reset the board and the match state for a new match on an empty
+// resetForNewMatch: reset the board and the match state for a new match on an empty
 // table. Draws the empty table first when tableDirty is set.
-void Alap(Game& game);
+void resetForNewMatch(Game& game);
 
 // Every verb of the rules ends with this: in debug builds a broken ring or an
 // unknown cell code stops the program where it happened.

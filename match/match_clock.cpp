@@ -24,7 +24,7 @@ std::uint8_t timeSettingAt(int position) {
     return kMinutes[position];
 }
 
-void StartMatchClock(Game& game) {
+void startMatchClock(Game& game) {
     MatchState& s = game.state;
     s.clockMinutes = game.settings.timeSetting;
     if (untimed(s)) {
@@ -36,7 +36,7 @@ void StartMatchClock(Game& game) {
     s.timeOut = false;
 }
 
-void TickMatchClock(Game& game, bool statusPanelAtRest) {
+void tickMatchClock(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
     if (!statusPanelAtRest || untimed(s) || !game.screen.mainWindowEnabled || s.matchOver ||
         !s.boardTouched) {

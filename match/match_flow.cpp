@@ -29,20 +29,20 @@ void pauseMatch(Game& game) {
 }
 
 void pauseShown(Game& game) {
-    Hang(game, Effect::Pause);
-    TablaKi(game, TableDrawing::Bare);
+    playEffect(game, Effect::Pause);
+    drawTable(game, TableDrawing::Bare);
 }
 
 void resumeMatch(Game& game) {
     game.screen.mainWindowEnabled = true;
-    TablaKi(game, TableDrawing::Position);
+    drawTable(game, TableDrawing::Position);
 }
 
 void abandonMatch(Game& game) {
     // A computer move may have arrived behind the pause dialog and drawn its
     // ball and marker over the bare table: the next match starts clean.
     game.settings.tableDirty = true;
-    Alap(game);
+    resetForNewMatch(game);
     showStartScreen(game.screen);
     if (musicOn(game)) {
         game.audio.stopMatchMusic();
@@ -53,16 +53,16 @@ void abandonMatch(Game& game) {
 void gameOverShown(Game& game) {
     const MatchResult result = game.state.result;
     if (result == MatchResult::Draw) {
-        Hang(game, Effect::Stop);
+        playEffect(game, Effect::Stop);
     } else if (result == MatchResult::GreenWins || result == MatchResult::RedWins) {
-        Hang(game, Effect::Winner);
+        playEffect(game, Effect::Winner);
     }
     game.random.reseed();
 }
 
 void closeGameOver(Game& game) {
     game.settings.tableDirty = true;
-    Alap(game);
+    resetForNewMatch(game);
     showStartScreen(game.screen);
     assertConsistent(game);
 }

@@ -8,7 +8,7 @@ struct Game;
 // hides the dialogs; these are the rules' steps, each leaving the screen
 // state for the shell to show.
 
-// IAbortClick: the main window takes no input while the pause dialog is up,
+// onAbortClicked: the main window takes no input while the pause dialog is up,
 // and the turn goes back by the pause rule.
 void pauseMatch(Game& game);
 
@@ -19,7 +19,7 @@ void pauseShown(Game& game);
 // "No" on the pause dialog: input again, and the balls and holes drawn back.
 void resumeMatch(Game& game);
 
-// AbortMatch, "Yes" on the pause dialog: the match is given up, the empty
+// abandonPausedMatch, "Yes" on the pause dialog: the match is given up, the empty
 // table drawn afresh and the start screen back.
 void abandonMatch(Game& game);
 
@@ -28,7 +28,7 @@ void abandonMatch(Game& game);
 // nothing.
 void gameOverShown(Game& game);
 
-// CloseGameOver, "Ok" on the game-over dialog: the empty table drawn afresh
+// closeGameOverDialog, "Ok" on the game-over dialog: the empty table drawn afresh
 // and the start screen back.
 void closeGameOver(Game& game);
 

@@ -12,7 +12,7 @@ void startMatch(Game& game) {
     MatchState& s = game.state;
     Screen& screen = game.screen;
     const int n = game.settings.tableSize;
-    Hang(game, Effect::Click);
+    playEffect(game, Effect::Click);
     s.matchRunning = true;
     placeGreen(game, 1, 1);
     placeGreen(game, n, n);
@@ -26,11 +26,11 @@ void startMatch(Game& game) {
     screen.startShown = false;
     screen.abortShown = true;
     s.redStartsNext = !s.redStartsNext;
-    StartMatchClock(game);
+    startMatchClock(game);
     if (game.settings.tableStyle == TableStyle::Holed) {
-        CutHoles(game);
+        cutHoles(game);
     }
-    StartMatchMusic(game);
+    startMatchMusic(game);
     assertConsistent(game);
 }
 

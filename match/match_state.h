@@ -24,16 +24,16 @@ enum class MatchResult : std::uint8_t {
 };
 
 // The per-match variables. Everything starts at zero with the program; the
-// reset (Alap) sets the fields it owns, and the rest keep their values across
+// reset (resetForNewMatch) sets the fields it owns, and the rest keep their values across
 // matches as the comments say.
 struct MatchState {
     bool matchRunning = false;
     bool matchOver = false;
     MatchResult result = MatchResult::None;  // set when the match ends
     TurnPhase turnPhase = TurnPhase::GreenToPick;
-    bool selectionActive = false;
-    std::uint8_t selX = 0;
-    std::uint8_t selY = 0;
+    bool ballPicked = false;
+    std::uint8_t pickedX = 0;
+    std::uint8_t pickedY = 0;
     bool greenStopped = false;
     bool redStopped = false;
     bool greenStopLatched = false;  // kept by the reset
@@ -45,10 +45,10 @@ struct MatchState {
     bool computerMoving = false;  // a computer move is under way
     bool computerThinking = false;  // "Hard" is searching for the move requested
     // The computer's move under way: from, to, and whether it is a copy.
-    std::uint8_t aiFromX = 0;
-    std::uint8_t aiFromY = 0;
-    std::uint8_t aiToX = 0;
-    std::uint8_t aiToY = 0;
+    std::uint8_t computerFromX = 0;
+    std::uint8_t computerFromY = 0;
+    std::uint8_t computerToX = 0;
+    std::uint8_t computerToY = 0;
     bool computerClones = false;
     // Where the computer's marker frame stands, in cells; kept by the reset.
     double markerX = 0.0;

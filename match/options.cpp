@@ -24,13 +24,13 @@ int timePositionOf(std::uint8_t timeSetting) {
 // changes.
 void moveTimeBar(Game& game, int position) {
     if (position >= 0 && position != game.panels.timePosition) {
-        TtimeChange(game, position);
+        timeBarMoved(game, position);
     }
 }
 
 void moveSizeBar(Game& game, int position) {
     if (position != game.panels.sizePosition) {
-        cmodeChange(game, position);
+        tableSizeBarMoved(game, position);
     }
 }
 
@@ -43,12 +43,12 @@ void fitTable(Game& game) {
 
 }  // namespace
 
-void TtimeChange(Game& game, int position) {
+void timeBarMoved(Game& game, int position) {
     game.panels.timePosition = position;
     game.settings.timeSetting = timeSettingAt(position);
 }
 
-void cmodeChange(Game& game, int position) {
+void tableSizeBarMoved(Game& game, int position) {
     game.panels.sizePosition = position;
     game.settings.tableDirty = true;
     const auto size = static_cast<std::uint8_t>(position + 5);
@@ -69,18 +69,18 @@ void choosePlayers(Game& game, bool onePlayer) {
     p.strengthShown = onePlayer;
 }
 
-void IoptionsClick(Game& game) {
+void openOptions(Game& game) {
     Screen& screen = game.screen;
     PanelChoices& p = game.panels;
     const bool matchRunning = game.state.matchRunning;
-    Hang(game, Effect::Click);
+    playEffect(game, Effect::Click);
     screen.optionsEnabled = false;
     screen.startEnabled = false;
     if (matchRunning) {
         screen.mediaPanelOpen = true;
         screen.abortEnabled = false;
-        p.sound1 = game.settings.sound;
-        p.music1 = game.settings.music;
+        p.mediaSoundTicked = game.settings.sound;
+        p.mediaMusicTicked = game.settings.music;
     } else {
         screen.optionsPanelOpen = true;
         if (musicOn(game)) {
@@ -97,9 +97,9 @@ void IoptionsClick(Game& game) {
     moveSizeBar(game, game.settings.tableSize - 5);
 }
 
-void IOkClick(Game& game) {
+void applyOptions(Game& game) {
     PanelChoices& p = game.panels;
-    Hang(game, Effect::Click);
+    playEffect(game, Effect::Click);
     game.screen.optionsPanelOpen = false;
     game.screen.startEnabled = true;
     if (p.twoPlayersTicked) {
@@ -112,16 +112,16 @@ void IOkClick(Game& game) {
     // The board area always follows the table: More may have changed the
     // size while the options panel was still sliding in.
     fitTable(game);
-    Alap(game);
+    resetForNewMatch(game);
     if (!game.settings.music && !game.mediaMissing && p.musicWasOn) {
         game.audio.stopOptionsMusic();
     }
     game.screen.optionsEnabled = true;
 }
 
-void ImoreClick(Game& game, bool optionsPanelArrived) {
+void openMoreOptions(Game& game, bool optionsPanelArrived) {
     PanelChoices& p = game.panels;
-    Hang(game, Effect::Click);
+    playEffect(game, Effect::Click);
     if (optionsPanelArrived) {
         p.moreOptionsShown = true;
     }
@@ -131,27 +131,27 @@ void ImoreClick(Game& game, bool optionsPanelArrived) {
     p.sizeGroupShown = !p.onePlayerTicked;
 }
 
-void Image9Click(Game& game) {
+void applyMoreOptions(Game& game) {
     const PanelChoices& p = game.panels;
-    Hang(game, Effect::Click);
+    playEffect(game, Effect::Click);
     game.panels.moreOptionsShown = false;
     game.settings.animatedWindows = p.animatedTicked;
-    game.settings.randomColours = p.randomTicked;
+    game.settings.randomColours = p.variedColoursTicked;
     game.settings.tableSize = static_cast<std::uint8_t>(p.sizePosition + 5);
     fitBoardArea(game);
-    TablaKi(game, TableDrawing::Bare);
+    drawTable(game, TableDrawing::Bare);
     if (game.settings.tableStyle == TableStyle::Default) {
-        Alap(game);
+        resetForNewMatch(game);
     }
 }
 
-void Image7Click(Game& game) {
+void applyMediaPanel(Game& game) {
     const PanelChoices& p = game.panels;
     game.screen.mediaPanelOpen = false;
     game.screen.optionsEnabled = true;
     game.screen.abortEnabled = true;
-    game.settings.sound = p.sound1;
-    game.settings.music = p.music1;
+    game.settings.sound = p.mediaSoundTicked;
+    game.settings.music = p.mediaMusicTicked;
     if (game.mediaMissing) {
         return;
     }

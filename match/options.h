@@ -17,40 +17,40 @@ struct PanelChoices {
     GameMode strength = GameMode::Easy;  // "Easy", "Normal" or "Hard"
     int timePosition = 1;                // the time bar, laid out at 1
     int sizePosition = 0;                // the table size bar
-    bool randomTicked = false;           // "Varied colours of balls"
+    bool variedColoursTicked = false;           // "Varied colours of balls"
     bool animatedTicked = false;         // "Animator windows"
-    bool sound1 = false;                 // the in-match multimedia panel's working copies
-    bool music1 = false;
+    bool mediaSoundTicked = false;                 // the in-match multimedia panel's working copies
+    bool mediaMusicTicked = false;
     bool musicWasOn = false;        // "Music" was ticked when the options were last opened
     bool strengthShown = false;     // the strength frame, while "One" is ticked
     bool moreOptionsShown = false;  // the more-options panel over the options panel
     bool sizeGroupShown = true;     // the size frame; none to choose against the computer
 };
 
-// IoptionsClick: before a match the options panel opens, during one the
+// openOptions: before a match the options panel opens, during one the
 // multimedia panel; the controls are set from the settings.
-void IoptionsClick(Game& game);
+void openOptions(Game& game);
 
-// IOkClick: the options panel's choices applied, the table reset.
-void IOkClick(Game& game);
+// applyOptions: the options panel's choices applied, the table reset.
+void applyOptions(Game& game);
 
 // r2Click / r3Click: one human player (the strength frame shows) or two.
 void choosePlayers(Game& game, bool onePlayer);
 
-// ImoreClick: the more-options panel opens over the options panel once that
+// openMoreOptions: the more-options panel opens over the options panel once that
 // has arrived (the shell tells); against the computer the size is fixed.
-void ImoreClick(Game& game, bool optionsPanelArrived);
+void openMoreOptions(Game& game, bool optionsPanelArrived);
 
-// Image9Click: the more-options panel's choices applied, the bare table drawn
+// applyMoreOptions: the more-options panel's choices applied, the bare table drawn
 // at the new size.
-void Image9Click(Game& game);
+void applyMoreOptions(Game& game);
 
-// Image7Click: the multimedia panel's ticks applied during a match.
-void Image7Click(Game& game);
+// applyMediaPanel: the multimedia panel's ticks applied during a match.
+void applyMediaPanel(Game& game);
 
-// TtimeChange and cmodeChange: the time and size bars moved, by the player or
+// timeBarMoved and tableSizeBarMoved: the time and size bars moved, by the player or
 // from code.
-void TtimeChange(Game& game, int position);
-void cmodeChange(Game& game, int position);
+void timeBarMoved(Game& game, int position);
+void tableSizeBarMoved(Game& game, int position);
 
 }  // namespace match

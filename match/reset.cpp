@@ -6,15 +6,15 @@ namespace match {
 
 void fitBoardArea(Game& game) {
     const int side = render::Canvas::kCellSize * game.settings.tableSize + 1;
-    game.boxHeight = side;
-    game.boxWidth = side;
+    game.boardAreaHeight = side;
+    game.boardAreaWidth = side;
 }
 
-void Alap(Game& game) {
+void resetForNewMatch(Game& game) {
     MatchState& s = game.state;
     game.random.reseed();
     if (game.settings.tableDirty) {
-        TablaKi(game, TableDrawing::Bare);
+        drawTable(game, TableDrawing::Bare);
         game.settings.tableDirty = false;
     }
     game.board.reset(game.settings.tableSize);
@@ -25,12 +25,12 @@ void Alap(Game& game) {
     s.computerMoving = false;
     s.matchOver = false;
     if (s.matchRunning) {
-        Hang(game, Effect::Click);
+        playEffect(game, Effect::Click);
     }
     s.matchRunning = false;
-    s.selectionActive = false;
-    s.selX = 1;
-    s.selY = 1;
+    s.ballPicked = false;
+    s.pickedX = 1;
+    s.pickedY = 1;
     s.turnPhase = TurnPhase::GreenToPick;
     s.redStopped = false;
     s.greenStopped = false;

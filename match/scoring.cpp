@@ -34,7 +34,7 @@ void updateStop(Game& game, Cell colour, bool canMove, bool& stopped, bool& latc
     if (stopped) {
         showTurn(screen, opponentOf(colour));
         if (!latched) {
-            Hang(game, Effect::Stop);
+            playEffect(game, Effect::Stop);
         }
         latched = true;
     } else if (latched) {
@@ -50,7 +50,7 @@ std::string pointsCaption(int count) {
     return caption;
 }
 
-void UpdateScore(Game& game) {
+void updateScore(Game& game) {
     MatchState& s = game.state;
     const int n = game.settings.tableSize;
     int green = 0;
@@ -88,7 +88,7 @@ void UpdateScore(Game& game) {
     }
 }
 
-void UpdateStoppedSides(Game& game, bool greenCanMove, bool redCanMove) {
+void updateStoppedSides(Game& game, bool greenCanMove, bool redCanMove) {
     MatchState& s = game.state;
     updateStop(game, Cell::Green, greenCanMove, s.greenStopped, s.greenStopLatched);
     updateStop(game, Cell::Red, redCanMove, s.redStopped, s.redStopLatched);

@@ -9,19 +9,19 @@ struct Game;
 // "00", "07", "10", "49": a count as at least two digits.
 std::string pointsCaption(int count);
 
-// UpdateScore: counts the balls, shows the points and, while the Abort button
+// updateScore: counts the balls, shows the points and, while the Abort button
 // shows and no dialog is up, ends the match when the table is full (holes
 // count as full), a colour has no ball left or the clock has run out: the
 // game-over dialog shows the result and the main window takes no more input.
 // A red ball in the air (a computer jump under way) counts for red in the end
 // and the result, though not yet in the points shown. Otherwise it brings the
 // turn picture up to date.
-void UpdateScore(Game& game);
+void updateScore(Game& game);
 
-// UpdateStoppedSides: a colour none of whose balls has an empty cell within
+// updateStoppedSides: a colour none of whose balls has an empty cell within
 // two steps is stopped; its notice shows and the other colour's turn picture.
 // Each stop is announced with a sound once, until a click finds the colour
 // free again.
-void UpdateStoppedSides(Game& game, bool greenCanMove, bool redCanMove);
+void updateStoppedSides(Game& game, bool greenCanMove, bool redCanMove);
 
 }  // namespace match

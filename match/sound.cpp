@@ -12,13 +12,13 @@ bool musicOn(const Game& game) {
     return game.settings.music && !game.mediaMissing;
 }
 
-void Hang(Game& game, Effect effect) {
+void playEffect(Game& game, Effect effect) {
     if (soundOn(game)) {
         game.audio.playEffect(effect);
     }
 }
 
-void StartMatchMusic(Game& game) {
+void startMatchMusic(Game& game) {
     if (musicOn(game)) {
         game.audio.restartMatchMusic();
     }

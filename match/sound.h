@@ -11,11 +11,11 @@ struct Game;
 bool soundOn(const Game& game);
 bool musicOn(const Game& game);
 
-// Hang: play a sound effect if sound is on.
-void Hang(Game& game, Effect effect);
+// playEffect: play a sound effect if sound is on.
+void playEffect(Game& game, Effect effect);
 
-// StartMatchMusic: the match music from its beginning, if music is on.
-void StartMatchMusic(Game& game);
+// startMatchMusic: the match music from its beginning, if music is on.
+void startMatchMusic(Game& game);
 
 // mpNotify: the match music ran to its end; it starts again from the
 // beginning while music is on and the options panel is closed.

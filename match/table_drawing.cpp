@@ -11,12 +11,12 @@ constexpr TableStyle kCaptionedStyles[] = {TableStyle::Default, TableStyle::Hole
                                            TableStyle::Mystic};
 
 void drawBareTable(Game& game) {
-    render::drawBareTable(game.canvas, game.boxWidth, game.boxHeight, game.settings.tableSize,
+    render::drawBareTable(game.canvas, game.boardAreaWidth, game.boardAreaHeight, game.settings.tableSize,
                           gridColours(game.settings.tableStyle));
     game.display.presentBoard();
     for (TableStyle style : kCaptionedStyles) {
         game.display.placeStyleCaption(style,
-                                       styleCaptionPlace(style, game.boxWidth, game.boxHeight),
+                                       styleCaptionPlace(style, game.boardAreaWidth, game.boardAreaHeight),
                                        game.settings.tableStyle == style);
     }
 }
@@ -58,17 +58,17 @@ render::GridColours gridColours(TableStyle style) {
     return {{129, 67, 99}, {161, 161, 161}};
 }
 
-LabelPlace styleCaptionPlace(TableStyle style, int boxWidth, int boxHeight) {
+LabelPlace styleCaptionPlace(TableStyle style, int boardAreaWidth, int boardAreaHeight) {
     int offset = -35;
     if (style == TableStyle::Holed) {
         offset = -25;
     } else if (style == TableStyle::Mystic) {
         offset = -30;
     }
-    return {boxHeight / 2 + offset, boxWidth + 10};
+    return {boardAreaHeight / 2 + offset, boardAreaWidth + 10};
 }
 
-void TablaKi(Game& game, TableDrawing drawing) {
+void drawTable(Game& game, TableDrawing drawing) {
     if (drawing == TableDrawing::Bare) {
         drawBareTable(game);
     } else {

@@ -12,13 +12,13 @@ struct Game;
 render::GridColours gridColours(TableStyle style);
 
 // Where a style's caption stands below a board area of the given size.
-LabelPlace styleCaptionPlace(TableStyle style, int boxWidth, int boxHeight);
+LabelPlace styleCaptionPlace(TableStyle style, int boardAreaWidth, int boardAreaHeight);
 
-// What TablaKi draws: the bare table (background, grid and the style caption,
+// What drawTable draws: the bare table (background, grid and the style caption,
 // every ball hidden), or every ball and hole of the board over the picture.
 enum class TableDrawing { Bare = 0, Position = 1 };
 
-// TablaKi: draw the table and show it.
-void TablaKi(Game& game, TableDrawing drawing);
+// drawTable: draw the table and show it.
+void drawTable(Game& game, TableDrawing drawing);
 
 }  // namespace match

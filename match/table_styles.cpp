@@ -17,18 +17,18 @@ void drawSpeckle(Game& game, int holeX, int y) {
     const int blue = 100 + game.random(15);
     const int green = 100 + game.random(35);
     const int red = 100 + game.random(50);
-    game.canvas.Sc({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+    game.canvas.setPen({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
                     static_cast<std::uint8_t>(blue)});
     const int a = game.random(78) + 1;
     const int b = game.random(78) + 1;
     const int cell = render::Canvas::kCellSize;
-    game.canvas.Line(cell * holeX - a - 1, cell * y - b - 1, cell * holeX - a + 1,
+    game.canvas.drawLine(cell * holeX - a - 1, cell * y - b - 1, cell * holeX - a + 1,
                      cell * y - b + 1);
 }
 
 }  // namespace
 
-void CutHoles(Game& game) {
+void cutHoles(Game& game) {
     const int n = game.settings.tableSize;
     for (int y = 1; y <= n; ++y) {
         int holeX = game.random(n) + 1;
@@ -46,7 +46,7 @@ void CutHoles(Game& game) {
     assertConsistent(game);
 }
 
-void MysticTick(Game& game) {
+void mysticWipeTick(Game& game) {
     MatchState& s = game.state;
     if (s.matchRunning && s.boardTouched && !s.matchOver && game.screen.mainWindowEnabled &&
         game.settings.tableStyle == TableStyle::Mystic) {

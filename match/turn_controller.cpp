@@ -29,7 +29,7 @@ TurnPhase lowered(TurnPhase phase) {
 // picked: a match no click can go on with.)
 bool unpick(Game& game, int x, int y) {
     MatchState& s = game.state;
-    if (!s.selectionActive || x != s.selX || y != s.selY) {
+    if (!s.ballPicked || x != s.pickedX || y != s.pickedY) {
         return false;
     }
     const TurnPhase phase = s.turnPhase;
@@ -37,7 +37,7 @@ bool unpick(Game& game, int x, int y) {
     if (phase == TurnPhase::GreenPicked || (twoPlayers && phase == TurnPhase::RedPicked)) {
         s.turnPhase = lowered(phase);
     }
-    s.selectionActive = false;
+    s.ballPicked = false;
     render::drawCellFrame(game.canvas, x, y, FrameShade::Erase);
     game.display.presentBoard();
     return true;
@@ -50,16 +50,16 @@ bool dropVanishedPick(Game& game) {
     const bool picked =
         s.turnPhase == TurnPhase::GreenPicked ||
         (game.settings.gameMode == GameMode::TwoPlayers && s.turnPhase == TurnPhase::RedPicked);
-    if (!s.selectionActive || !picked) {
+    if (!s.ballPicked || !picked) {
         return false;
     }
     const Cell mover = s.turnPhase == TurnPhase::GreenPicked ? Cell::Green : Cell::Red;
-    if (game.board.at(s.selX, s.selY) == mover) {
+    if (game.board.at(s.pickedX, s.pickedY) == mover) {
         return false;
     }
     s.turnPhase = lowered(s.turnPhase);
-    s.selectionActive = false;
-    render::drawCellFrame(game.canvas, s.selX, s.selY, FrameShade::Erase);
+    s.ballPicked = false;
+    render::drawCellFrame(game.canvas, s.pickedX, s.pickedY, FrameShade::Erase);
     game.display.presentBoard();
     return true;
 }
@@ -69,7 +69,7 @@ bool dropVanishedPick(Game& game) {
 void move(Game& game, int x, int y) {
     MatchState& s = game.state;
     const bool twoPlayers = game.settings.gameMode == GameMode::TwoPlayers;
-    if (!s.selectionActive || !(s.turnPhase == TurnPhase::GreenPicked ||
+    if (!s.ballPicked || !(s.turnPhase == TurnPhase::GreenPicked ||
                                 (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
         return;
     }
@@ -81,21 +81,21 @@ void move(Game& game, int x, int y) {
             placeRed(game, x, y);
         }
         s.turnPhase = raised(s.turnPhase);
-        render::drawCellFrame(game.canvas, s.selX, s.selY, FrameShade::Erase);
+        render::drawCellFrame(game.canvas, s.pickedX, s.pickedY, FrameShade::Erase);
     };
     // The cell a computer jump under way took off from waits for that ball,
     // which goes back there should its landing place be taken meanwhile.
     const bool open = game.board.cellAt(x, y) == Cell::Empty &&
-                      !(s.redBallInFlight() && x == s.aiFromX && y == s.aiFromY);
-    const int dx = std::abs(x - s.selX);
-    const int dy = std::abs(y - s.selY);
+                      !(s.redBallInFlight() && x == s.computerFromX && y == s.computerFromY);
+    const int dx = std::abs(x - s.pickedX);
+    const int dy = std::abs(y - s.pickedY);
     if (dx < 2 && dy < 2 && open) {
         arrive();
     }
-    if (moveReach(s.selX, s.selY, x, y) == MoveKind::Jump && open) {
-        game.board.set(s.selX, s.selY, Cell::Empty);
+    if (moveReach(s.pickedX, s.pickedY, x, y) == MoveKind::Jump && open) {
+        game.board.set(s.pickedX, s.pickedY, Cell::Empty);
         arrive();
-        game.canvas.eraseCell(s.selX, s.selY);
+        game.canvas.eraseCell(s.pickedX, s.pickedY);
     }
     if (s.turnPhase == TurnPhase::RedToPick) {
         convertAround(game, Cell::Green, x, y);
@@ -120,9 +120,9 @@ void pick(Game& game, int x, int y) {
     if (game.settings.gameMode == GameMode::TwoPlayers && s.turnPhase == TurnPhase::RedToPick) {
         s.turnPhase = TurnPhase::RedPicked;
     }
-    s.selectionActive = true;
-    s.selX = static_cast<std::uint8_t>(x);
-    s.selY = static_cast<std::uint8_t>(y);
+    s.ballPicked = true;
+    s.pickedX = static_cast<std::uint8_t>(x);
+    s.pickedY = static_cast<std::uint8_t>(y);
     render::drawCellFrame(
         game.canvas, x, y,
         s.turnPhase == TurnPhase::GreenPicked ? FrameShade::Green : FrameShade::Red);
@@ -131,7 +131,7 @@ void pick(Game& game, int x, int y) {
 
 }  // namespace
 
-void BoxMouseDown(Game& game, int X, int Y) {
+void boardClicked(Game& game, int X, int Y) {
     MatchState& s = game.state;
     const int x = X / render::Canvas::kCellSize + 1;
     const int y = Y / render::Canvas::kCellSize + 1;

@@ -4,14 +4,14 @@ namespace match {
 
 struct Game;
 
-// BoxMouseDown: one mouse-down on the board area at pixel (X, Y), any button.
+// boardClicked: one mouse-down on the board area at pixel (X, Y), any button.
 // Every human move takes two clicks: the first picks one of the mover's balls
 // (a frame is drawn around it), the second names an empty cell one step away
 // (a copy) or two steps away (a jump); a click on the picked ball takes the
 // pick back. Against the computer each human move hands the turn over.
 //
 // The click never counts points or ends the match: the next frame tick does.
-void BoxMouseDown(Game& game, int X, int Y);
+void boardClicked(Game& game, int X, int Y);
 
 // The turn when the pause dialog opens: a half-made move is taken back, and
 // the side whose turn it was keeps it (GreenPicked and RedMoved become

@@ -7,7 +7,7 @@ namespace render {
 Canvas::Canvas()
     : m_pixels(static_cast<std::size_t>(kWidth) * kHeight, kBlack.pixel()), m_pen(kBlack.pixel()) {}
 
-void Canvas::Line(int x1, int y1, int x2, int y2) {
+void Canvas::drawLine(int x1, int y1, int x2, int y2) {
     // Bresenham: for the horizontal, vertical and 45-degree lines that the
     // board uses this steps each differing axis by one per pixel, exactly
     // max(|dx|, |dy|) pixels, and stops before the end point.
@@ -36,24 +36,24 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::frameRect(int left, int top, int right, int bottom, Rgb colour) {
-    Sc(colour);
-    Line(left, top, right, top);
-    Line(right, top, right, bottom);
-    Line(right, bottom, left, bottom);
-    Line(left, bottom, left, top);
+    setPen(colour);
+    drawLine(left, top, right, top);
+    drawLine(right, top, right, bottom);
+    drawLine(right, bottom, left, bottom);
+    drawLine(left, bottom, left, top);
 }
 
 void Canvas::eraseCell(int x, int y) {
-    Sc(kBoardBackground);
+    setPen(kBoardBackground);
     for (int k = 78; k >= 2; --k) {
-        Line(kCellSize * x - k, kCellSize * y - 78, kCellSize * x - k, kCellSize * y - 2);
+        drawLine(kCellSize * x - k, kCellSize * y - 78, kCellSize * x - k, kCellSize * y - 2);
     }
 }
 
 void Canvas::drawHole(int x, int y) {
-    Sc(kBlack);
+    setPen(kBlack);
     for (int k = 79; k >= 1; --k) {
-        Line(kCellSize * x - k, kCellSize * y - 79, kCellSize * x - k, kCellSize * y - 1);
+        drawLine(kCellSize * x - k, kCellSize * y - 79, kCellSize * x - k, kCellSize * y - 1);
     }
 }
 

@@ -21,13 +21,13 @@ public:
 
     Canvas();
 
-    // Sc: sets the pen colour used by Line.
-    void Sc(Rgb colour) { m_pen = colour.pixel(); }
+    // setPen: sets the pen colour used by Line.
+    void setPen(Rgb colour) { m_pen = colour.pixel(); }
 
     // Paints from (x1, y1) towards (x2, y2): the start pixel is painted, the end
     // pixel is not, so a closed outline paints every corner exactly once.
     // Pixels outside the picture are skipped: callers do draw partly outside it.
-    void Line(int x1, int y1, int x2, int y2);
+    void drawLine(int x1, int y1, int x2, int y2);
 
     // The outline of a rectangle in four lines, each corner painted once.
     void frameRect(int left, int top, int right, int bottom, Rgb colour);

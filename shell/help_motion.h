@@ -18,24 +18,24 @@ struct HelpMotion {
     static constexpr int kTitleTop = 16;
 
     int left = kOffStage;
-    int titleLeft = 160;  // l1, the swinging title
+    int titleLeft = 160;  // titleLabel, the swinging title
     bool shown = false;
     bool helpClosing = false;     // set: slide out and close
-    bool titleMovingLeft = true;  // set: l1 moves left at the next event
+    bool titleMovingLeft = true;  // set: titleLabel moves left at the next event
 };
 
 // What one timer event asks the window to show.
 struct HelpStep {
-    std::array<render::Rgb, 3> headings;  // l2, l10, l13
-    render::Rgb title;                    // l1's grey
+    std::array<render::Rgb, 3> headings;  // gameHeading, newsHeading, aboutHeading
+    render::Rgb title;                    // titleLabel's grey
     bool closed = false;                  // hide the screen and give the main window back
 };
 
-// IHelpClick's share: the screen appears at the right edge of the stage and
+// onHelpClicked's share: the screen appears at the right edge of the stage and
 // slides in from there, or stands in place at once without animated windows.
 void openHelp(HelpMotion& motion, bool animatedWindows);
 
-// Timer1Timer of frmhelp, run at every event whether the screen shows or not
+// onTimerStep of m_helpScreen, run at every event whether the screen shows or not
 // (the title keeps swinging and the headings keep changing unseen). Slides in
 // or out by 30 pixels, draws the three heading colours from the game's one
 // generator, shades and swings the title, and closes once the screen is back

@@ -10,10 +10,10 @@ namespace shell {
 Hover::Hover(MainStage& stage, const match::Screen& screen) : m_screen(screen) {
     using match::Screen;
     m_spots = {
-        {stage.istart, {645, 40}, {648, 42}, 646, 649, &Screen::startEnabled},
-        {stage.Ioptions, {645, 88}, {647, 90}, 649, 649, &Screen::optionsEnabled},
-        {stage.IAbort, {645, 40}, {648, 42}, 646, 649, &Screen::abortEnabled},
-        {stage.IHelp, {645, 450}, {647, 452}, INT_MAX, INT_MAX, nullptr},
+        {stage.startButton, {645, 40}, {648, 42}, 646, 649, &Screen::startEnabled},
+        {stage.optionsButton, {645, 88}, {647, 90}, 649, 649, &Screen::optionsEnabled},
+        {stage.abortButton, {645, 40}, {648, 42}, 646, 649, &Screen::abortEnabled},
+        {stage.helpButton, {645, 450}, {647, 452}, INT_MAX, INT_MAX, nullptr},
     };
     for (const Spot& spot : m_spots) {
         QObject::connect(spot.button, &Picture::mouseMoved, spot.button,

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "shell/FAAlias.h"
+#include "shell/main_window.h"
 #include "shell/controls.h"
 #include "shell/data_folder.h"
 #include "shell/x_screen.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     shell::setUpFonts();
 
-    shell::FAAlias window(shell::programFolder());
+    shell::MainWindow window(shell::programFolder());
     window.showFullScreenLayout();
     return QApplication::exec();
 }

@@ -32,8 +32,8 @@ Picture* caption(const char* name, const char* art, QRect geometry, QSize natura
     return picture;
 }
 
-BoardArea* makeBox(const render::Canvas& canvas, QWidget* parent) {
-    auto* box = named(new BoardArea(canvas, parent), "Box");
+BoardArea* makeBoardArea(const render::Canvas& canvas, QWidget* parent) {
+    auto* box = named(new BoardArea(canvas, parent), "boardArea");
     box->setGeometry(8, 2, render::Canvas::kWidth, render::Canvas::kHeight);
     return box;
 }
@@ -42,31 +42,31 @@ BoardArea* makeBox(const render::Canvas& canvas, QWidget* parent) {
 
 MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
     : area(makeArea(window)),
-      Box(makeBox(canvas, area)),
-      Image1(button("Image1", "quit", QRect(776, 0, 19, 17), area)),
-      istart(button("istart", "start", QRect(645, 40, 85, 43), area)),
-      IAbort(button("IAbort", "abort", QRect(645, 24, 85, 43), area)),
-      Ioptions(button("Ioptions", "options", QRect(645, 88, 85, 43), area)),
-      IHelp(button("IHelp", "help", QRect(645, 450, 84, 43), area)),
-      Image3(makePicture("Image3", "logo", QRect(607, 520, 185, 73), Picture::Kind::Plain, area)),
-      IDefault(caption("IDefault", "caption_default", QRect(0, 0, 97, 35), QSize(78, 24), area)),
-      IHoled(caption("IHoled", "caption_holed", QRect(0, 0, 73, 29), QSize(68, 24), area)),
-      IMystic(caption("IMystic", "caption_mystic", QRect(0, 0, 73, 24), QSize(78, 24), area)),
+      boardArea(makeBoardArea(canvas, area)),
+      quitButton(button("quitButton", "quit", QRect(776, 0, 19, 17), area)),
+      startButton(button("startButton", "start", QRect(645, 40, 85, 43), area)),
+      abortButton(button("abortButton", "abort", QRect(645, 24, 85, 43), area)),
+      optionsButton(button("optionsButton", "options", QRect(645, 88, 85, 43), area)),
+      helpButton(button("helpButton", "help", QRect(645, 450, 84, 43), area)),
+      logo(makePicture("logo", "logo", QRect(607, 520, 185, 73), Picture::Kind::Plain, area)),
+      defaultCaption(caption("defaultCaption", "caption_default", QRect(0, 0, 97, 35), QSize(78, 24), area)),
+      holedCaption(caption("holedCaption", "caption_holed", QRect(0, 0, 73, 29), QSize(68, 24), area)),
+      mysticCaption(caption("mysticCaption", "caption_mystic", QRect(0, 0, 73, 24), QSize(78, 24), area)),
       status(area),
       options(area),
       more(area),
       media(area) {
-    IAbort->hide();
+    abortButton->hide();
 }
 
 Picture* MainStage::styleCaption(match::TableStyle style) const {
     switch (style) {
         case match::TableStyle::Holed:
-            return IHoled;
+            return holedCaption;
         case match::TableStyle::Mystic:
-            return IMystic;
+            return mysticCaption;
         case match::TableStyle::Default:
-            return IDefault;
+            return defaultCaption;
         case match::TableStyle::None:
             break;
     }
@@ -74,15 +74,15 @@ Picture* MainStage::styleCaption(match::TableStyle style) const {
 }
 
 SlidePositions MainStage::slidePositions() const {
-    return {status.pallapot->x(), media.panel->x(), IAbort->y(), istart->x(), options.panel->x()};
+    return {status.panel->x(), media.panel->x(), abortButton->y(), startButton->x(), options.panel->x()};
 }
 
 void MainStage::placeSlides(const SlidePositions& p) {
-    status.pallapot->move(p.pallapotLeft, status.pallapot->y());
-    media.panel->move(p.pmediaLeft, media.panel->y());
-    IAbort->move(IAbort->x(), p.iabortTop);
-    istart->move(p.istartLeft, istart->y());
-    options.panel->move(p.panel1Left, options.panel->y());
+    status.panel->move(p.statusPanelLeft, status.panel->y());
+    media.panel->move(p.mediaPanelLeft, media.panel->y());
+    abortButton->move(abortButton->x(), p.abortTop);
+    startButton->move(p.startLeft, startButton->y());
+    options.panel->move(p.optionsPanelLeft, options.panel->y());
 }
 
 }  // namespace shell

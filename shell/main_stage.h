@@ -26,16 +26,16 @@ struct MainStage {
     void placeSlides(const SlidePositions& positions);
 
     QWidget* area;
-    BoardArea* Box;
-    Picture* Image1;  // the quit cross
-    Picture* istart;
-    Picture* IAbort;
-    Picture* Ioptions;
-    Picture* IHelp;
-    Picture* Image3;  // the logo
-    Picture* IDefault;
-    Picture* IHoled;
-    Picture* IMystic;
+    BoardArea* boardArea;
+    Picture* quitButton;  // the quit cross
+    Picture* startButton;
+    Picture* abortButton;
+    Picture* optionsButton;
+    Picture* helpButton;
+    Picture* logo;  // the logo
+    Picture* defaultCaption;
+    Picture* holedCaption;
+    Picture* mysticCaption;
     StatusPanel status;
     OptionsPanel options;
     MoreOptionsPanel more;

@@ -53,15 +53,15 @@ void OptionControls::connectButtons() {
         QObject::connect(button, &Picture::clicked, button,
                          [this, verb = std::move(verb)] { run(verb); });
     };
-    on(m_stage.Ioptions, match::IoptionsClick);
-    on(m_stage.options.IOk, match::IOkClick);
-    on(m_stage.more.Image9, match::Image9Click);
-    on(m_stage.media.Image7, match::Image7Click);
-    on(m_stage.options.Imore, [this](match::Game& game) {
+    on(m_stage.optionsButton, match::openOptions);
+    on(m_stage.options.okButton, match::applyOptions);
+    on(m_stage.more.okButton, match::applyMoreOptions);
+    on(m_stage.media.okButton, match::applyMediaPanel);
+    on(m_stage.options.moreButton, [this](match::Game& game) {
         // The more-options panel covers the options panel exactly, once that
         // has come to rest.
         const int left = m_stage.options.panel->x();
-        match::ImoreClick(game, left < kOptionsPanelArrivedBelow);
+        match::openMoreOptions(game, left < kOptionsPanelArrivedBelow);
         if (game.panels.moreOptionsShown) {
             m_stage.more.panel->move(left, m_stage.more.panel->y());
         }
@@ -80,28 +80,28 @@ void OptionControls::connectChoices() {
         });
     };
     OptionsPanel& options = m_stage.options;
-    whenTicked(options.r2, [&game] { match::choosePlayers(game, true); });
-    whenTicked(options.r3, [&game] { match::choosePlayers(game, false); });
-    whenTicked(options.r4, [&p] { p.strength = match::GameMode::Easy; });
-    whenTicked(options.r5, [&p] { p.strength = match::GameMode::Normal; });
-    whenTicked(options.r6, [&p] { p.strength = match::GameMode::Hard; });
+    whenTicked(options.onePlayerRadio, [&game] { match::choosePlayers(game, true); });
+    whenTicked(options.twoPlayersRadio, [&game] { match::choosePlayers(game, false); });
+    whenTicked(options.easyRadio, [&p] { p.strength = match::GameMode::Easy; });
+    whenTicked(options.normalRadio, [&p] { p.strength = match::GameMode::Normal; });
+    whenTicked(options.hardRadio, [&p] { p.strength = match::GameMode::Hard; });
     const std::pair<QRadioButton*, TableStyle> styles[] = {
-        {m_stage.more.rdefault, TableStyle::Default},
-        {m_stage.more.rHoled, TableStyle::Holed},
-        {m_stage.more.rMystic, TableStyle::Mystic}};
+        {m_stage.more.defaultStyleRadio, TableStyle::Default},
+        {m_stage.more.holedStyleRadio, TableStyle::Holed},
+        {m_stage.more.mysticStyleRadio, TableStyle::Mystic}};
     for (auto [button, style] : styles) {
         whenTicked(button, [&game, style] { game.settings.tableStyle = style; });
     }
-    QObject::connect(options.Ttime, &QSlider::valueChanged, options.Ttime,
-                     [&game](int position) { match::TtimeChange(game, position); });
-    QObject::connect(m_stage.more.Cmode, &QSlider::valueChanged, m_stage.more.Cmode,
-                     [&game](int position) { match::cmodeChange(game, position); });
-    onTick(options.sound, [&game](bool ticked) { game.settings.sound = ticked; });
-    onTick(options.music, [&game](bool ticked) { game.settings.music = ticked; });
-    onTick(m_stage.media.sound1, [&p](bool ticked) { p.sound1 = ticked; });
-    onTick(m_stage.media.music1, [&p](bool ticked) { p.music1 = ticked; });
-    onTick(m_stage.more.Crandom, [&p](bool ticked) { p.randomTicked = ticked; });
-    onTick(m_stage.more.Canimated, [&p](bool ticked) { p.animatedTicked = ticked; });
+    QObject::connect(options.timeBar, &QSlider::valueChanged, options.timeBar,
+                     [&game](int position) { match::timeBarMoved(game, position); });
+    QObject::connect(m_stage.more.tableSizeBar, &QSlider::valueChanged, m_stage.more.tableSizeBar,
+                     [&game](int position) { match::tableSizeBarMoved(game, position); });
+    onTick(options.soundBox, [&game](bool ticked) { game.settings.sound = ticked; });
+    onTick(options.musicBox, [&game](bool ticked) { game.settings.music = ticked; });
+    onTick(m_stage.media.soundBox, [&p](bool ticked) { p.mediaSoundTicked = ticked; });
+    onTick(m_stage.media.musicBox, [&p](bool ticked) { p.mediaMusicTicked = ticked; });
+    onTick(m_stage.more.variedColoursBox, [&p](bool ticked) { p.variedColoursTicked = ticked; });
+    onTick(m_stage.more.animatedWindowsBox, [&p](bool ticked) { p.animatedTicked = ticked; });
 }
 
 void OptionControls::showChoices() {
@@ -111,31 +111,31 @@ void OptionControls::showChoices() {
     MoreOptionsPanel& more = m_stage.more;
     MediaPanel& media = m_stage.media;
 
-    tick(options.sound, settings.sound);
-    tick(options.music, settings.music);
+    tick(options.soundBox, settings.sound);
+    tick(options.musicBox, settings.music);
     // A tick from the settings file stays visible on a greyed box.
-    for (QCheckBox* box : {options.sound, options.music, media.sound1, media.music1}) {
+    for (QCheckBox* box : {options.soundBox, options.musicBox, media.soundBox, media.musicBox}) {
         box->setEnabled(!m_game.mediaMissing);
     }
-    tick(options.r2, p.onePlayerTicked);
-    tick(options.r3, p.twoPlayersTicked);
-    tick(options.r4, p.strength == match::GameMode::Easy);
-    tick(options.r5, p.strength == match::GameMode::Normal);
-    tick(options.r6, p.strength == match::GameMode::Hard);
-    options.Panel2->setVisible(p.strengthShown);
-    place(options.Ttime, p.timePosition);
+    tick(options.onePlayerRadio, p.onePlayerTicked);
+    tick(options.twoPlayersRadio, p.twoPlayersTicked);
+    tick(options.easyRadio, p.strength == match::GameMode::Easy);
+    tick(options.normalRadio, p.strength == match::GameMode::Normal);
+    tick(options.hardRadio, p.strength == match::GameMode::Hard);
+    options.strengthGroup->setVisible(p.strengthShown);
+    place(options.timeBar, p.timePosition);
 
     more.panel->setVisible(p.moreOptionsShown);
-    more.Tablesize->setVisible(p.sizeGroupShown);
-    place(more.Cmode, p.sizePosition);
-    tick(more.rdefault, settings.tableStyle == TableStyle::Default);
-    tick(more.rHoled, settings.tableStyle == TableStyle::Holed);
-    tick(more.rMystic, settings.tableStyle == TableStyle::Mystic);
-    tick(more.Crandom, p.randomTicked);
-    tick(more.Canimated, p.animatedTicked);
+    more.tableSizeGroup->setVisible(p.sizeGroupShown);
+    place(more.tableSizeBar, p.sizePosition);
+    tick(more.defaultStyleRadio, settings.tableStyle == TableStyle::Default);
+    tick(more.holedStyleRadio, settings.tableStyle == TableStyle::Holed);
+    tick(more.mysticStyleRadio, settings.tableStyle == TableStyle::Mystic);
+    tick(more.variedColoursBox, p.variedColoursTicked);
+    tick(more.animatedWindowsBox, p.animatedTicked);
 
-    tick(media.sound1, p.sound1);
-    tick(media.music1, p.music1);
+    tick(media.soundBox, p.mediaSoundTicked);
+    tick(media.musicBox, p.mediaMusicTicked);
 }
 
 }  // namespace shell

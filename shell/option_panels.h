@@ -11,49 +11,49 @@
 
 namespace shell {
 
-// Panel1: the options panel offered before a match (players, strength, time
-// limit, sound and music). It slides in from the right while it is enabled.
+// optionsPanel: the options panel offered before a match (players, strength, time
+// limit, soundBox and musicBox). It slides in from the right while it is enabled.
 struct OptionsPanel {
     explicit OptionsPanel(QWidget* stage);
 
     TexturedPanel* panel;
-    QRadioButton* r2;  // one human player, against the computer
-    QRadioButton* r3;  // two human players
-    QWidget* Panel2;   // the computer's strength, shown while r2 is ticked
-    QRadioButton* r4;  // "Easy"
-    QRadioButton* r5;  // "Normal"
-    QRadioButton* r6;  // "Hard", never available
-    QSlider* Ttime;
-    QCheckBox* sound;
-    QCheckBox* music;
-    Picture* IOk;
-    Picture* Imore;
+    QRadioButton* onePlayerRadio;  // one human player, against the computer
+    QRadioButton* twoPlayersRadio;  // two human players
+    QWidget* strengthGroup;   // the computer's strength, shown while onePlayerRadio is ticked
+    QRadioButton* easyRadio;  // "Easy"
+    QRadioButton* normalRadio;  // "Normal"
+    QRadioButton* hardRadio;  // "Hard", never available
+    QSlider* timeBar;
+    QCheckBox* soundBox;
+    QCheckBox* musicBox;
+    Picture* okButton;
+    Picture* moreButton;
 };
 
-// Panel12: the more-options panel (table size and style, ball colours,
+// moreOptionsPanel: the more-options panel (table size and style, ball colours,
 // animation), shown on top of the options panel.
 struct MoreOptionsPanel {
     explicit MoreOptionsPanel(QWidget* stage);
 
     TexturedPanel* panel;
-    QGroupBox* Tablesize;
-    QSlider* Cmode;
-    QRadioButton* rdefault;
-    QRadioButton* rHoled;
-    QRadioButton* rMystic;
-    QCheckBox* Crandom;
-    QCheckBox* Canimated;
-    Picture* Image9;
+    QGroupBox* tableSizeGroup;
+    QSlider* tableSizeBar;
+    QRadioButton* defaultStyleRadio;
+    QRadioButton* holedStyleRadio;
+    QRadioButton* mysticStyleRadio;
+    QCheckBox* variedColoursBox;
+    QCheckBox* animatedWindowsBox;
+    Picture* okButton;
 };
 
-// PMedia: sound and music during a match.
+// mediaPanel: soundBox and musicBox during a match.
 struct MediaPanel {
     explicit MediaPanel(QWidget* stage);
 
     TexturedPanel* panel;
-    QCheckBox* sound1;
-    QCheckBox* music1;
-    Picture* Image7;
+    QCheckBox* soundBox;
+    QCheckBox* musicBox;
+    Picture* okButton;
 };
 
 }  // namespace shell

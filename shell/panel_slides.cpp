@@ -2,34 +2,34 @@
 
 namespace shell {
 
-void SlidePanels(SlidePositions& p, const SlideConditions& c) {
+void slidePanels(SlidePositions& p, const SlideConditions& c) {
     const bool step = c.animatedWindows;
-    if (c.matchRunning && p.pallapotLeft > 610) {
-        p.pallapotLeft = step ? p.pallapotLeft - 15 : 605;
+    if (c.matchRunning && p.statusPanelLeft > 610) {
+        p.statusPanelLeft = step ? p.statusPanelLeft - 15 : 605;
     }
-    if (!c.matchRunning && p.pallapotLeft < 800) {
-        p.pallapotLeft = step ? p.pallapotLeft + 15 : 800;
+    if (!c.matchRunning && p.statusPanelLeft < 800) {
+        p.statusPanelLeft = step ? p.statusPanelLeft + 15 : 800;
     }
-    if (c.pmediaOpen && p.pmediaLeft > 610) {
-        p.pmediaLeft = step ? p.pmediaLeft - 15 : 605;
+    if (c.mediaPanelOpen && p.mediaPanelLeft > 610) {
+        p.mediaPanelLeft = step ? p.mediaPanelLeft - 15 : 605;
     }
-    if (!c.pmediaOpen && p.pmediaLeft < 800) {
-        p.pmediaLeft = step ? p.pmediaLeft + 15 : 800;
+    if (!c.mediaPanelOpen && p.mediaPanelLeft < 800) {
+        p.mediaPanelLeft = step ? p.mediaPanelLeft + 15 : 800;
     }
-    if (c.pmediaOpen && p.iabortTop > -45 && step) {
-        p.iabortTop -= 9;
+    if (c.mediaPanelOpen && p.abortTop > -45 && step) {
+        p.abortTop -= 9;
     }
-    if (c.panel1Open && p.istartLeft < 800) {
-        p.istartLeft = step ? p.istartLeft + 12 : 801;
+    if (c.optionsPanelOpen && p.startLeft < 800) {
+        p.startLeft = step ? p.startLeft + 12 : 801;
     }
-    if (!c.panel1Open && p.istartLeft > 654) {
-        p.istartLeft = step ? p.istartLeft - 12 : 645;
+    if (!c.optionsPanelOpen && p.startLeft > 654) {
+        p.startLeft = step ? p.startLeft - 12 : 645;
     }
-    if (c.panel1Open && p.panel1Left > 622) {
-        p.panel1Left = step ? p.panel1Left - 14 : 618;
+    if (c.optionsPanelOpen && p.optionsPanelLeft > 622) {
+        p.optionsPanelLeft = step ? p.optionsPanelLeft - 14 : 618;
     }
-    if (!c.panel1Open && p.panel1Left < 800) {
-        p.panel1Left = step ? p.panel1Left + 14 : 800;
+    if (!c.optionsPanelOpen && p.optionsPanelLeft < 800) {
+        p.optionsPanelLeft = step ? p.optionsPanelLeft + 14 : 800;
     }
 }
 

@@ -4,26 +4,26 @@ namespace shell {
 
 // Where the sliding controls of the main screen stand, in layout pixels.
 struct SlidePositions {
-    int pallapotLeft = 800;  // status panel
-    int pmediaLeft = 800;    // multimedia panel
-    int iabortTop = 24;      // Abort button
-    int istartLeft = 645;    // Start button
-    int panel1Left = 464;    // options panel
+    int statusPanelLeft = 800;  // status panel
+    int mediaPanelLeft = 800;    // multimedia panel
+    int abortTop = 24;      // Abort button
+    int startLeft = 645;    // Start button
+    int optionsPanelLeft = 464;    // options panel
     bool operator==(const SlidePositions&) const = default;
 };
 
 // What the slides follow. A panel is open while it is enabled.
 struct SlideConditions {
     bool matchRunning = false;
-    bool pmediaOpen = false;
-    bool panel1Open = false;
+    bool mediaPanelOpen = false;
+    bool optionsPanelOpen = false;
     bool animatedWindows = false;
 };
 
-// SlidePanels: one tick of the panels' movement. With animated windows each
+// slidePanels: one tick of the panels' movement. With animated windows each
 // control moves one step towards its place (from its usual place every slide
 // ends exactly where the jump would put it); without, it jumps there, and the
 // Abort button does not move at all.
-void SlidePanels(SlidePositions& p, const SlideConditions& c);
+void slidePanels(SlidePositions& p, const SlideConditions& c);
 
 }  // namespace shell

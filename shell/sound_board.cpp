@@ -9,16 +9,16 @@ namespace shell {
 
 SoundBoard::SoundBoard(QString appDir, const PlayerFactory& makePlayer)
     : m_appDir(std::move(appDir)),
-      mp(makePlayer(mediaPath(m_appDir, matchMusicFile()))),
-      mp2(makePlayer(mediaPath(m_appDir, optionsMusicFile()))),
-      mpsound(makePlayer({})) {}
+      m_matchMusic(makePlayer(mediaPath(m_appDir, matchMusicFile()))),
+      m_optionsMusic(makePlayer(mediaPath(m_appDir, optionsMusicFile()))),
+      m_effects(makePlayer({})) {}
 
 SoundBoard::~SoundBoard() = default;
 
 void SoundBoard::onMusicEnded(std::function<void()> matchMusic,
                               std::function<void()> optionsMusic) {
-    mp->setEndOfPlay(std::move(matchMusic));
-    mp2->setEndOfPlay(std::move(optionsMusic));
+    m_matchMusic->setEndOfPlay(std::move(matchMusic));
+    m_optionsMusic->setEndOfPlay(std::move(optionsMusic));
 }
 
 void SoundBoard::playEffect(match::Effect effect) {
@@ -28,8 +28,8 @@ void SoundBoard::playEffect(match::Effect effect) {
     // A file removed since start-up plays nothing rather than an error.
     const QString path = mediaPath(m_appDir, effectFile(effect));
     if (QFileInfo::exists(path)) {
-        mpsound->open(path);
-        mpsound->play();
+        m_effects->open(path);
+        m_effects->play();
     }
 }
 
@@ -37,36 +37,36 @@ void SoundBoard::restartMatchMusic() {
     if (m_released) {
         return;
     }
-    mp->open(mediaPath(m_appDir, matchMusicFile()));
-    mp->play();
+    m_matchMusic->open(mediaPath(m_appDir, matchMusicFile()));
+    m_matchMusic->play();
 }
 
 void SoundBoard::playMatchMusic() {
     if (m_released) {
         return;
     }
-    mp->play();
+    m_matchMusic->play();
 }
 
 void SoundBoard::stopMatchMusic() {
     if (m_released) {
         return;
     }
-    mp->stop();
+    m_matchMusic->stop();
 }
 
 void SoundBoard::playOptionsMusic() {
     if (m_released) {
         return;
     }
-    mp2->play();
+    m_optionsMusic->play();
 }
 
 void SoundBoard::stopOptionsMusic() {
     if (m_released) {
         return;
     }
-    mp2->stop();
+    m_optionsMusic->stop();
 }
 
 void SoundBoard::releasePlayers() {
@@ -74,7 +74,7 @@ void SoundBoard::releasePlayers() {
         return;
     }
     m_released = true;
-    for (Player* player : {mp.get(), mp2.get(), mpsound.get()}) {
+    for (Player* player : {m_matchMusic.get(), m_optionsMusic.get(), m_effects.get()}) {
         player->release();
     }
 }

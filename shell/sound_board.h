@@ -9,8 +9,8 @@
 
 namespace shell {
 
-// The game's three media players: mp for the match music, mp2 for the options
-// music and mpsound for the effects. The rules decide whether sound and music
+// The game's three media players: m_matchMusic for the match music, m_optionsMusic for the options
+// music and m_effects for the effects. The rules decide whether sound and music
 // are on; the board only plays what it is asked to. Once released it asks
 // nothing more of any player.
 class SoundBoard : public match::Audio {
@@ -33,9 +33,9 @@ public:
 private:
     QString m_appDir;
     bool m_released = false;
-    std::unique_ptr<Player> mp;
-    std::unique_ptr<Player> mp2;
-    std::unique_ptr<Player> mpsound;
+    std::unique_ptr<Player> m_matchMusic;
+    std::unique_ptr<Player> m_optionsMusic;
+    std::unique_ptr<Player> m_effects;
 };
 
 }  // namespace shell

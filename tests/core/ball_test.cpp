@@ -100,14 +100,14 @@ void drawBallRingByRing(Canvas& canvas, BallColour colour, int x, int y, int tin
     const int cx = 80 * x - 40;
     const int cy = 80 * y - 40;
     for (int i = 1; i <= render::kBallRings; ++i) {
-        canvas.Sc(render::ringColour(colour, i, tint));
-        canvas.Line(cx - i, cy, cx, cy - i);
-        canvas.Line(cx, cy - i, cx + i, cy);
-        canvas.Line(cx + i, cy, cx, cy + i);
-        canvas.Line(cx, cy + i, cx - i, cy);
+        canvas.setPen(render::ringColour(colour, i, tint));
+        canvas.drawLine(cx - i, cy, cx, cy - i);
+        canvas.drawLine(cx, cy - i, cx + i, cy);
+        canvas.drawLine(cx + i, cy, cx, cy + i);
+        canvas.drawLine(cx, cy + i, cx - i, cy);
     }
-    canvas.Sc(render::highlightColour(colour, tint));
-    canvas.Line(cx, cy, cx + 2, cy);
+    canvas.setPen(render::highlightColour(colour, tint));
+    canvas.drawLine(cx, cy, cx + 2, cy);
 }
 
 ::testing::AssertionResult samePicture(const Canvas& expected, const Canvas& actual) {

@@ -54,8 +54,8 @@ TEST_P(CanvasLine, PaintsItsStartAndStopsBeforeItsEnd) {
     const LineCase& c = GetParam();
     Canvas canvas;
     fillWith(canvas, kMarker);
-    canvas.Sc(kPen);
-    canvas.Line(c.x1, c.y1, c.x2, c.y2);
+    canvas.setPen(kPen);
+    canvas.drawLine(c.x1, c.y1, c.x2, c.y2);
     EXPECT_EQ(pixelsOf(canvas, kPen), c.expected);
 }
 

@@ -72,8 +72,8 @@ struct Position : MatchFixture {
         for (auto [x, y] : holes) {
             game.board.set(x, y, Cell::Blocked);
         }
-        match::TablaKi(game, match::TableDrawing::Bare);
-        match::TablaKi(game, match::TableDrawing::Position);
+        match::drawTable(game, match::TableDrawing::Bare);
+        match::drawTable(game, match::TableDrawing::Position);
         frontend = {};
     }
 
@@ -96,7 +96,7 @@ struct Position : MatchFixture {
 
     CandidateMove underWay() const {
         const match::MatchState& s = game.state;
-        return move(s.aiFromX, s.aiFromY, s.aiToX, s.aiToY);
+        return move(s.computerFromX, s.computerFromY, s.computerToX, s.computerToY);
     }
 
     render::Rgb centreOf(int x, int y) const { return game.canvas.pixel(80 * x - 40, 80 * y - 40); }
@@ -202,7 +202,7 @@ TEST(ComputerTurn, WithNoMoveAtAllTheRequestIsDroppedAndNothingChanges) {
         p.requestMove();
         const match::Board before = p.game.board;
         const render::Canvas picture = p.game.canvas;
-        match::ComputerChooseMove(p.game);
+        match::startRequestedComputerMove(p.game);
         EXPECT_TRUE(p.game.state.computerIdle);
         EXPECT_FALSE(p.game.state.computerMoving);
         for (int x = match::Board::kFirst; x <= match::Board::kLast; ++x) {
@@ -218,10 +218,10 @@ TEST(ComputerTurn, WithNoMoveAtAllTheRequestIsDroppedAndNothingChanges) {
 // on the source and, for a jump, the ball lifted off it.
 void setUnderWay(match::Game& g, CandidateMove m) {
     match::MatchState& s = g.state;
-    s.aiFromX = m.fromX;
-    s.aiFromY = m.fromY;
-    s.aiToX = m.toX;
-    s.aiToY = m.toY;
+    s.computerFromX = m.fromX;
+    s.computerFromY = m.fromY;
+    s.computerToX = m.toX;
+    s.computerToY = m.toY;
     s.markerX = m.fromX;
     s.markerY = m.fromY;
     s.computerClones = m.isCopy();
@@ -277,7 +277,7 @@ TEST(ComputerMarker, AJumpLiftsItsBallAtOnceAndStepsCellByCell) {
         }
     }
     p.click(7, 7);  // while the computer moves the board takes no clicks
-    EXPECT_FALSE(p.game.state.selectionActive);
+    EXPECT_FALSE(p.game.state.ballPicked);
     EXPECT_EQ(p.frameAt(3, 4), kRedFrame);
 
     p.tick();
@@ -490,7 +490,7 @@ TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) 
     p.click(2, 2);
     ASSERT_EQ(p.game.board.at(2, 2), Cell::Green);
     p.click(1, 2);
-    EXPECT_FALSE(p.phase() == TurnPhase::GreenPicked && !p.game.state.selectionActive);
+    EXPECT_FALSE(p.phase() == TurnPhase::GreenPicked && !p.game.state.ballPicked);
 
     p.put(Cell::Empty, {{6, 6}});
     for (int tick = 0; tick < 40; ++tick) {
@@ -508,7 +508,7 @@ TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) 
     ASSERT_TRUE(green);
     p.click(green->first, green->second);
     EXPECT_EQ(p.phase(), TurnPhase::GreenPicked);
-    EXPECT_TRUE(p.game.state.selectionActive);
+    EXPECT_TRUE(p.game.state.ballPicked);
 }
 
 
@@ -558,7 +558,7 @@ TEST(HardTurn, ThinksWhileTheTicksGoOnThenPlaysItsAnswerLikeAnyComputerMove) {
     // Green cannot slip in a second move while red thinks.
     p.click(3, 3);
     p.click(4, 4);
-    EXPECT_FALSE(s.selectionActive);
+    EXPECT_FALSE(s.ballPicked);
     EXPECT_EQ(p.game.board.at(4, 4), Cell::Empty);
 
     p.thinker->finish(move(1, 1, 2, 2));

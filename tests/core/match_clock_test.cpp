@@ -38,7 +38,7 @@ TEST(MatchClock, StartsFullOrShowsDashesForAnUntimedMatch) {
     for (const auto& c : table) {
         t.game.settings.timeSetting = static_cast<std::uint8_t>(c.minutes);
         t.game.state.timeOut = true;
-        match::StartMatchClock(t.game);
+        match::startMatchClock(t.game);
         EXPECT_EQ(t.frontend.clock, c.shown) << c.minutes;
         EXPECT_EQ(t.frontend.clockMinutesLeft, c.minutesLeft) << c.minutes;
         EXPECT_FALSE(t.game.state.timeOut) << c.minutes;
@@ -50,7 +50,7 @@ TEST(MatchClock, StartsFullOrShowsDashesForAnUntimedMatch) {
 struct TimedMatch : MatchFixture {
     explicit TimedMatch(int minutes) : MatchFixture(7) {
         game.settings.timeSetting = static_cast<std::uint8_t>(minutes);
-        match::StartMatchClock(game);
+        match::startMatchClock(game);
         game.state.boardTouched = true;
     }
 };
@@ -101,11 +101,11 @@ TEST(MatchClock, RunsOnlyWhileTheMatchIsReallyPlayed) {
 TEST(MatchClock, OneMinuteRunsOutOnThe451stTick) {
     TimedMatch m(1);
     for (int tick = 1; tick <= 450; ++tick) {
-        match::TickMatchClock(m.game, true);
+        match::tickMatchClock(m.game, true);
         ASSERT_FALSE(m.game.state.timeOut) << tick;
     }
     EXPECT_EQ(m.frontend.clock, (Clock{"00", "01"}));
-    match::TickMatchClock(m.game, true);
+    match::tickMatchClock(m.game, true);
     EXPECT_TRUE(m.game.state.timeOut);
     EXPECT_EQ(m.frontend.clock, (Clock{"00", "00"}));
     EXPECT_EQ(m.frontend.clockMinutesLeft, 32);
@@ -119,7 +119,7 @@ TEST(MatchClock, OneMinuteRunsOutOnThe451stTick) {
 // full "10" once running, never going up, with single seconds as "07".
 TEST(MatchClock, CountsDownInTwoDigitsFromNineFiftyNine) {
     TimedMatch m(10);
-    match::TickMatchClock(m.game, true);
+    match::tickMatchClock(m.game, true);
     EXPECT_EQ(m.frontend.clock, (Clock{"09", "59"}));
     int ticks = 1;
     int last = 10 * 60;
@@ -134,7 +134,7 @@ TEST(MatchClock, CountsDownInTwoDigitsFromNineFiftyNine) {
         ASSERT_LT(std::stoi(seconds), 60) << minutes << ":" << seconds;
         last = left;
         sawSevenSeconds = sawSevenSeconds || seconds == "07";
-        match::TickMatchClock(m.game, true);
+        match::tickMatchClock(m.game, true);
         ++ticks;
     }
     EXPECT_TRUE(sawSevenSeconds);

@@ -123,7 +123,7 @@ TEST(Abandon, GivesTheMatchUpAndBringsTheStartScreenBack) {
     EXPECT_EQ(m.frontend.music, Music{"stop match music"});
 
     m.click(1, 1);
-    EXPECT_FALSE(m.game.state.selectionActive) << "the board waits for Start";
+    EXPECT_FALSE(m.game.state.ballPicked) << "the board waits for Start";
 }
 
 struct ResultCase {

@@ -62,7 +62,7 @@ TEST(MatchSoak, RandomPlayKeepsTheBoardSoundAndTheMatchPlayable) {
             if (kind < 6) {
                 // Anywhere on the board area, the last pixel column and row included.
                 std::uniform_int_distribution<int> pixel(0, 80 * n);
-                match::BoxMouseDown(g, pixel(dice), pixel(dice));
+                match::boardClicked(g, pixel(dice), pixel(dice));
             } else if (kind < 9) {
                 match::frameTick(g);
                 if (!g.state.matchOver) {
@@ -71,14 +71,14 @@ TEST(MatchSoak, RandomPlayKeepsTheBoardSoundAndTheMatchPlayable) {
                 }
             } else {
                 match::pauseTurnPhase(g);
-                match::TablaKi(g, match::TableDrawing::Bare);
-                match::TablaKi(g, match::TableDrawing::Position);
+                match::drawTable(g, match::TableDrawing::Bare);
+                match::drawTable(g, match::TableDrawing::Position);
             }
             ASSERT_TRUE(g.board.isConsistent(n)) << "round " << round << " event " << event;
             const TurnPhase phase = g.state.turnPhase;
             ASSERT_TRUE(phase >= TurnPhase::GreenToPick && phase <= TurnPhase::RedMoved);
             if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
-                ASSERT_TRUE(g.state.selectionActive)
+                ASSERT_TRUE(g.state.ballPicked)
                     << "a pick phase with nothing picked can never go on";
             }
         }
@@ -241,7 +241,7 @@ TEST(MatchSoak, AgainstTheComputerAndTheClockNoBallAppearsOrVanishes) {
         match::Game& g = m.game;
         g.thinker = std::make_unique<testing_support::InlineThinker>();
         g.settings.timeSetting = static_cast<std::uint8_t>(setup.minutes);
-        match::StartMatchClock(g);
+        match::startMatchClock(g);
 
         match::Board before = g.board;
         Tally was = tallyOf(g);
@@ -257,7 +257,7 @@ TEST(MatchSoak, AgainstTheComputerAndTheClockNoBallAppearsOrVanishes) {
             const TurnPhase phase = g.state.turnPhase;
             ASSERT_TRUE(phase >= TurnPhase::GreenToPick && phase <= TurnPhase::RedMoved);
             if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
-                ASSERT_TRUE(g.state.selectionActive)
+                ASSERT_TRUE(g.state.ballPicked)
                     << "a pick phase with nothing picked can never go on: " << what << ", round "
                     << round << " event " << event;
             }
@@ -290,12 +290,12 @@ TEST(MatchSoak, AgainstTheComputerAndTheClockNoBallAppearsOrVanishes) {
                         x = cell(dice);
                         y = cell(dice);
                     }
-                } else if (kind < 4 && g.state.selectionActive) {
-                    x = std::clamp(g.state.selX + step(dice), 1, n);
-                    y = std::clamp(g.state.selY + step(dice), 1, n);
+                } else if (kind < 4 && g.state.ballPicked) {
+                    x = std::clamp(g.state.pickedX + step(dice), 1, n);
+                    y = std::clamp(g.state.pickedY + step(dice), 1, n);
                 }
                 std::uniform_int_distribution<int> within(0, 79);
-                match::BoxMouseDown(g, 80 * (x - 1) + within(dice), 80 * (y - 1) + within(dice));
+                match::boardClicked(g, 80 * (x - 1) + within(dice), 80 * (y - 1) + within(dice));
                 check("click");
             } else if (kind < 9) {
                 const int ticks = std::uniform_int_distribution<int>(1, 10)(dice);
@@ -349,7 +349,7 @@ public:
     std::pair<std::string, std::string> boardWhenShown;
 };
 
-// One run of the program: its game, started as FAAlias starts it.
+// One run of the program: its game, started as MainWindow starts it.
 struct Program {
     Program(const match::Settings& stored, bool mediaMissing, std::uint32_t seed)
         : game(frontend, frontend, [seed]() mutable { return seed++; }) {
@@ -363,7 +363,7 @@ struct Program {
         game.random.reseed();
         match::fitBoardArea(game);
         game.settings.tableDirty = true;
-        match::Alap(game);
+        match::resetForNewMatch(game);
     }
 
     SoakFrontend frontend;
@@ -480,7 +480,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
             ASSERT_TRUE(phase >= TurnPhase::GreenToPick && phase <= TurnPhase::RedMoved)
                 << what << ", " << where();
             if (phase == TurnPhase::GreenPicked || phase == TurnPhase::RedPicked) {
-                ASSERT_TRUE(g.state.selectionActive)
+                ASSERT_TRUE(g.state.ballPicked)
                     << "a pick phase with nothing picked: " << what << ", " << where();
             }
             const match::Screen& sc = g.screen;
@@ -552,10 +552,10 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
             const Cell mover = s.turnPhase <= TurnPhase::GreenPicked ? Cell::Green : Cell::Red;
             std::pair<int, int> cell{0, 0};
             const int aim = roll(10);
-            if (aim < 7 && s.selectionActive) {
+            if (aim < 7 && s.ballPicked) {
                 cell = cellWhere([&](int x, int y) {
-                    return g.board.at(x, y) == Cell::Empty && std::abs(x - s.selX) <= 2 &&
-                           std::abs(y - s.selY) <= 2;
+                    return g.board.at(x, y) == Cell::Empty && std::abs(x - s.pickedX) <= 2 &&
+                           std::abs(y - s.pickedY) <= 2;
                 });
             } else if (aim < 7) {
                 cell = cellWhere([&](int x, int y) { return g.board.at(x, y) == mover; });
@@ -563,11 +563,11 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                 cell = cellWhere([&](int x, int y) { return g.board.at(x, y) != Cell::Empty; });
             }
             if (cell.first > 0) {
-                match::BoxMouseDown(g, 80 * (cell.first - 1) + roll(80),
+                match::boardClicked(g, 80 * (cell.first - 1) + roll(80),
                                     80 * (cell.second - 1) + roll(80));
             } else {
                 // Anywhere on the board area, its last pixels included.
-                match::BoxMouseDown(g, roll(g.boxWidth), roll(g.boxHeight));
+                match::boardClicked(g, roll(g.boardAreaWidth), roll(g.boardAreaHeight));
             }
             ++clicks;
             check("click", false);
@@ -634,7 +634,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                 }
                 if (sc.optionsEnabled) {
                     can(3, [&] {
-                        match::IoptionsClick(g);
+                        match::openOptions(g);
                         check("options", false);
                     });
                 }
@@ -652,7 +652,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     if (p.sizeGroupShown) {
                         can(3, [&] {
                             // A new size sets the empty table's cells up afresh.
-                            match::cmodeChange(g, roll(3));
+                            match::tableSizeBarMoved(g, roll(3));
                             check("size bar", true);
                         });
                     }
@@ -663,17 +663,17 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                         check("style", false);
                     });
                     can(2, [&] {
-                        g.panels.randomTicked = !g.panels.randomTicked;
+                        g.panels.variedColoursTicked = !g.panels.variedColoursTicked;
                         g.panels.animatedTicked = chance(50);
                         check("colours and animation boxes", false);
                     });
                     can(4, [&] {
-                        match::Image9Click(g);
+                        match::applyMoreOptions(g);
                         check("more options OK", g.settings.tableStyle == TableStyle::Default);
                     });
                 } else if (sc.optionsPanelOpen) {
                     can(4, [&] {
-                        match::IOkClick(g);
+                        match::applyOptions(g);
                         check("options OK", true);
                     });
                     can(3, [&] {
@@ -689,7 +689,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                         });
                     }
                     can(2, [&] {
-                        match::TtimeChange(g, roll(6));
+                        match::timeBarMoved(g, roll(6));
                         check("time bar", false);
                     });
                     if (!g.mediaMissing) {
@@ -702,20 +702,20 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     can(3, [&] {
                         // One player moves the size bar to seven.
                         const int sizeBefore = g.settings.tableSize;
-                        match::ImoreClick(g, chance(80));
+                        match::openMoreOptions(g, chance(80));
                         check("more", g.settings.tableSize != sizeBefore);
                     });
                 }
                 if (sc.mediaPanelOpen) {
                     if (!g.mediaMissing) {
                         can(2, [&] {
-                            g.panels.sound1 = chance(50);
-                            g.panels.music1 = chance(50);
+                            g.panels.mediaSoundTicked = chance(50);
+                            g.panels.mediaMusicTicked = chance(50);
                             check("multimedia boxes", false);
                         });
                     }
                     can(4, [&] {
-                        match::Image7Click(g);
+                        match::applyMediaPanel(g);
                         check("multimedia OK", false);
                     });
                 }

@@ -45,7 +45,7 @@ TEST(MatchStart, TheColoursTakeTurnsToBeginWhateverEndedTheLastMatch) {
         EXPECT_EQ(screen.greenIndicatorShown, first == TurnPhase::GreenToPick);
         EXPECT_EQ(screen.redIndicatorShown, first == TurnPhase::RedToPick);
         EXPECT_TRUE(s.computerIdle) << "the computer waits for the first click";
-        match::Alap(t.game);
+        match::resetForNewMatch(t.game);
     }
 }
 

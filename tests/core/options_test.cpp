@@ -84,7 +84,7 @@ TEST(OptionsButton, BeforeAMatchOpensTheOptionsPanelWithTheControlsSetFromTheSet
         g.panels.strengthShown = !c.one;
         g.panels.strength = c.mode == GameMode::Easy ? GameMode::Normal : GameMode::Easy;
 
-        match::IoptionsClick(g);
+        match::openOptions(g);
         const auto where = ::testing::Message()
                            << "mode " << int(c.mode) << ", time " << int(c.time);
         const match::PanelChoices& p = g.panels;
@@ -112,16 +112,16 @@ TEST(OptionsButton, DuringAMatchOpensTheMultimediaPanelWithCopiesOfSoundAndMusic
         match::Game& g = m.game;
         g.settings.sound = sound;
         g.settings.music = music;
-        g.panels.sound1 = !sound;
-        g.panels.music1 = !music;
+        g.panels.mediaSoundTicked = !sound;
+        g.panels.mediaMusicTicked = !music;
 
-        match::IoptionsClick(g);
+        match::openOptions(g);
         EXPECT_TRUE(g.screen.mediaPanelOpen) << sound;
         EXPECT_FALSE(g.screen.optionsPanelOpen) << sound;
         EXPECT_FALSE(g.screen.abortEnabled) << sound;
         EXPECT_FALSE(g.screen.optionsEnabled) << sound;
-        EXPECT_EQ(g.panels.sound1, sound);
-        EXPECT_EQ(g.panels.music1, music);
+        EXPECT_EQ(g.panels.mediaSoundTicked, sound);
+        EXPECT_EQ(g.panels.mediaMusicTicked, music);
         EXPECT_EQ(m.frontend.music, Music{}) << "the match music plays on";
     }
 }
@@ -149,11 +149,11 @@ TEST(OptionsMusic, OptionsAndOkSwapTheMusicOnlyWithMusicOnAndTheMediaThere) {
         t.game.settings.music = c.musicAtOpen;
         const auto where = ::testing::Message() << "music " << c.musicAtOpen << " then "
                                                 << c.musicAtOk << ", missing " << c.mediaMissing;
-        match::IoptionsClick(t.game);
+        match::openOptions(t.game);
         EXPECT_EQ(t.frontend.music, c.atOpen) << where;
         t.frontend.music.clear();
         t.game.settings.music = c.musicAtOk;
-        match::IOkClick(t.game);
+        match::applyOptions(t.game);
         EXPECT_EQ(t.frontend.music, c.atOk) << where;
     }
 }
@@ -161,7 +161,7 @@ TEST(OptionsMusic, OptionsAndOkSwapTheMusicOnlyWithMusicOnAndTheMediaThere) {
 TEST(MultimediaPanel, OkAppliesTheTicksAndStartsOrStopsTheMatchMusic) {
     struct Case {
         bool musicAtOpen;
-        bool music1;
+        bool mediaMusicTicked;
         bool mediaMissing;
         Music expected;
     };
@@ -178,16 +178,16 @@ TEST(MultimediaPanel, OkAppliesTheTicksAndStartsOrStopsTheMatchMusic) {
         match::Game& g = m.game;
         g.mediaMissing = c.mediaMissing;
         g.settings.music = c.musicAtOpen;
-        match::IoptionsClick(g);
-        g.panels.music1 = c.music1;
-        g.panels.sound1 = false;
+        match::openOptions(g);
+        g.panels.mediaMusicTicked = c.mediaMusicTicked;
+        g.panels.mediaSoundTicked = false;
         m.frontend = {};
 
-        match::Image7Click(g);
-        const auto where = ::testing::Message() << "music " << c.musicAtOpen << " then " << c.music1
+        match::applyMediaPanel(g);
+        const auto where = ::testing::Message() << "music " << c.musicAtOpen << " then " << c.mediaMusicTicked
                                                 << ", missing " << c.mediaMissing;
         EXPECT_EQ(m.frontend.music, c.expected) << where;
-        EXPECT_EQ(g.settings.music, c.music1) << where;
+        EXPECT_EQ(g.settings.music, c.mediaMusicTicked) << where;
         EXPECT_FALSE(g.settings.sound) << where;
         EXPECT_FALSE(g.screen.mediaPanelOpen) << where;
         EXPECT_TRUE(g.screen.abortEnabled) << where;
@@ -201,25 +201,25 @@ TEST(MultimediaPanel, OkAppliesTheTicksAndStartsOrStopsTheMatchMusic) {
 TEST(MoreOptions, TwoPlayersOnFiveByFiveFitTheBoardAreaAtOnceAndOkResetsTheTable) {
     TestGame t(7, TableStyle::Holed);
     match::Game& g = t.game;
-    match::IoptionsClick(g);
+    match::openOptions(g);
     match::choosePlayers(g, false);
-    match::ImoreClick(g, true);
+    match::openMoreOptions(g, true);
     EXPECT_TRUE(g.panels.moreOptionsShown);
     EXPECT_TRUE(g.panels.sizeGroupShown);
-    match::cmodeChange(g, 0);
+    match::tableSizeBarMoved(g, 0);
     // The ticks until OK see a table of five, its ring blocked again.
     EXPECT_TRUE(g.board.isConsistent(5));
 
-    match::Image9Click(g);
+    match::applyMoreOptions(g);
     EXPECT_FALSE(g.panels.moreOptionsShown);
     EXPECT_EQ(g.settings.tableSize, 5);
-    EXPECT_EQ(g.boxWidth, 401);
-    EXPECT_EQ(g.boxHeight, 401);
+    EXPECT_EQ(g.boardAreaWidth, 401);
+    EXPECT_EQ(g.boardAreaHeight, 401);
 
-    match::IOkClick(g);
+    match::applyOptions(g);
     EXPECT_EQ(g.settings.gameMode, GameMode::TwoPlayers);
     EXPECT_EQ(g.settings.tableSize, 5);
-    EXPECT_EQ(g.boxWidth, 401);
+    EXPECT_EQ(g.boardAreaWidth, 401);
     EXPECT_TRUE(resetFor(g, 5));
     EXPECT_FALSE(g.screen.optionsPanelOpen);
     EXPECT_TRUE(g.screen.startEnabled);
@@ -231,22 +231,22 @@ TEST(MoreOptions, TwoPlayersOnFiveByFiveFitTheBoardAreaAtOnceAndOkResetsTheTable
 TEST(MoreOptions, AgainstTheComputerTheTableIsSevenBySevenWhateverTheSizeBarSays) {
     TestGame t(5);
     match::Game& g = t.game;
-    match::IoptionsClick(g);
+    match::openOptions(g);
     ASSERT_EQ(g.panels.sizePosition, 0);
     match::choosePlayers(g, true);
     g.panels.strength = GameMode::Normal;
-    match::ImoreClick(g, true);
+    match::openMoreOptions(g, true);
     EXPECT_EQ(g.panels.sizePosition, 2);
     EXPECT_FALSE(g.panels.sizeGroupShown);
 
-    match::cmodeChange(g, 0);
-    match::Image9Click(g);
-    ASSERT_EQ(g.boxWidth, 401);
-    match::IOkClick(g);
+    match::tableSizeBarMoved(g, 0);
+    match::applyMoreOptions(g);
+    ASSERT_EQ(g.boardAreaWidth, 401);
+    match::applyOptions(g);
     EXPECT_EQ(g.settings.gameMode, GameMode::Normal);
     EXPECT_EQ(g.settings.tableSize, 7);
-    EXPECT_EQ(g.boxWidth, 561);
-    EXPECT_EQ(g.boxHeight, 561);
+    EXPECT_EQ(g.boardAreaWidth, 561);
+    EXPECT_EQ(g.boardAreaHeight, 561);
     EXPECT_TRUE(resetFor(g, 7));
 }
 
@@ -256,17 +256,17 @@ TEST(MoreOptions, AgainstTheComputerTheTableIsSevenBySevenWhateverTheSizeBarSays
 TEST(MoreOptions, MoreBeforeThePanelArrivedStillLeavesABoardAreaThatFitsTheTable) {
     TestGame t(5);
     match::Game& g = t.game;
-    match::IoptionsClick(g);
+    match::openOptions(g);
     match::choosePlayers(g, true);
-    match::ImoreClick(g, false);
+    match::openMoreOptions(g, false);
     EXPECT_FALSE(g.panels.moreOptionsShown);
     EXPECT_EQ(g.settings.tableSize, 7);
 
     match::choosePlayers(g, false);
-    match::IOkClick(g);
+    match::applyOptions(g);
     EXPECT_EQ(g.settings.gameMode, GameMode::TwoPlayers);
-    EXPECT_EQ(g.boxWidth, 80 * g.settings.tableSize + 1);
-    EXPECT_EQ(g.boxHeight, 80 * g.settings.tableSize + 1);
+    EXPECT_EQ(g.boardAreaWidth, 80 * g.settings.tableSize + 1);
+    EXPECT_EQ(g.boardAreaHeight, 80 * g.settings.tableSize + 1);
     EXPECT_TRUE(resetFor(g, g.settings.tableSize));
 }
 
@@ -290,21 +290,21 @@ TEST(MoreOptions, OkAppliesTheTicksDrawsTheBareTableAndResetsOnlyTheDefaultTable
         match::Game& g = t.game;
         g.settings.randomColours = !c.random;
         g.settings.animatedWindows = !c.animated;
-        match::IoptionsClick(g);
+        match::openOptions(g);
         match::choosePlayers(g, false);
-        match::ImoreClick(g, true);
-        match::cmodeChange(g, 1);
-        g.panels.randomTicked = c.random;
+        match::openMoreOptions(g, true);
+        match::tableSizeBarMoved(g, 1);
+        g.panels.variedColoursTicked = c.random;
         g.panels.animatedTicked = c.animated;
         match::placeGreen(g, 2, 2);
         t.frontend = {};
 
-        match::Image9Click(g);
+        match::applyMoreOptions(g);
         const auto where = ::testing::Message() << "style " << int(c.style);
         EXPECT_EQ(g.settings.randomColours, c.random) << where;
         EXPECT_EQ(g.settings.animatedWindows, c.animated) << where;
         EXPECT_EQ(g.settings.tableSize, 6) << where;
-        EXPECT_EQ(g.boxWidth, 481) << where;
+        EXPECT_EQ(g.boardAreaWidth, 481) << where;
         EXPECT_TRUE(showsBareTable(g, 6, c.style)) << where;
         EXPECT_GE(t.frontend.presentations, 1) << where;
         // Each drawing of the bare table places the three captions.
@@ -341,7 +341,7 @@ TEST(MultimediaPanel, ClosesWithTheMatchAndLeavesAbortEnabled) {
     };
     for (const Case& c : cases) {
         MatchFixture m(5);
-        match::IoptionsClick(m.game);
+        match::openOptions(m.game);
         ASSERT_TRUE(m.game.screen.mediaPanelOpen);
         c.end(m);
         const match::Screen& screen = m.game.screen;

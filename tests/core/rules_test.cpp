@@ -71,11 +71,11 @@ TEST(Reset, BlocksEverythingOutsideTheTable) {
 
 TEST(Reset, PlaysTheResetSoundOnlyWhenAMatchRuns) {
     TestGame t(7);
-    match::Alap(t.game);
+    match::resetForNewMatch(t.game);
     EXPECT_TRUE(t.frontend.effects.empty());
     t.game.state.matchRunning = true;
-    match::Alap(t.game);
-    match::Alap(t.game);
+    match::resetForNewMatch(t.game);
+    match::resetForNewMatch(t.game);
     EXPECT_EQ(t.frontend.effects, testing_support::Effects{match::Effect::Click});
 }
 
@@ -90,7 +90,7 @@ TEST(Reset, TheNextMatchStartsFreshWithTheColoursTakingTurns) {
     s.greenStopped = s.redStopped = s.matchOver = s.timeOut = s.computerMoving = true;
     s.computerIdle = false;
 
-    match::Alap(m.game);
+    match::resetForNewMatch(m.game);
     EXPECT_TRUE(s.timeOut) << "kept until Start clears it";
     for (int x = 1; x <= 5; ++x) {
         for (int y = 1; y <= 5; ++y) {
@@ -98,7 +98,7 @@ TEST(Reset, TheNextMatchStartsFreshWithTheColoursTakingTurns) {
         }
     }
     m.click(1, 1);
-    EXPECT_FALSE(s.selectionActive) << "no match runs before Start";
+    EXPECT_FALSE(s.ballPicked) << "no match runs before Start";
 
     match::startMatch(m.game);
     match::frameTick(m.game);
@@ -109,7 +109,7 @@ TEST(Reset, TheNextMatchStartsFreshWithTheColoursTakingTurns) {
 }
 
 TEST(Reset, ReseedsTheGenerator) {
-    EXPECT_TRUE(testing_support::reseeds([](match::Game& g) { match::Alap(g); }));
+    EXPECT_TRUE(testing_support::reseeds([](match::Game& g) { match::resetForNewMatch(g); }));
 }
 
 TEST(HasRoom, SeesExactlyTheCellsAMoveCanReach) {

@@ -41,7 +41,7 @@ TEST(EndOfMatch, AFullTableGoesToTheColourWithMoreBalls) {
     for (auto [mode, result] : table) {
         MatchFixture m(7, mode);
         fillTable(m);
-        match::UpdateScore(m.game);
+        match::updateScore(m.game);
         EXPECT_TRUE(m.game.state.matchOver);
         EXPECT_FALSE(m.game.screen.mainWindowEnabled);
         EXPECT_EQ(m.game.state.result, result);
@@ -54,7 +54,7 @@ TEST(EndOfMatch, TimeRunningOutWithEqualCountsIsADrawInBothModes) {
     for (GameMode mode : {GameMode::TwoPlayers, GameMode::Easy}) {
         MatchFixture m(7, mode);
         m.game.state.timeOut = true;
-        match::UpdateScore(m.game);
+        match::updateScore(m.game);
         EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{MatchResult::Draw});
     }
 }
@@ -63,12 +63,12 @@ TEST(EndOfMatch, RedWithMoreBallsWins) {
     MatchFixture two(5, GameMode::TwoPlayers);
     two.put(Cell::Red, {{3, 3}});
     two.game.state.timeOut = true;
-    match::UpdateScore(two.game);
+    match::updateScore(two.game);
     EXPECT_EQ(two.frontend.results, std::vector<MatchResult>{MatchResult::RedWins});
 
     MatchFixture computer(7, GameMode::Normal);
     computer.put(Cell::Empty, {{1, 1}, {7, 7}});
-    match::UpdateScore(computer.game);
+    match::updateScore(computer.game);
     EXPECT_EQ(computer.frontend.results, std::vector<MatchResult>{MatchResult::YouLost});
 }
 
@@ -82,7 +82,7 @@ TEST(EndOfMatch, HolesCountAsFilledCells) {
         }
     }
     ASSERT_EQ(balls, 42);
-    match::UpdateScore(m.game);
+    match::updateScore(m.game);
     EXPECT_TRUE(m.game.state.matchOver);
     EXPECT_EQ(m.game.state.result, MatchResult::Draw) << "21 balls each";
 }
@@ -91,7 +91,7 @@ TEST(EndOfMatch, IsNotTestedWhileTheAbortButtonIsHidden) {
     MatchFixture m(7);
     fillTable(m);
     m.game.screen.abortShown = false;
-    match::UpdateScore(m.game);
+    match::updateScore(m.game);
     EXPECT_FALSE(m.game.state.matchOver);
     EXPECT_TRUE(m.frontend.results.empty());
 }
@@ -114,11 +114,11 @@ TEST(EndOfMatch, ALastBallConvertedEndsTheMatchWithoutAStopAnnounced) {
 TEST(TurnIndicator, FollowsTheTurnWhileTheMatchGoesOn) {
     MatchFixture m(5);
     m.game.state.turnPhase = match::TurnPhase::RedToPick;
-    match::UpdateScore(m.game);
+    match::updateScore(m.game);
     EXPECT_TRUE(m.game.screen.redIndicatorShown);
     EXPECT_FALSE(m.game.screen.greenIndicatorShown);
     m.game.state.turnPhase = match::TurnPhase::RedMoved;
-    match::UpdateScore(m.game);
+    match::updateScore(m.game);
     EXPECT_TRUE(m.game.screen.greenIndicatorShown);
     EXPECT_FALSE(m.game.screen.redIndicatorShown);
 }
@@ -208,7 +208,7 @@ TEST(FrameTick, RedrawsNothingAndDetectsNoStopWhileTheWindowIsDisabled) {
     MatchFixture m(5);
     wallInGreen(m);
     m.game.screen.mainWindowEnabled = false;
-    match::TablaKi(m.game, match::TableDrawing::Bare);
+    match::drawTable(m.game, match::TableDrawing::Bare);
     match::frameTick(m.game);
     EXPECT_FALSE(m.game.state.greenStopped);
     EXPECT_TRUE(m.frontend.effects.empty());

@@ -31,7 +31,7 @@ struct StartedMatch {
         game.settings.gameMode = match::GameMode::TwoPlayers;
         match::fitBoardArea(game);
         game.settings.tableDirty = true;
-        match::Alap(game);
+        match::resetForNewMatch(game);
         match::startMatch(game);
         board = game.board;
         canvas = game.canvas;
@@ -67,7 +67,7 @@ std::vector<int> cutAndCheck(StartedMatch& m, std::uint32_t seed) {
     g.settings.tableStyle = TableStyle::Holed;
     const int presented = m.frontend.presentations;
 
-    match::CutHoles(g);
+    match::cutHoles(g);
     const auto where = ::testing::Message() << n << " x " << n << ", seed " << seed;
     EXPECT_GT(m.frontend.presentations, presented) << where;
 
@@ -157,7 +157,7 @@ struct MysticMatch : MatchFixture {
                 }
             }
         }
-        match::TablaKi(game, match::TableDrawing::Position);
+        match::drawTable(game, match::TableDrawing::Position);
         game.canvas.drawHole(3, 3);
         before = game.board;
     }
@@ -290,7 +290,7 @@ TEST(MysticTable, APickWhoseBallWasWipedMovesNothing) {
         const auto [fx, fy] = c.from;
         const auto [tx, ty] = c.to;
         m.click(fx, fy);
-        ASSERT_TRUE(m.game.state.selectionActive);
+        ASSERT_TRUE(m.game.state.ballPicked);
         ASSERT_NE(m.frameAt(fx, fy), render::kBoardBackground);
         m.game.board.set(fx, fy, Cell::Empty);
         m.game.canvas.eraseCell(fx, fy);
@@ -305,7 +305,7 @@ TEST(MysticTable, APickWhoseBallWasWipedMovesNothing) {
                     << where << " at " << x << "," << y;
             }
         }
-        EXPECT_FALSE(m.game.state.selectionActive) << where;
+        EXPECT_FALSE(m.game.state.ballPicked) << where;
         EXPECT_EQ(m.phase(), c.after) << where;
         EXPECT_EQ(m.frameAt(fx, fy), render::kBoardBackground) << where;
     }

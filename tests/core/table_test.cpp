@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BareTable, HidesBallsPresentsAndPlacesTheCaptionOfTheStyle) {
     TestGame t(6, TableStyle::Holed);
     match::placeGreen(t.game, 2, 2);
-    match::TablaKi(t.game, match::TableDrawing::Bare);
+    match::drawTable(t.game, match::TableDrawing::Bare);
 
     EXPECT_EQ(t.game.canvas.pixel(120, 120), render::kBoardBackground);
     EXPECT_EQ(t.frontend.presentations, 1);
@@ -89,7 +89,7 @@ TEST(Position, RedrawsBallsAndPlainHolesOverThePicture) {
     t.game.board.set(1, 1, match::Cell::Green);
     t.game.board.set(5, 1, match::Cell::Red);
     t.game.board.set(3, 3, match::Cell::Blocked);
-    match::TablaKi(t.game, match::TableDrawing::Position);
+    match::drawTable(t.game, match::TableDrawing::Position);
 
     const render::Canvas& canvas = t.game.canvas;
     EXPECT_EQ(canvas.pixel(40, 40), render::highlightColour(render::BallColour::Green, 0));

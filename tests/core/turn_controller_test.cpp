@@ -17,10 +17,10 @@ using testing_support::MatchFixture;
 
 TEST(TwoPlayers, TheLastPixelColumnBelongsToTheBlockedRing) {
     MatchFixture m;
-    match::BoxMouseDown(m.game, 400, 360);  // cell (6, 5), beside green's (5, 5)
+    match::boardClicked(m.game, 400, 360);  // cell (6, 5), beside green's (5, 5)
     EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
-    EXPECT_FALSE(m.game.state.selectionActive);
-    match::BoxMouseDown(m.game, 399, 360);  // cell (5, 5)
+    EXPECT_FALSE(m.game.state.ballPicked);
+    match::boardClicked(m.game, 399, 360);  // cell (5, 5)
     EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
     EXPECT_EQ(m.frameAt(5, 5), kGreenFrame);
     EXPECT_TRUE(m.game.state.boardTouched);
@@ -76,11 +76,11 @@ TEST(TwoPlayers, TheLeftOverPickOfAMoveIsClearedByTheFirstClickOnIt) {
     m.click(1, 1);
     m.click(2, 2);  // a copy: (1, 1) keeps its ball and stays named as the pick
     ASSERT_EQ(m.phase(), TurnPhase::RedToPick);
-    EXPECT_TRUE(m.game.state.selectionActive);
+    EXPECT_TRUE(m.game.state.ballPicked);
     m.put(Cell::Red, {{1, 1}});  // say red converted it back meanwhile
     m.click(1, 1);
     EXPECT_EQ(m.phase(), TurnPhase::RedToPick);
-    EXPECT_FALSE(m.game.state.selectionActive);
+    EXPECT_FALSE(m.game.state.ballPicked);
     m.click(1, 1);
     EXPECT_EQ(m.phase(), TurnPhase::RedPicked);
     EXPECT_EQ(m.frameAt(1, 1), kRedFrame);
@@ -140,17 +140,17 @@ TEST(Pause, KeepsWhoseTurnItIsAndTakesBackAHalfMadeMove) {
     for (auto [before, after] : table) {
         MatchFixture m;
         m.game.state.turnPhase = before;
-        m.game.state.selectionActive = true;
+        m.game.state.ballPicked = true;
         match::pauseTurnPhase(m.game);
         EXPECT_EQ(m.phase(), after) << static_cast<int>(before);
-        EXPECT_TRUE(m.game.state.selectionActive) << "the pick itself is left alone";
+        EXPECT_TRUE(m.game.state.ballPicked) << "the pick itself is left alone";
     }
 }
 
 TEST(TwoPlayers, NoPickBeforeStartOrAfterTheEnd) {
     testing_support::TestGame t(5);
     t.game.board.set(1, 1, Cell::Green);
-    match::BoxMouseDown(t.game, 40, 40);
+    match::boardClicked(t.game, 40, 40);
     EXPECT_EQ(t.game.state.turnPhase, TurnPhase::GreenToPick);
     EXPECT_TRUE(t.game.state.boardTouched);
 
@@ -178,7 +178,7 @@ TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoard) {
     m.game.state.boardTouched = false;
     m.click(1, 1);
     EXPECT_TRUE(m.game.state.boardTouched);
-    EXPECT_FALSE(m.game.state.selectionActive);
+    EXPECT_FALSE(m.game.state.ballPicked);
     m.game.state.turnPhase = TurnPhase::RedToPick;
     m.click(1, 1);
     EXPECT_EQ(m.phase(), TurnPhase::RedToPick);

@@ -8,9 +8,9 @@
 
 #include "match/turn_controller.h"
 #include "render/ball.h"
-#include "shell/FAAlias.h"
-#include "shell/full.h"
-#include "shell/kilep.h"
+#include "shell/main_window.h"
+#include "shell/game_over_dialog.h"
+#include "shell/pause_dialog.h"
 #include "shell/picture.h"
 #include "tests/support/shell_window.h"
 
@@ -27,7 +27,7 @@ protected:
         storeSettings("10001000\r\n");
         window = makeWindow();
         window->show();
-        window->istartClick();
+        window->onStartClicked();
     }
 
     match::Game& game() { return window->game(); }
@@ -39,15 +39,15 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<shell::FAAlias> window;
+    std::unique_ptr<shell::MainWindow> window;
 };
 
 TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
     game().state.turnPhase = TurnPhase::RedToPick;
-    match::BoxMouseDown(game(), 360, 40);  // red picks (5, 1)
+    match::boardClicked(game(), 360, 40);  // red picks (5, 1)
     ASSERT_EQ(game().state.turnPhase, TurnPhase::RedPicked);
 
-    window->IAbortClick();
+    window->onAbortClicked();
     shell::PauseDialog& pause = window->pauseDialog();
     EXPECT_TRUE(pause.isVisible());
     EXPECT_FALSE(window->isEnabled());
@@ -55,7 +55,7 @@ TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
     activate(&pause);
     EXPECT_EQ(centre(1, 1), render::kBoardBackground) << "balls hidden while paused";
 
-    window->Timer1Timer();
+    window->onFrameTick();
     EXPECT_EQ(centre(1, 1), render::kBoardBackground) << "the tick does not redraw them";
 
     type(pause, Qt::Key_Escape);
@@ -67,17 +67,17 @@ TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
 }
 
 TEST_F(Dialogs, AbandoningReturnsToTheStartScreen) {
-    window->IAbortClick();
+    window->onAbortClicked();
     type(window->pauseDialog(), Qt::Key_Return);
     EXPECT_FALSE(window->pauseDialog().isVisible());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(game().state.matchRunning);
-    EXPECT_TRUE(control(*window, "IAbort")->isHidden());
-    EXPECT_FALSE(control(*window, "istart")->isHidden());
-    EXPECT_TRUE(control(*window, "istart")->isEnabled());
+    EXPECT_TRUE(control(*window, "abortButton")->isHidden());
+    EXPECT_FALSE(control(*window, "startButton")->isHidden());
+    EXPECT_TRUE(control(*window, "startButton")->isEnabled());
     EXPECT_EQ(game().board.at(1, 1), Cell::Empty);
-    window->Timer1Timer();
-    EXPECT_EQ(control(*window, "pallapot")->x(), 800) << "the status panel leaves";
+    window->onFrameTick();
+    EXPECT_EQ(control(*window, "statusPanel")->x(), 800) << "the status panel leaves";
 }
 
 TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
@@ -86,23 +86,23 @@ TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
             game().board.set(x, y, x <= 2 ? Cell::Red : Cell::Green);
         }
     }
-    window->Timer1Timer();
+    window->onFrameTick();
     shell::GameOverDialog& over = window->gameOverDialog();
     EXPECT_TRUE(over.isVisible());
-    EXPECT_FALSE(over.igreen->isHidden()) << "green has 15 balls to 10";
-    EXPECT_TRUE(over.iyouWin->isHidden());
+    EXPECT_FALSE(over.greenWinsPicture->isHidden()) << "green has 15 balls to 10";
+    EXPECT_TRUE(over.youWinPicture->isHidden());
     EXPECT_FALSE(window->isEnabled());
-    EXPECT_EQ(control<QLabel>(*window, "pont1")->text(), QStringLiteral("15"));
+    EXPECT_EQ(control<QLabel>(*window, "greenPoints")->text(), QStringLiteral("15"));
 
     type(over, Qt::Key_Return);
     EXPECT_FALSE(over.isVisible());
-    EXPECT_TRUE(over.igreen->isHidden());
+    EXPECT_TRUE(over.greenWinsPicture->isHidden());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(game().state.matchRunning);
     EXPECT_EQ(game().board.at(3, 3), Cell::Empty);
     EXPECT_EQ(centre(3, 3), render::kBoardBackground) << "the empty table is drawn afresh";
 
-    window->istartClick();
+    window->onStartClicked();
     EXPECT_EQ(game().state.turnPhase, TurnPhase::RedToPick) << "red begins the second match";
 }
 
@@ -130,12 +130,12 @@ std::vector<Dismissal> dismissals(int key) {
 TEST_F(Dialogs, ThePauseDialogLeftByNoEscOrTheWindowManagerResumesTheMatch) {
     shell::PauseDialog& pause = window->pauseDialog();
     for (const Dismissal& way : dismissals(Qt::Key_Escape)) {
-        window->IAbortClick();
+        window->onAbortClicked();
         activate(&pause);
         ASSERT_FALSE(window->isEnabled()) << way.name;
         ASSERT_EQ(centre(1, 1), render::kBoardBackground) << way.name;
 
-        way.dismiss(pause, *pause.IOk);
+        way.dismiss(pause, *pause.noButton);
         EXPECT_FALSE(pause.isVisible()) << way.name;
         EXPECT_TRUE(window->isEnabled()) << way.name;
         EXPECT_TRUE(game().screen.mainWindowEnabled) << way.name;
@@ -149,20 +149,20 @@ TEST_F(Dialogs, TheGameOverDialogLeftByOkEnterOrTheWindowManagerReadiesTheNextMa
     shell::GameOverDialog& over = window->gameOverDialog();
     for (const Dismissal& way : dismissals(Qt::Key_Return)) {
         if (!game().state.matchRunning) {
-            window->istartClick();
+            window->onStartClicked();
         }
         game().board.set(1, 5, Cell::Green);
         game().board.set(5, 1, Cell::Green);  // red is gone
-        window->Timer1Timer();
+        window->onFrameTick();
         ASSERT_TRUE(over.isVisible()) << way.name;
         ASSERT_FALSE(window->isEnabled()) << way.name;
 
-        way.dismiss(over, *over.Image2);
+        way.dismiss(over, *over.okButton);
         EXPECT_FALSE(over.isVisible()) << way.name;
-        EXPECT_TRUE(over.igreen->isHidden()) << way.name;
+        EXPECT_TRUE(over.greenWinsPicture->isHidden()) << way.name;
         EXPECT_TRUE(window->isEnabled()) << way.name;
         EXPECT_FALSE(game().state.matchRunning) << way.name;
-        EXPECT_FALSE(control(*window, "istart")->isHidden()) << way.name;
+        EXPECT_FALSE(control(*window, "startButton")->isHidden()) << way.name;
         EXPECT_EQ(game().board.at(1, 1), Cell::Empty) << way.name;
     }
 }
@@ -172,13 +172,13 @@ TEST(GameOverDialog, TheComputerResultHasItsLabelUntilTheDialogLosesActivation) 
     over.showResult(match::MatchResult::YouLost);
     over.show();
     over.grab();  // paints it
-    EXPECT_FALSE(over.ILost->isHidden());
-    EXPECT_FALSE(over.lSorry->isHidden());
-    EXPECT_TRUE(over.Lyou->isHidden());
+    EXPECT_FALSE(over.youLostPicture->isHidden());
+    EXPECT_FALSE(over.sorryLabel->isHidden());
+    EXPECT_TRUE(over.congratulationsLabel->isHidden());
     over.clearResult();
     over.grab();
-    EXPECT_TRUE(over.ILost->isHidden());
-    EXPECT_TRUE(over.lSorry->isHidden()) << "a later paint does not bring the label back";
+    EXPECT_TRUE(over.youLostPicture->isHidden());
+    EXPECT_TRUE(over.sorryLabel->isHidden()) << "a later paint does not bring the label back";
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "match/game.h"
-#include "shell/FAAlias.h"
-#include "shell/help.h"
+#include "shell/main_window.h"
+#include "shell/help_screen.h"
 #include "shell/help_motion.h"
 #include "tests/support/shell_window.h"
 
@@ -128,7 +128,7 @@ protected:
 
     void events(int count) {
         for (int event = 0; event < count; ++event) {
-            help().Timer1Timer();
+            help().onTimerStep();
         }
     }
 
@@ -141,18 +141,18 @@ protected:
         }
     }
 
-    std::unique_ptr<shell::FAAlias> window;
+    std::unique_ptr<shell::MainWindow> window;
     std::vector<QUrl> mailed;
 };
 
 TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     openWindow(true);
-    window->istartClick();
+    window->onStartClicked();
     // On a screen larger than the layout the stage stands centred in the
     // window, and the help screen keeps its place on the stage.
     control(*window, "stage")->move(40, 20);
     played.clear();
-    click(control(*window, "IHelp"));
+    click(control(*window, "helpButton"));
     EXPECT_EQ(played, QStringList({QStringLiteral("effects: open 1.wav"),
                                    QStringLiteral("effects: play")}));
     EXPECT_TRUE(help().isVisible());
@@ -164,13 +164,13 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     EXPECT_EQ(help().pos(), stageAt(740, 59));
     events(20);
     EXPECT_EQ(help().pos(), stageAt(140, 59));
-    click(control(*window, "Box"), {40, 40});  // green's corner ball
+    click(control(*window, "boardArea"), {40, 40});  // green's corner ball
     EXPECT_EQ(game().state.turnPhase, match::TurnPhase::GreenToPick)
         << "no click reaches the board";
 
-    click(help().Image1);
+    click(help().okButton);
     events(10);
-    click(help().Image1);  // a second "Ok" on the way out
+    click(help().okButton);  // a second "Ok" on the way out
     events(11);
     EXPECT_TRUE(help().isVisible());
     EXPECT_FALSE(window->isEnabled());
@@ -179,13 +179,13 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     EXPECT_EQ(help().motion().left, 800);
     EXPECT_TRUE(game().screen.mainWindowEnabled);
     EXPECT_TRUE(window->isEnabled());
-    click(control(*window, "Box"), {40, 40});
+    click(control(*window, "boardArea"), {40, 40});
     EXPECT_EQ(game().state.turnPhase, match::TurnPhase::GreenPicked);
 }
 
 TEST_F(HelpScreen, EnterOnTheWayInTurnsItBackAndOtherKeysDoNothing) {
     openWindow(true);
-    window->IHelpClick();
+    window->onHelpClicked();
     events(5);
     ASSERT_EQ(help().motion().left, 650);
     type(help(), Qt::Key_Escape);
@@ -205,7 +205,7 @@ TEST_F(HelpScreen, EnterOnTheWayInTurnsItBackAndOtherKeysDoNothing) {
 
 TEST_F(HelpScreen, WithoutAnimatedWindowsItStandsInPlaceAndGoesAtTheFirstEvent) {
     openWindow(false);
-    window->IHelpClick();
+    window->onHelpClicked();
     EXPECT_EQ(help().pos(), stageAt(140, 59));
     type(help(), Qt::Key_Enter, QStringLiteral("\r"));
     events(1);
@@ -215,7 +215,7 @@ TEST_F(HelpScreen, WithoutAnimatedWindowsItStandsInPlaceAndGoesAtTheFirstEvent) 
 
 TEST_F(HelpScreen, AWindowManagersCloseTakesTheWayOfOk) {
     openWindow(false);
-    window->IHelpClick();
+    window->onHelpClicked();
     QCloseEvent close;
     QCoreApplication::sendEvent(&help(), &close);
     EXPECT_FALSE(close.isAccepted());
@@ -227,26 +227,26 @@ TEST_F(HelpScreen, AWindowManagersCloseTakesTheWayOfOk) {
 
 TEST_F(HelpScreen, AnOpenOptionsPanelStaysOpenBehindIt) {
     openWindow(false);
-    window->Timer1Timer();  // the panel leaves its laid-out place
-    click(control(*window, "Ioptions"));
+    window->onFrameTick();  // the panel leaves its laid-out place
+    click(control(*window, "optionsButton"));
     ASSERT_TRUE(game().screen.optionsPanelOpen);
-    window->IHelpClick();
+    window->onHelpClicked();
     for (int tick = 0; tick < 30; ++tick) {
-        window->Timer1Timer();
+        window->onFrameTick();
     }
     EXPECT_TRUE(game().screen.optionsPanelOpen);
-    EXPECT_EQ(control(*window, "Panel1")->x(), 618);
-    help().Image1Click();
+    EXPECT_EQ(control(*window, "optionsPanel")->x(), 618);
+    help().requestClose();
     events(1);
-    window->Timer1Timer();
+    window->onFrameTick();
     EXPECT_TRUE(game().screen.optionsPanelOpen);
-    EXPECT_TRUE(control(*window, "Panel1")->isEnabled());
+    EXPECT_TRUE(control(*window, "optionsPanel")->isEnabled());
 }
 
 TEST_F(HelpScreen, TheAddressGoesToTheMailProgramAndTheScreenStays) {
     openWindow(false);
-    window->IHelpClick();
-    click(help().Label18);
+    window->onHelpClicked();
+    click(help().contactLabel);
     ASSERT_EQ(mailed.size(), 1U);
     EXPECT_EQ(mailed.front(), QUrl(QStringLiteral("mailto:quellinor@example.org")));
     events(1);
@@ -265,19 +265,19 @@ TEST_F(HelpScreen, EveryLineFitsOnTheScreenBesideItsNeighbours) {
         return control(help(), name)->geometry().right();
     };
     EXPECT_LT(rightEdge("l15"), 155) << "\"please drop me a line:\" ends before the address";
-    EXPECT_LT(rightEdge("Label18"), 324) << "the address ends before \"(To write: ...\"";
+    EXPECT_LT(rightEdge("contactLabel"), 324) << "the address ends before \"(To write: ...\"";
     EXPECT_LT(rightEdge("l9"), 398) << "the line ends before the smiley";
 }
 
 TEST_F(HelpScreen, ItsTimerRunsFromTheStartWithoutBeingOpened) {
     openWindow(true);
-    const int startedAt = help().l1->x();
+    const int startedAt = help().titleLabel->x();
     QElapsedTimer waited;
     waited.start();
-    while (help().l1->x() == startedAt && waited.elapsed() < 5000) {
+    while (help().titleLabel->x() == startedAt && waited.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    EXPECT_NE(help().l1->x(), startedAt);
+    EXPECT_NE(help().titleLabel->x(), startedAt);
     EXPECT_FALSE(help().isVisible());
 }
 

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-#include "shell/FAAlias.h"
+#include "shell/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -20,31 +20,31 @@ TEST_F(MainWindow, StartsWithEveryControlInItsPlace) {
         bool enabled;
     };
     const Expect controls[] = {
-        {"Box", {8, 2, 561, 561}, true, true},
-        {"Image1", {776, 0, 19, 17}, true, true},
-        {"istart", {645, 40, 85, 43}, true, true},
-        {"IAbort", {645, 24, 85, 43}, false, true},
-        {"Ioptions", {645, 88, 85, 43}, true, true},
-        {"IHelp", {645, 450, 84, 43}, true, true},
-        {"Image3", {607, 520, 185, 73}, true, true},
-        {"IDefault", {245, 571, 97, 35}, true, true},
-        {"IHoled", {255, 571, 73, 29}, false, true},
-        {"IMystic", {250, 571, 73, 24}, false, true},
-        {"pallapot", {800, 155, 166, 250}, true, true},
-        {"IPoints", {45, 60, 76, 25}, true, true},
-        {"pont1", {24, 80, 56, 58}, true, true},
-        {"pont2", {98, 80, 56, 58}, true, true},
-        {"igreen", {43, 8, 82, 49}, true, true},
-        {"Ired", {42, 8, 83, 49}, false, true},
-        {"inegreen", {16, 213, 129, 25}, false, true},
-        {"inered", {16, 213, 129, 25}, false, true},
-        {"Image4", {51, 137, 68, 25}, true, true},
-        {"time1", {32, 160, 44, 45}, true, true},
-        {"Label13", {75, 157, 10, 48}, true, true},
-        {"time2", {88, 160, 44, 45}, true, true},
-        {"Panel1", {464, 145, 149, 292}, true, false},
-        {"Panel12", {648, 145, 149, 292}, false, true},
-        {"PMedia", {800, 23, 165, 65}, true, false},
+        {"boardArea", {8, 2, 561, 561}, true, true},
+        {"quitButton", {776, 0, 19, 17}, true, true},
+        {"startButton", {645, 40, 85, 43}, true, true},
+        {"abortButton", {645, 24, 85, 43}, false, true},
+        {"optionsButton", {645, 88, 85, 43}, true, true},
+        {"helpButton", {645, 450, 84, 43}, true, true},
+        {"logo", {607, 520, 185, 73}, true, true},
+        {"defaultCaption", {245, 571, 97, 35}, true, true},
+        {"holedCaption", {255, 571, 73, 29}, false, true},
+        {"mysticCaption", {250, 571, 73, 24}, false, true},
+        {"statusPanel", {800, 155, 166, 250}, true, true},
+        {"pointsPicture", {45, 60, 76, 25}, true, true},
+        {"greenPoints", {24, 80, 56, 58}, true, true},
+        {"redPoints", {98, 80, 56, 58}, true, true},
+        {"greenTurnPicture", {43, 8, 82, 49}, true, true},
+        {"redTurnPicture", {42, 8, 83, 49}, false, true},
+        {"greenStoppedNotice", {16, 213, 129, 25}, false, true},
+        {"redStoppedNotice", {16, 213, 129, 25}, false, true},
+        {"clockPicture", {51, 137, 68, 25}, true, true},
+        {"minutesLabel", {32, 160, 44, 45}, true, true},
+        {"clockColon", {75, 157, 10, 48}, true, true},
+        {"secondsLabel", {88, 160, 44, 45}, true, true},
+        {"optionsPanel", {464, 145, 149, 292}, true, false},
+        {"moreOptionsPanel", {648, 145, 149, 292}, false, true},
+        {"mediaPanel", {800, 23, 165, 65}, true, false},
     };
     for (const Expect& e : controls) {
         const QWidget* c = control(*w, e.name);
@@ -53,7 +53,7 @@ TEST_F(MainWindow, StartsWithEveryControlInItsPlace) {
         EXPECT_EQ(!c->isHidden(), e.visible) << e.name;
         EXPECT_EQ(c->isEnabled(), e.enabled) << e.name;
     }
-    for (const char* label : {"pont1", "time1", "time2"}) {
+    for (const char* label : {"greenPoints", "minutesLabel", "secondsLabel"}) {
         EXPECT_EQ(control<QLabel>(*w, label)->text(), QStringLiteral("00")) << label;
     }
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Antialiasing Pictures"));
@@ -74,22 +74,22 @@ TEST_F(MainWindow, TheSettingsFileBecomesTheGamesSettingsAndTheControlsShowThem)
     EXPECT_FALSE(s.animatedWindows);
     EXPECT_EQ(s.tableStyle, match::TableStyle::Holed);
 
-    EXPECT_EQ(control(*w, "Box")->size(), QSize(401, 401));
-    EXPECT_FALSE(control<QCheckBox>(*w, "sound")->isChecked());
-    EXPECT_TRUE(control<QCheckBox>(*w, "music")->isChecked());
-    EXPECT_TRUE(control<QCheckBox>(*w, "Crandom")->isChecked());
-    EXPECT_FALSE(control<QCheckBox>(*w, "Canimated")->isChecked());
-    EXPECT_TRUE(control<QRadioButton>(*w, "rHoled")->isChecked());
-    EXPECT_EQ(control(*w, "IHoled")->pos(), QPoint(175, 411));
-    EXPECT_FALSE(control(*w, "IHoled")->isHidden());
-    EXPECT_TRUE(control(*w, "IDefault")->isHidden());
+    EXPECT_EQ(control(*w, "boardArea")->size(), QSize(401, 401));
+    EXPECT_FALSE(control<QCheckBox>(*w, "soundBox")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "musicBox")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(*w, "variedColoursBox")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(*w, "animatedWindowsBox")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(*w, "holedStyleRadio")->isChecked());
+    EXPECT_EQ(control(*w, "holedCaption")->pos(), QPoint(175, 411));
+    EXPECT_FALSE(control(*w, "holedCaption")->isHidden());
+    EXPECT_TRUE(control(*w, "defaultCaption")->isHidden());
 }
 
 TEST_F(MainWindow, TickingTheBoxesChangesTheGamesSettings) {
     const auto w = makeWindow();
-    control<QCheckBox>(*w, "music")->setChecked(true);
-    control<QCheckBox>(*w, "sound")->setChecked(false);
-    control<QRadioButton>(*w, "rMystic")->setChecked(true);
+    control<QCheckBox>(*w, "musicBox")->setChecked(true);
+    control<QCheckBox>(*w, "soundBox")->setChecked(false);
+    control<QRadioButton>(*w, "mysticStyleRadio")->setChecked(true);
     const match::Settings& s = w->game().settings;
     EXPECT_TRUE(s.music);
     EXPECT_FALSE(s.sound);
@@ -98,7 +98,7 @@ TEST_F(MainWindow, TickingTheBoxesChangesTheGamesSettings) {
 
 TEST_F(MainWindow, GreysTheSoundBoxesOnlyWhenAMediaFileIsMissing) {
     storeSettings("11110000\r\n");
-    const char* const boxes[] = {"sound", "music", "sound1", "music1"};
+    const char* const boxes[] = {"soundBox", "musicBox", "mediaSoundBox", "mediaMusicBox"};
     storeMedia();
     {
         const auto w = makeWindow();
@@ -112,7 +112,7 @@ TEST_F(MainWindow, GreysTheSoundBoxesOnlyWhenAMediaFileIsMissing) {
     QFile::remove(appDir() + QStringLiteral("Data/111.wav"));
     const auto w = makeWindow();
     EXPECT_TRUE(w->game().mediaMissing);
-    EXPECT_TRUE(control<QCheckBox>(*w, "sound")->isChecked())
+    EXPECT_TRUE(control<QCheckBox>(*w, "soundBox")->isChecked())
         << "ticked by the settings, but greyed";
     for (const char* box : boxes) {
         EXPECT_TRUE(control(*w, box)->testAttribute(Qt::WA_ForceDisabled)) << box;
@@ -145,11 +145,11 @@ TEST_F(MainWindow, AnimatedQuitSavesFirstThenShrinksAwayOnThe29thTick) {
     EXPECT_TRUE(w->closing());
     EXPECT_EQ(storedSettings(), QByteArray("22010010\r\n"));
     for (int tick = 1; tick <= 28; ++tick) {
-        w->Timer1Timer();
+        w->onFrameTick();
         ASSERT_TRUE(w->isVisible()) << "tick " << tick;
     }
     EXPECT_EQ(w->size(), QSize(800 - 28 * 25, 600 - 28 * 20));
-    w->Timer1Timer();
+    w->onFrameTick();
     EXPECT_FALSE(w->isVisible());
 }
 
@@ -166,11 +166,11 @@ TEST_F(MainWindow, AQuitShrinkEndsOnTimeEvenWhenTheWindowKeepsItsSize) {
         // The first tick at which fewer than 25 pixels would be left.
         const int expected = (height - 25) / 20 + 1;
         for (int tick = 1; tick < expected; ++tick) {
-            w->Timer1Timer();
+            w->onFrameTick();
             ASSERT_TRUE(w->isVisible()) << height << " high, tick " << tick;
         }
         EXPECT_EQ(w->height(), height) << "the platform kept the size";
-        w->Timer1Timer();
+        w->onFrameTick();
         EXPECT_FALSE(w->isVisible()) << height << " high, tick " << expected;
     }
 }
@@ -179,23 +179,23 @@ TEST_F(MainWindow, AnOpenPanelStaysOpenWhileADialogDisablesTheWindow) {
     const auto w = makeWindow();
     const auto ticks = [&w](int count) {
         for (int tick = 0; tick < count; ++tick) {
-            w->Timer1Timer();
+            w->onFrameTick();
         }
     };
     ticks(30);  // the options panel leaves its laid-out place
-    ASSERT_EQ(control(*w, "Panel1")->x(), 800);
+    ASSERT_EQ(control(*w, "optionsPanel")->x(), 800);
     match::Screen& screen = w->game().screen;
     screen.optionsPanelOpen = true;
     screen.mainWindowEnabled = false;
     ticks(30);
     EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(control(*w, "Panel1")->x(), 618) << "slid in behind the dialog";
-    EXPECT_EQ(control(*w, "istart")->x(), 801);
+    EXPECT_EQ(control(*w, "optionsPanel")->x(), 618) << "slid in behind the dialog";
+    EXPECT_EQ(control(*w, "startButton")->x(), 801);
 }
 
 TEST_F(MainWindow, ButtonsStepAsideUnderThePointerUnlessDisabled) {
     const auto w = makeWindow();
-    QWidget* start = control(*w, "istart");
+    QWidget* start = control(*w, "startButton");
     const auto moveOver = [](QWidget* target, QPoint at) {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), target->mapToGlobal(QPointF(at)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -216,15 +216,15 @@ TEST_F(MainWindow, APressOnTheLastFractionOfACellPicksThatCell) {
     // in the first cell's last pixel column, not in the second cell.
     storeSettings("10001000\r\n");
     const auto w = makeWindow();
-    w->istartClick();
-    QWidget* box = control(*w, "Box");
+    w->onStartClicked();
+    QWidget* box = control(*w, "boardArea");
     const QPointF at(79.6, 79.6);
     QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(box, &press);
-    EXPECT_TRUE(w->game().state.selectionActive);
-    EXPECT_EQ(w->game().state.selX, 1);
-    EXPECT_EQ(w->game().state.selY, 1);
+    EXPECT_TRUE(w->game().state.ballPicked);
+    EXPECT_EQ(w->game().state.pickedX, 1);
+    EXPECT_EQ(w->game().state.pickedY, 1);
 }
 
 }  // namespace

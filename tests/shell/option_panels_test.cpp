@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "shell/FAAlias.h"
+#include "shell/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -36,9 +36,9 @@ protected:
         QCoreApplication::sendEvent(target, &move);
     }
 
-    static void ticks(shell::FAAlias& w, int count) {
+    static void ticks(shell::MainWindow& w, int count) {
         for (int tick = 0; tick < count; ++tick) {
-            w.Timer1Timer();
+            w.onFrameTick();
         }
     }
 
@@ -74,20 +74,20 @@ TEST_F(OptionPanels, OptionsSlidesThePanelInAndStartOut) {
         storeSettings(c.settings);
         const auto w = makeWindow();
         ticks(*w, 30);  // the panel leaves its laid-out place
-        ASSERT_EQ(control(*w, "Panel1")->x(), 800);
+        ASSERT_EQ(control(*w, "optionsPanel")->x(), 800);
 
-        click(*w, "Ioptions");
+        click(*w, "optionsButton");
         EXPECT_TRUE(w->game().screen.optionsPanelOpen);
-        EXPECT_TRUE(control(*w, "Panel1")->isEnabled());
-        EXPECT_FALSE(control(*w, "Ioptions")->isEnabled());
-        EXPECT_FALSE(control(*w, "istart")->isEnabled());
+        EXPECT_TRUE(control(*w, "optionsPanel")->isEnabled());
+        EXPECT_FALSE(control(*w, "optionsButton")->isEnabled());
+        EXPECT_FALSE(control(*w, "startButton")->isEnabled());
         ticks(*w, c.ticks - 1);
-        EXPECT_GT(control(*w, "Panel1")->x(), 618);
+        EXPECT_GT(control(*w, "optionsPanel")->x(), 618);
         ticks(*w, 1);
-        EXPECT_EQ(control(*w, "Panel1")->x(), 618);
-        EXPECT_EQ(control(*w, "istart")->x(), 801);
+        EXPECT_EQ(control(*w, "optionsPanel")->x(), 618);
+        EXPECT_EQ(control(*w, "startButton")->x(), 801);
         ticks(*w, 5);
-        EXPECT_EQ(control(*w, "Panel1")->x(), 618) << "and stays";
+        EXPECT_EQ(control(*w, "optionsPanel")->x(), 618) << "and stays";
     }
 }
 
@@ -97,28 +97,28 @@ TEST_F(OptionPanels, OptionsSlidesThePanelInAndStartOut) {
 TEST_F(OptionPanels, TwoPlayersOnAFiveByFiveHoledTable) {
     storeSettings("22010000\r\n");  // against the computer, 7 x 7, no animation
     const auto w = makeWindow();
-    click(*w, "Ioptions");
+    click(*w, "optionsButton");
     ticks(*w, 1);
-    control<QRadioButton>(*w, "r3")->click();
-    click(*w, "Imore");
-    ASSERT_FALSE(control(*w, "Panel12")->isHidden());
-    ASSERT_FALSE(control(*w, "Tablesize")->isHidden());
-    control<QSlider>(*w, "Cmode")->setValue(0);
-    control<QRadioButton>(*w, "rHoled")->click();
-    click(*w, "Image9");
-    EXPECT_TRUE(control(*w, "Panel12")->isHidden());
-    EXPECT_EQ(control(*w, "Box")->size(), QSize(401, 401)) << "at once";
+    control<QRadioButton>(*w, "twoPlayersRadio")->click();
+    click(*w, "moreButton");
+    ASSERT_FALSE(control(*w, "moreOptionsPanel")->isHidden());
+    ASSERT_FALSE(control(*w, "tableSizeGroup")->isHidden());
+    control<QSlider>(*w, "tableSizeBar")->setValue(0);
+    control<QRadioButton>(*w, "holedStyleRadio")->click();
+    click(*w, "moreOptionsOkButton");
+    EXPECT_TRUE(control(*w, "moreOptionsPanel")->isHidden());
+    EXPECT_EQ(control(*w, "boardArea")->size(), QSize(401, 401)) << "at once";
 
-    click(*w, "IOk");
-    EXPECT_EQ(control(*w, "Box")->size(), QSize(401, 401));
+    click(*w, "optionsOkButton");
+    EXPECT_EQ(control(*w, "boardArea")->size(), QSize(401, 401));
     const match::Settings& s = w->game().settings;
     EXPECT_EQ(s.gameMode, GameMode::TwoPlayers);
     EXPECT_EQ(s.tableSize, 5);
     EXPECT_EQ(s.tableStyle, TableStyle::Holed);
-    EXPECT_FALSE(control(*w, "IHoled")->isHidden());
+    EXPECT_FALSE(control(*w, "holedCaption")->isHidden());
 
     ticks(*w, 1);
-    click(*w, "istart");
+    click(*w, "startButton");
     ASSERT_TRUE(w->game().state.matchRunning);
     EXPECT_EQ(blockedCells(w->game()), 5);
 }
@@ -130,7 +130,7 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
     struct Case {
         const char* name;
         bool one;
-        const char* strength;  // "r4", "r5" or "r6"
+        const char* strength;  // "easyRadio", "normalRadio" or "hardRadio"
         int time;
         bool sound;
         bool music;
@@ -142,42 +142,42 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
     const Case cases[] = {
         {"two players",
          false,
-         "r4",
+         "easyRadio",
          5,
          false,
          true,
          0,
-         "rMystic",
+         "mysticStyleRadio",
          true,
          {GameMode::TwoPlayers, 5, 10, false, true, true, false, TableStyle::Mystic}},
         {"against the computer",
          true,
-         "r5",
+         "normalRadio",
          2,
          true,
          false,
          2,
-         "rHoled",
+         "holedStyleRadio",
          false,
          {GameMode::Normal, 7, 3, true, false, false, false, TableStyle::Holed}},
         {"against the Hard computer",
          true,
-         "r6",
+         "hardRadio",
          1,
          false,
          false,
          2,
-         "rdefault",
+         "defaultStyleRadio",
          false,
          {GameMode::Hard, 7, 1, false, false, false, false, TableStyle::Default}},
         {"untimed on the Default table",
          false,
-         "r4",
+         "easyRadio",
          0,
          true,
          true,
          1,
-         "rdefault",
+         "defaultStyleRadio",
          false,
          {GameMode::TwoPlayers, 6, match::kNoTimeLimit, true, true, false, false,
           TableStyle::Default}},
@@ -187,42 +187,42 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
         {
             const auto w = makeWindow();
             w->show();
-            click(*w, "Ioptions");
-            control<QRadioButton>(*w, c.one ? "r2" : "r3")->click();
+            click(*w, "optionsButton");
+            control<QRadioButton>(*w, c.one ? "onePlayerRadio" : "twoPlayersRadio")->click();
             if (c.one) {
                 control<QRadioButton>(*w, c.strength)->click();
             }
-            control<QSlider>(*w, "Ttime")->setValue(c.time);
-            tickBox(*w, "sound", c.sound);
-            tickBox(*w, "music", c.music);
-            click(*w, "Imore");
-            control<QSlider>(*w, "Cmode")->setValue(c.size);
+            control<QSlider>(*w, "timeBar")->setValue(c.time);
+            tickBox(*w, "soundBox", c.sound);
+            tickBox(*w, "musicBox", c.music);
+            click(*w, "moreButton");
+            control<QSlider>(*w, "tableSizeBar")->setValue(c.size);
             control<QRadioButton>(*w, c.style)->click();
-            tickBox(*w, "Crandom", c.random);
-            tickBox(*w, "Canimated", false);  // so that quitting closes at once
-            click(*w, "Image9");
-            click(*w, "IOk");
-            w->QuitGame();
+            tickBox(*w, "variedColoursBox", c.random);
+            tickBox(*w, "animatedWindowsBox", false);  // so that quitting closes at once
+            click(*w, "moreOptionsOkButton");
+            click(*w, "optionsOkButton");
+            w->quitGame();
             ASSERT_FALSE(w->isVisible());
         }
         const auto w = makeWindow();
         EXPECT_EQ(w->game().settings, c.expected);
         const int side = 80 * c.expected.tableSize + 1;
-        EXPECT_EQ(control(*w, "Box")->size(), QSize(side, side));
-        EXPECT_EQ(control<QCheckBox>(*w, "sound")->isChecked(), c.sound);
-        EXPECT_EQ(control<QCheckBox>(*w, "music")->isChecked(), c.music);
-        EXPECT_EQ(control<QCheckBox>(*w, "Crandom")->isChecked(), c.random);
-        EXPECT_FALSE(control<QCheckBox>(*w, "Canimated")->isChecked());
+        EXPECT_EQ(control(*w, "boardArea")->size(), QSize(side, side));
+        EXPECT_EQ(control<QCheckBox>(*w, "soundBox")->isChecked(), c.sound);
+        EXPECT_EQ(control<QCheckBox>(*w, "musicBox")->isChecked(), c.music);
+        EXPECT_EQ(control<QCheckBox>(*w, "variedColoursBox")->isChecked(), c.random);
+        EXPECT_FALSE(control<QCheckBox>(*w, "animatedWindowsBox")->isChecked());
         EXPECT_TRUE(control<QRadioButton>(*w, c.style)->isChecked());
-        click(*w, "Ioptions");
-        EXPECT_TRUE(control<QRadioButton>(*w, "r2")->isChecked() == c.one);
-        EXPECT_TRUE(control<QRadioButton>(*w, "r3")->isChecked() == !c.one);
+        click(*w, "optionsButton");
+        EXPECT_TRUE(control<QRadioButton>(*w, "onePlayerRadio")->isChecked() == c.one);
+        EXPECT_TRUE(control<QRadioButton>(*w, "twoPlayersRadio")->isChecked() == !c.one);
         if (c.one) {
             EXPECT_TRUE(control<QRadioButton>(*w, c.strength)->isChecked());
         }
-        EXPECT_EQ(control<QSlider>(*w, "Ttime")->value(), c.time);
-        click(*w, "Imore");
-        EXPECT_EQ(control<QSlider>(*w, "Cmode")->value(), c.size);
+        EXPECT_EQ(control<QSlider>(*w, "timeBar")->value(), c.time);
+        click(*w, "moreButton");
+        EXPECT_EQ(control<QSlider>(*w, "tableSizeBar")->value(), c.size);
     }
 }
 
@@ -230,15 +230,15 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
 // nothing, and the pointer over it does not move it.
 TEST_F(OptionPanels, StartTakesNoPressOrHoverWhileTheOptionsPanelIsOpen) {
     const auto w = makeWindow();
-    click(*w, "Ioptions");
+    click(*w, "optionsButton");
     ASSERT_TRUE(w->game().screen.optionsPanelOpen);
-    QWidget* start = control(*w, "istart");
+    QWidget* start = control(*w, "startButton");
     const QPoint rest = start->pos();
     hover(start);
     EXPECT_EQ(start->pos(), rest);
     click(start);
     EXPECT_FALSE(w->game().state.matchRunning);
-    EXPECT_FALSE(control(*w, "IAbort")->isVisible());
+    EXPECT_FALSE(control(*w, "abortButton")->isVisible());
     EXPECT_TRUE(w->game().screen.optionsPanelOpen);
 }
 

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <functional>
 
-#include "shell/FAAlias.h"
-#include "shell/full.h"
-#include "shell/kilep.h"
+#include "shell/main_window.h"
+#include "shell/game_over_dialog.h"
+#include "shell/pause_dialog.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -24,7 +24,7 @@ public:  // the cases' occasions below reach in
         storeSettings(settings);
         window = makeWindow();
         window->show();
-        window->istartClick();
+        window->onStartClicked();
         played.clear();
     }
 
@@ -49,11 +49,11 @@ public:  // the cases' occasions below reach in
             }
         }
         game().state.timeOut = true;
-        window->Timer1Timer();
+        window->onFrameTick();
         activate(&window->gameOverDialog());
     }
 
-    std::unique_ptr<shell::FAAlias> window;
+    std::unique_ptr<shell::MainWindow> window;
 };
 
 const QStringList kEffect(const char* file) {
@@ -71,7 +71,7 @@ QStringList distinct(QStringList calls) {
 
 TEST_F(Sound, StartPlaysTheClickAndWithMusicOnTheMatchMusicFromItsBeginning) {
     startMatch("10011000\r\n");  // two players, 5 x 5, sound and music on
-    window->istartClick();
+    window->onStartClicked();
     const QStringList music{QStringLiteral("music.mp3: open music.mp3"),
                             QStringLiteral("music.mp3: play")};
     EXPECT_EQ(played, kEffect("1.wav") + music);
@@ -94,12 +94,12 @@ TEST_F(Sound, EachOccasionAsksForItsOwnFile) {
                  }
              }
              t.game().board.set(1, 1, Cell::Green);
-             t.window->Timer1Timer();
+             t.window->onFrameTick();
          },
          kEffect("111.wav")},
         {"the pause", "10010000",
          [](Sound& t) {
-             t.window->IAbortClick();
+             t.window->onAbortClicked();
              activate(&t.window->pauseDialog());
          },
          kEffect("3.wav")},
@@ -111,7 +111,7 @@ TEST_F(Sound, EachOccasionAsksForItsOwnFile) {
         {"a loss against the computer", "22010000", [](Sound& t) { t.endMatch(24, 25); }, {}},
         {"abandoning", "10010000",
          [](Sound& t) {
-             t.window->IAbortClick();
+             t.window->onAbortClicked();
              t.played.clear();  // the pause sound
              type(t.window->pauseDialog(), Qt::Key_Return);
          },
@@ -128,10 +128,10 @@ TEST_F(Sound, EachOccasionAsksForItsOwnFile) {
 
 TEST_F(Sound, NothingPlaysWithSoundOffOrAMediaFileMissing) {
     startMatch("10001000\r\n");  // sound off, music on
-    window->IAbortClick();
+    window->onAbortClicked();
     activate(&window->pauseDialog());
     type(window->pauseDialog(), Qt::Key_Return);
-    window->istartClick();
+    window->onStartClicked();
     EXPECT_EQ(played, (QStringList{QStringLiteral("music.mp3: stop"),
                                    QStringLiteral("music.mp3: open music.mp3"),
                                    QStringLiteral("music.mp3: play")}))
@@ -141,8 +141,8 @@ TEST_F(Sound, NothingPlaysWithSoundOffOrAMediaFileMissing) {
     storeSettings("10011000\r\n");
     played.clear();
     window = makeWindow();
-    window->istartClick();
-    window->IAbortClick();
+    window->onStartClicked();
+    window->onAbortClicked();
     activate(&window->pauseDialog());
     type(window->pauseDialog(), Qt::Key_Return);
     EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
@@ -150,7 +150,7 @@ TEST_F(Sound, NothingPlaysWithSoundOffOrAMediaFileMissing) {
 
 TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryPlayer) {
     startMatch("10011000\r\n");
-    window->QuitGame();
+    window->quitGame();
     EXPECT_EQ(
         played,
         (QStringList{QStringLiteral("music.mp3: stop"), QStringLiteral("music.mp3: release"),
@@ -159,12 +159,12 @@ TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryPlayer) {
 
 TEST_F(Sound, AfterQuittingNothingReachesAPlayer) {
     startMatch("10011000\r\n");
-    window->QuitGame();
+    window->quitGame();
     played.clear();
-    window->IAbortClick();
+    window->onAbortClicked();
     activate(&window->pauseDialog());
     type(window->pauseDialog(), Qt::Key_Return);
-    window->istartClick();
+    window->onStartClicked();
     players.at(QStringLiteral("music.mp3"))->finish();
     EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
 }

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <map>
 
-#include "shell/FAAlias.h"
+#include "shell/main_window.h"
 #include "shell/board_area.h"
 #include "tests/support/shell_window.h"
 
@@ -50,9 +50,9 @@ private:
 
 using Painting = testing_support::ProgramFolder;
 
-void tick(shell::FAAlias& window, int times) {
+void tick(shell::MainWindow& window, int times) {
     for (int i = 0; i < times; ++i) {
-        window.Timer1Timer();
+        window.onFrameTick();
         QCoreApplication::processEvents();
     }
 }
@@ -77,7 +77,7 @@ TEST_F(Painting, TicksAtRestRepaintNothing) {
         const auto w = makeWindow();
         w->showFullScreenLayout();
         if (c.matchRunning) {
-            w->istartClick();
+            w->onStartClicked();
         }
         tick(*w, 60);  // panels slide and come to rest
         PaintCounter paints;
@@ -92,18 +92,18 @@ TEST_F(Painting, PresentsWithinOneEventPaintTheBoardOnce) {
     storeSettings("10001000\r\n");
     const auto w = makeWindow();
     w->showFullScreenLayout();
-    w->istartClick();
+    w->onStartClicked();
     tick(*w, 10);
-    auto* box = control<shell::BoardArea>(*w, "Box");
+    auto* box = control<shell::BoardArea>(*w, "boardArea");
     ASSERT_NE(box, nullptr);
 
     PaintCounter paints;
     box->present();
     box->present();
     box->present();
-    EXPECT_EQ(paints.of(QStringLiteral("Box")), 0) << "painted before the event loop came round";
+    EXPECT_EQ(paints.of(QStringLiteral("boardArea")), 0) << "painted before the event loop came round";
     QCoreApplication::processEvents();
-    EXPECT_EQ(paints.of(QStringLiteral("Box")), 1);
+    EXPECT_EQ(paints.of(QStringLiteral("boardArea")), 1);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@ namespace testing_support {
 
 // Paints the whole picture in one colour, so that every later write shows.
 inline void fillWith(render::Canvas& canvas, render::Rgb colour) {
-    canvas.Sc(colour);
+    canvas.setPen(colour);
     for (int y = 0; y < render::Canvas::kHeight; ++y) {
-        canvas.Line(0, y, render::Canvas::kWidth, y);
+        canvas.drawLine(0, y, render::Canvas::kWidth, y);
     }
 }
 

@@ -29,7 +29,7 @@ struct MatchFixture : TestGame {
     }
 
     // A click in the middle of a cell.
-    void click(int x, int y) { match::BoxMouseDown(game, 80 * x - 40, 80 * y - 40); }
+    void click(int x, int y) { match::boardClicked(game, 80 * x - 40, 80 * y - 40); }
 
     // The shade of the outermost outline of a cell's frame, if any.
     render::Rgb frameAt(int x, int y) const {

@@ -67,7 +67,7 @@ struct TestGame {
         game.settings.tableStyle = style;
         match::fitBoardArea(game);
         game.settings.tableDirty = true;
-        match::Alap(game);
+        match::resetForNewMatch(game);
         frontend = RecordingFrontend{};
     }
 

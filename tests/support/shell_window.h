@@ -12,7 +12,7 @@
 #include <memory>
 #include <ostream>
 
-#include "shell/FAAlias.h"
+#include "shell/main_window.h"
 #include "shell/media_files.h"
 #include "shell/player.h"
 
@@ -71,8 +71,8 @@ protected:
         }
     }
 
-    std::unique_ptr<shell::FAAlias> makeWindow() {
-        return std::make_unique<shell::FAAlias>(appDir(), [this](const QString& ownFile) {
+    std::unique_ptr<shell::MainWindow> makeWindow() {
+        return std::make_unique<shell::MainWindow>(appDir(), [this](const QString& ownFile) {
             const QString name =
                 ownFile.isEmpty() ? QStringLiteral("effects") : ownFile.section('/', -1);
             auto player = std::make_unique<RecordingPlayer>(played, name);

@@ -1,4 +1,4 @@
-#include "shell/full.h"
+#include "shell/game_over_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -23,45 +23,45 @@ Picture* hiddenPicture(const char* name, const char* art, QRect geometry, QWidge
 GameOverDialog::GameOverDialog() {
     dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
                        QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
-    iegal = hiddenPicture("iegal", "result_draw", QRect(70, 64, 193, 49), this);
-    igreen = hiddenPicture("igreen", "result_green", QRect(40, 64, 257, 49), this);
-    ired = hiddenPicture("ired", "result_red", QRect(48, 64, 233, 49), this);
-    iyouWin = hiddenPicture("iyouWin", "result_you_win", QRect(48, 67, 249, 65), this);
-    ILost = hiddenPicture("ILost", "result_you_lost", QRect(40, 69, 241, 57), this);
+    drawPicture = hiddenPicture("drawPicture", "result_draw", QRect(70, 64, 193, 49), this);
+    greenWinsPicture = hiddenPicture("greenWinsPicture", "result_green", QRect(40, 64, 257, 49), this);
+    redWinsPicture = hiddenPicture("redWinsPicture", "result_red", QRect(48, 64, 233, 49), this);
+    youWinPicture = hiddenPicture("youWinPicture", "result_you_win", QRect(48, 67, 249, 65), this);
+    youLostPicture = hiddenPicture("youLostPicture", "result_you_lost", QRect(40, 69, 241, 57), this);
 
     const QColor silver(192, 192, 192);
-    Lyou =
+    congratulationsLabel =
         named(makeLabel(QStringLiteral("Congratulation !"), QRect(93, 28, 200, 36), silver, this),
-              "Lyou");
-    Lyou->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27));
-    Lyou->hide();
-    lSorry = named(makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this),
-                   "lSorry");
-    lSorry->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
-    lSorry->hide();
+              "congratulationsLabel");
+    congratulationsLabel->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27));
+    congratulationsLabel->hide();
+    sorryLabel = named(makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this),
+                   "sorryLabel");
+    sorryLabel->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
+    sorryLabel->hide();
 
-    Image2 =
-        makePicture("Image2", "button_ok", QRect(132, 145, 73, 20), Picture::Kind::Button, this);
-    connect(Image2, &Picture::clicked, this, &GameOverDialog::closeChosen);
+    okButton =
+        makePicture("okButton", "button_ok", QRect(132, 145, 73, 20), Picture::Kind::Button, this);
+    connect(okButton, &Picture::clicked, this, &GameOverDialog::closeChosen);
 }
 
 void GameOverDialog::showResult(match::MatchResult result) {
     m_shown = result;
     switch (result) {
         case match::MatchResult::Draw:
-            iegal->show();
+            drawPicture->show();
             break;
         case match::MatchResult::GreenWins:
-            igreen->show();
+            greenWinsPicture->show();
             break;
         case match::MatchResult::YouWin:
-            iyouWin->show();
+            youWinPicture->show();
             break;
         case match::MatchResult::RedWins:
-            ired->show();
+            redWinsPicture->show();
             break;
         case match::MatchResult::YouLost:
-            ILost->show();
+            youLostPicture->show();
             break;
         case match::MatchResult::None:
             break;
@@ -69,8 +69,8 @@ void GameOverDialog::showResult(match::MatchResult result) {
 }
 
 void GameOverDialog::clearResult() {
-    FormDeactivate();
-    for (QWidget* picture : std::initializer_list<QWidget*>{ired, igreen, iegal}) {
+    onDeactivated();
+    for (QWidget* picture : std::initializer_list<QWidget*>{redWinsPicture, greenWinsPicture, drawPicture}) {
         picture->hide();
     }
     m_shown = match::MatchResult::None;
@@ -78,8 +78,8 @@ void GameOverDialog::clearResult() {
 
 // Losing activation (the player switched to another program) hides the
 // result of a match against the computer and its label.
-void GameOverDialog::FormDeactivate() {
-    for (QWidget* w : std::initializer_list<QWidget*>{lSorry, Lyou, iyouWin, ILost}) {
+void GameOverDialog::onDeactivated() {
+    for (QWidget* w : std::initializer_list<QWidget*>{sorryLabel, congratulationsLabel, youWinPicture, youLostPicture}) {
         w->hide();
     }
     if (m_shown == match::MatchResult::YouWin || m_shown == match::MatchResult::YouLost) {
@@ -93,7 +93,7 @@ void GameOverDialog::changeEvent(QEvent* event) {
         if (isActiveWindow()) {
             emit activated();
         } else {
-            FormDeactivate();
+            onDeactivated();
         }
     }
 }
@@ -116,10 +116,10 @@ void GameOverDialog::keyPressEvent(QKeyEvent* event) {
 void GameOverDialog::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (m_shown == match::MatchResult::YouWin) {
-        Lyou->show();
+        congratulationsLabel->show();
     }
     if (m_shown == match::MatchResult::YouLost) {
-        lSorry->show();
+        sorryLabel->show();
     }
 }
 

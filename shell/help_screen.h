@@ -17,7 +17,7 @@ namespace shell {
 
 class Picture;
 
-// frmhelp: the help screen, a borderless black window of fixed text about the
+// m_helpScreen: the help screen, a borderless black window of fixed text about the
 // rules, this version and its makers, with a contact address. It slides in
 // from the right edge of the stage and out again when closed with "Ok" or
 // Enter, and keeps its title swinging and its headings changing colour on its
@@ -35,15 +35,15 @@ public:
     HelpScreen(match::Game& game, QWidget& mainWindow,
                std::function<QPoint(QPoint)> stageToGlobal, std::function<void()> changed);
 
-    // IHelpClick after its click sound: place the screen, disable the main
+    // onHelpClicked after its click sound: place the screen, disable the main
     // window, show.
     void open();
 
     // The 100 ms timer event; runs whether the screen shows or not.
-    void Timer1Timer();
+    void onTimerStep();
 
     // "Ok": slide out and close. A second click on the way out changes nothing.
-    void Image1Click();
+    void requestClose();
 
     const HelpMotion& motion() const { return m_motion; }
 
@@ -51,12 +51,12 @@ public:
     // ignored. Tests replace it so that no mail program starts.
     std::function<void(const QUrl&)> openMail;
 
-    QLabel* l1 = nullptr;       // the swinging title
-    QLabel* l2 = nullptr;       // "About game:"
-    QLabel* l10 = nullptr;      // "About this version (news):"
-    QLabel* l13 = nullptr;      // "About Me (Brevok):"
-    QLabel* Label18 = nullptr;  // the contact address
-    Picture* Image1 = nullptr;  // "Ok"
+    QLabel* titleLabel = nullptr;       // the swinging title
+    QLabel* gameHeading = nullptr;       // "About game:"
+    QLabel* newsHeading = nullptr;      // "About this version (news):"
+    QLabel* aboutHeading = nullptr;      // "About Me (Brevok):"
+    QLabel* contactLabel = nullptr;  // the contact address
+    Picture* okButton = nullptr;  // "Ok"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,9 +64,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormCreate();
+    void startUp();
     void buildControls();
-    void Label18Click();
+    void openContactAddress();
     void place();
 
     match::Game& m_game;
@@ -74,7 +74,7 @@ private:
     std::function<QPoint(QPoint)> m_stageToGlobal;
     std::function<void()> m_changed;
     HelpMotion m_motion;
-    QTimer Timer1;
+    QTimer m_timer;
 };
 
 }  // namespace shell

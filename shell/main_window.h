@@ -26,39 +26,39 @@ class StageView;
 // effect, the two dialogs and the help screen, and turns events into the
 // rules' verbs. After every event the controls are brought up to the screen
 // state.
-class FAAlias : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Runs the whole start-up; appDir is the program's folder with a trailing
     // separator. Tests give players that record instead of playing.
-    explicit FAAlias(const QString& appDir, const PlayerFactory& makePlayer = makeMediaPlayer,
+    explicit MainWindow(const QString& appDir, const PlayerFactory& makePlayer = makeMediaPlayer,
                      QWidget* parent = nullptr);
-    ~FAAlias() override;
+    ~MainWindow() override;
 
     // Shows the window over the whole screen.
     void showFullScreenLayout();
 
-    // The frame tick, run every 44 ms by Timer1.
-    void Timer1Timer();
+    // The frame tick, run every 44 ms by m_frameTimer.
+    void onFrameTick();
 
     // Esc or the quit cross: save the settings and close, at once or after
     // shrinking the window away.
-    void QuitGame();
+    void quitGame();
 
     // Start: a new match on the empty table.
-    void istartClick();
+    void onStartClicked();
     // Abort: pause the match and ask whether to give it up.
-    void IAbortClick();
+    void onAbortClicked();
     // Help: the help screen slides in over the disabled main window.
-    void IHelpClick();
+    void onHelpClicked();
 
     // For tests.
     match::Game& game() { return m_game; }
     bool closing() const { return m_closing; }
-    PauseDialog& pauseDialog() const { return *Frmkilep; }
-    GameOverDialog& gameOverDialog() const { return *frmfull; }
-    HelpScreen& helpScreen() const { return *frmhelp; }
+    PauseDialog& pauseDialog() const { return *m_pauseDialog; }
+    GameOverDialog& gameOverDialog() const { return *m_gameOverDialog; }
+    HelpScreen& helpScreen() const { return *m_helpScreen; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,13 +66,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void FormCreate();
+    void startUp();
     void connectEvents();
     void showScreen();
     void resumeMatch();
-    void AbortMatch();
-    void CloseGameOver();
-    void ShrinkWindow();
+    void abandonPausedMatch();
+    void closeGameOverDialog();
+    void shrinkWindow();
     QPoint stageToGlobal(QPoint stagePoint) const;
 
     QString m_appDir;
@@ -89,16 +89,16 @@ private:
     // Shows the stage scaled down, only on a screen smaller than the stage;
     // it then owns the stage's widgets, so it goes after all that use them.
     std::unique_ptr<StageView> m_stageView;
-    std::unique_ptr<GameOverDialog> frmfull;
-    std::unique_ptr<PauseDialog> Frmkilep;
+    std::unique_ptr<GameOverDialog> m_gameOverDialog;
+    std::unique_ptr<PauseDialog> m_pauseDialog;
     ScreenDisplay m_display;
     SettingsBinding m_settings;
     OptionControls m_options;
     Hover m_hover;
-    QTimer Timer1;
+    QTimer m_frameTimer;
     // Made after start-up, as the last window; it refers to the game and the
     // stage and goes first.
-    std::unique_ptr<HelpScreen> frmhelp;
+    std::unique_ptr<HelpScreen> m_helpScreen;
 };
 
 }  // namespace shell

@@ -1,4 +1,4 @@
-#include "shell/FAAlias.h"
+#include "shell/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,9 +13,9 @@
 #include "match/turn_controller.h"
 #include "shell/board_area.h"
 #include "shell/dialog_frame.h"
-#include "shell/full.h"
-#include "shell/help.h"
-#include "shell/kilep.h"
+#include "shell/game_over_dialog.h"
+#include "shell/help_screen.h"
+#include "shell/pause_dialog.h"
 #include "shell/media_files.h"
 #include "shell/panel_slides.h"
 #include "shell/picture.h"
@@ -30,15 +30,15 @@ constexpr int kEsc = 27;
 
 }  // namespace
 
-FAAlias::FAAlias(const QString& appDir, const PlayerFactory& makePlayer, QWidget* parent)
+MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayer, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_appDir(appDir),
       m_sound(appDir, makePlayer),
       m_game(m_display, m_sound, match::clockSeeds()),
       m_stage(this, m_game.canvas),
-      frmfull(std::make_unique<GameOverDialog>()),
-      Frmkilep(std::make_unique<PauseDialog>()),
-      m_display(m_stage, *frmfull, *this),
+      m_gameOverDialog(std::make_unique<GameOverDialog>()),
+      m_pauseDialog(std::make_unique<PauseDialog>()),
+      m_display(m_stage, *m_gameOverDialog, *this),
       m_settings(m_game),
       m_options(m_game, m_stage, [this] { showScreen(); }),
       m_hover(m_stage, m_game.screen) {
@@ -51,21 +51,21 @@ FAAlias::FAAlias(const QString& appDir, const PlayerFactory& makePlayer, QWidget
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    FormCreate();
-    frmhelp = std::make_unique<HelpScreen>(
+    startUp();
+    m_helpScreen = std::make_unique<HelpScreen>(
         m_game, *this, [this](QPoint point) { return stageToGlobal(point); },
         [this] { showScreen(); });
     connectEvents();
 
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(kTickMilliseconds);
-    connect(&Timer1, &QTimer::timeout, this, &FAAlias::Timer1Timer);
-    Timer1.start();
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    m_frameTimer.setInterval(kTickMilliseconds);
+    connect(&m_frameTimer, &QTimer::timeout, this, &MainWindow::onFrameTick);
+    m_frameTimer.start();
 }
 
-FAAlias::~FAAlias() = default;
+MainWindow::~MainWindow() = default;
 
-void FAAlias::FormCreate() {
+void MainWindow::startUp() {
     match::MatchState& s = m_game.state;
     s.redStartsNext = false;
     s.matchRunning = false;
@@ -75,35 +75,35 @@ void FAAlias::FormCreate() {
     m_settings.load(m_appDir);
     match::fitBoardArea(m_game);
     m_game.settings.tableDirty = true;
-    match::Alap(m_game);
+    match::resetForNewMatch(m_game);
     showScreen();
 }
 
-void FAAlias::connectEvents() {
+void MainWindow::connectEvents() {
     m_sound.onMusicEnded([this] { match::matchMusicEnded(m_game); },
                          [this] { match::optionsMusicEnded(m_game); });
-    connect(m_stage.Image1, &Picture::clicked, this, &FAAlias::QuitGame);
-    connect(m_stage.istart, &Picture::clicked, this, &FAAlias::istartClick);
-    connect(m_stage.IAbort, &Picture::clicked, this, &FAAlias::IAbortClick);
-    connect(m_stage.IHelp, &Picture::clicked, this, &FAAlias::IHelpClick);
-    m_stage.Box->onMouseDown = [this](int x, int y) {
-        match::BoxMouseDown(m_game, x, y);
+    connect(m_stage.quitButton, &Picture::clicked, this, &MainWindow::quitGame);
+    connect(m_stage.startButton, &Picture::clicked, this, &MainWindow::onStartClicked);
+    connect(m_stage.abortButton, &Picture::clicked, this, &MainWindow::onAbortClicked);
+    connect(m_stage.helpButton, &Picture::clicked, this, &MainWindow::onHelpClicked);
+    m_stage.boardArea->onMouseDown = [this](int x, int y) {
+        match::boardClicked(m_game, x, y);
         showScreen();
     };
-    connect(Frmkilep.get(), &PauseDialog::activated, this, [this] { match::pauseShown(m_game); });
-    connect(Frmkilep.get(), &PauseDialog::resumeChosen, this, &FAAlias::resumeMatch);
-    connect(Frmkilep.get(), &PauseDialog::abandonChosen, this, &FAAlias::AbortMatch);
-    connect(frmfull.get(), &GameOverDialog::activated, this,
+    connect(m_pauseDialog.get(), &PauseDialog::activated, this, [this] { match::pauseShown(m_game); });
+    connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this, &MainWindow::resumeMatch);
+    connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this, &MainWindow::abandonPausedMatch);
+    connect(m_gameOverDialog.get(), &GameOverDialog::activated, this,
             [this] { match::gameOverShown(m_game); });
-    connect(frmfull.get(), &GameOverDialog::closeChosen, this, &FAAlias::CloseGameOver);
+    connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this, &MainWindow::closeGameOverDialog);
 }
 
-void FAAlias::showScreen() {
+void MainWindow::showScreen() {
     m_display.showScreen(m_game);
     m_options.showChoices();
 }
 
-void FAAlias::showFullScreenLayout() {
+void MainWindow::showFullScreenLayout() {
     // Without a window manager showMaximized() keeps the laid-out size, so the
     // window takes the screen's geometry itself first. The stage stays where
     // it is put here, also while the window shrinks away on quitting.
@@ -121,24 +121,24 @@ void FAAlias::showFullScreenLayout() {
     setFocus();
 }
 
-void FAAlias::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whatever other window is open.
     QWidget::closeEvent(event);
     QCoreApplication::quit();
 }
 
-void FAAlias::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Keys typed into a check box, radio button or track bar stay there.
     QWidget* focused = m_stageView ? m_stageView->focusedControl() : focusWidget();
     if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QSlider*>(focused)) {
         return;
     }
     if (!event->text().isEmpty() && event->text().at(0).unicode() == kEsc) {
-        QuitGame();
+        quitGame();
     }
 }
 
-void FAAlias::mouseMoveEvent(QMouseEvent* event) {
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     // Only the background counts: movement over any control belongs to it.
     const QPoint at = event->position().toPoint();
     QWidget* under = m_stageView ? m_stageView->controlAt(at) : childAt(at);
@@ -147,47 +147,47 @@ void FAAlias::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-QPoint FAAlias::stageToGlobal(QPoint stagePoint) const {
+QPoint MainWindow::stageToGlobal(QPoint stagePoint) const {
     return m_stageView ? m_stageView->stageToGlobal(stagePoint)
                        : m_stage.area->mapToGlobal(stagePoint);
 }
 
-void FAAlias::istartClick() {
+void MainWindow::onStartClicked() {
     match::startMatch(m_game);
     showScreen();
 }
 
-void FAAlias::IAbortClick() {
-    showCentredOver(Frmkilep.get(), this);
+void MainWindow::onAbortClicked() {
+    showCentredOver(m_pauseDialog.get(), this);
     match::pauseMatch(m_game);
     showScreen();
 }
 
-void FAAlias::IHelpClick() {
-    match::Hang(m_game, match::Effect::Click);
-    frmhelp->open();
+void MainWindow::onHelpClicked() {
+    match::playEffect(m_game, match::Effect::Click);
+    m_helpScreen->open();
 }
 
-void FAAlias::resumeMatch() {
-    Frmkilep->hide();
+void MainWindow::resumeMatch() {
+    m_pauseDialog->hide();
     match::resumeMatch(m_game);
     showScreen();
 }
 
-void FAAlias::AbortMatch() {
-    Frmkilep->hide();
+void MainWindow::abandonPausedMatch() {
+    m_pauseDialog->hide();
     match::abandonMatch(m_game);
     showScreen();
 }
 
-void FAAlias::CloseGameOver() {
-    frmfull->hide();
-    frmfull->clearResult();
+void MainWindow::closeGameOverDialog() {
+    m_gameOverDialog->hide();
+    m_gameOverDialog->clearResult();
     match::closeGameOver(m_game);
     showScreen();
 }
 
-void FAAlias::QuitGame() {
+void MainWindow::quitGame() {
     match::releaseSoundForQuit(m_game);
     m_settings.save(m_appDir);
     if (!m_game.settings.animatedWindows) {
@@ -197,20 +197,20 @@ void FAAlias::QuitGame() {
     m_closing = true;
 }
 
-void FAAlias::Timer1Timer() {
+void MainWindow::onFrameTick() {
     SlidePositions positions = m_stage.slidePositions();
     const match::Screen& screen = m_game.screen;
-    SlidePanels(positions, {m_game.state.matchRunning, screen.mediaPanelOpen,
+    slidePanels(positions, {m_game.state.matchRunning, screen.mediaPanelOpen,
                             screen.optionsPanelOpen, m_game.settings.animatedWindows});
     m_stage.placeSlides(positions);
-    match::frameTick(m_game, positions.pallapotLeft < 610);
+    match::frameTick(m_game, positions.statusPanelLeft < 610);
     showScreen();
     if (m_closing) {
-        ShrinkWindow();
+        shrinkWindow();
     }
 }
 
-void FAAlias::ShrinkWindow() {
+void MainWindow::shrinkWindow() {
     // A maximised window would not take a smaller size from a window manager.
     if (windowState() & Qt::WindowMaximized) {
         setWindowState(windowState() & ~Qt::WindowMaximized);

@@ -10,7 +10,7 @@ namespace shell {
 
 class Picture;
 
-// frmfull: the game-over dialog. It shows one result picture; against the
+// m_gameOverDialog: the game-over dialog. It shows one result picture; against the
 // computer a label above it congratulates or consoles. "Ok" (or Enter, or the
 // window manager's close) closes it, and the main window gets the board ready
 // for the next match.
@@ -27,14 +27,14 @@ public:
     // Hides every picture and label, ready for the next game over.
     void clearResult();
 
-    Picture* iegal = nullptr;
-    Picture* igreen = nullptr;
-    Picture* ired = nullptr;
-    Picture* iyouWin = nullptr;
-    Picture* ILost = nullptr;
-    QLabel* Lyou = nullptr;
-    QLabel* lSorry = nullptr;
-    Picture* Image2 = nullptr;  // "Ok"
+    Picture* drawPicture = nullptr;
+    Picture* greenWinsPicture = nullptr;
+    Picture* redWinsPicture = nullptr;
+    Picture* youWinPicture = nullptr;
+    Picture* youLostPicture = nullptr;
+    QLabel* congratulationsLabel = nullptr;
+    QLabel* sorryLabel = nullptr;
+    Picture* okButton = nullptr;  // "Ok"
 
 signals:
     // FormActivate: the dialog became the active window.
@@ -48,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FormDeactivate();
+    void onDeactivated();
 
     // The result whose picture shows, if any; the label of a result against
     // the computer follows it at the next paint.

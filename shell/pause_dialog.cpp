@@ -1,4 +1,4 @@
-#include "shell/kilep.h"
+#include "shell/pause_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,12 +13,12 @@ PauseDialog::PauseDialog() {
     dressDialog(
         this, {QSize(408, 164), QRect(2, 3, 403, 25), QStringLiteral("Game paused.."),
                QPoint(10, 1), 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 402, 130)});
-    makePicture("Image3", "question_quit", QRect(16, 56, 385, 57), Picture::Kind::Plain, this);
-    Image2 =
-        makePicture("Image2", "button_yes", QRect(132, 128, 73, 20), Picture::Kind::Button, this);
-    IOk = makePicture("IOk", "button_no", QRect(225, 128, 73, 20), Picture::Kind::Button, this);
-    connect(Image2, &Picture::clicked, this, &PauseDialog::abandonChosen);
-    connect(IOk, &Picture::clicked, this, &PauseDialog::resumeChosen);
+    makePicture("question", "question_quit", QRect(16, 56, 385, 57), Picture::Kind::Plain, this);
+    yesButton =
+        makePicture("yesButton", "button_yes", QRect(132, 128, 73, 20), Picture::Kind::Button, this);
+    noButton = makePicture("noButton", "button_no", QRect(225, 128, 73, 20), Picture::Kind::Button, this);
+    connect(yesButton, &Picture::clicked, this, &PauseDialog::abandonChosen);
+    connect(noButton, &Picture::clicked, this, &PauseDialog::resumeChosen);
 }
 
 void PauseDialog::changeEvent(QEvent* event) {

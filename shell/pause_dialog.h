@@ -6,7 +6,7 @@ namespace shell {
 
 class Picture;
 
-// Frmkilep: the pause dialog, opened by Abort during a match. "Yes" (or
+// m_pauseDialog: the pause dialog, opened by Abort during a match. "Yes" (or
 // Enter) abandons the match, "No" (or Esc, or the window manager's close)
 // resumes it. The main window does the work; this window only reports what
 // the player chose.
@@ -16,8 +16,8 @@ class PauseDialog : public QWidget {
 public:
     PauseDialog();
 
-    Picture* Image2 = nullptr;  // "Yes"
-    Picture* IOk = nullptr;     // "No"
+    Picture* yesButton = nullptr;  // "Yes"
+    Picture* noButton = nullptr;     // "No"
 
 signals:
     // FormActivate: the dialog became the active window.

@@ -1,4 +1,4 @@
-#include "shell/help.h"
+#include "shell/help_screen.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -124,16 +124,16 @@ HelpScreen::HelpScreen(match::Game& game, QWidget& mainWindow,
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     buildControls();
-    FormCreate();
+    startUp();
 
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setInterval(kTimerMilliseconds);
-    connect(&Timer1, &QTimer::timeout, this, &HelpScreen::Timer1Timer);
-    Timer1.start();
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(kTimerMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, &HelpScreen::onTimerStep);
+    m_timer.start();
 }
 
 void HelpScreen::buildControls() {
-    makePicture("Image2", "texture_water", QRect(2, 2, 551, 479), Picture::Kind::Plain, this);
+    makePicture("background", "texture_water", QRect(2, 2, 551, 479), Picture::Kind::Plain, this);
     // The water's light bands would swallow the red lines: a thin dark veil
     // keeps its look and lets every line read.
     auto* veil = new QWidget(this);
@@ -142,31 +142,31 @@ void HelpScreen::buildControls() {
     QPalette dim = veil->palette();
     dim.setColor(QPalette::Window, QColor(0, 0, 0, kVeilAlpha));
     veil->setPalette(dim);
-    l1 = textLabel("l1", {m_motion.titleLeft, HelpMotion::kTitleTop},
+    titleLabel = textLabel("titleLabel", {m_motion.titleLeft, HelpMotion::kTitleTop},
                    QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
                    pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
-    l2 = heading("l2", {16, 48}, "About game:", this);
-    l10 = heading("l10", {16, 211}, "About this version (news):", this);
-    l13 = heading("l13", {16, 344}, "About Me (Brevok):", this);
+    gameHeading = heading("gameHeading", {16, 48}, "About game:", this);
+    newsHeading = heading("newsHeading", {16, 211}, "About this version (news):", this);
+    aboutHeading = heading("aboutHeading", {16, 344}, "About Me (Brevok):", this);
     for (const Line& line : kLines) {
         textLabel(line.name, line.at, QLatin1String(line.text), line.colour, this);
     }
-    makePicture("Image3", "smiley", QRect(398, 182, 21, 19), Picture::Kind::Plain, this);
+    makePicture("smiley", "smiley", QRect(398, 182, 21, 19), Picture::Kind::Plain, this);
 
     QFont underlined = pixelFont(QStringLiteral("Arial"), kTextPixels);
     underlined.setUnderline(true);
-    Label18 = textLabel("Label18", {155, 384}, kContactAddress, kRed, this, underlined);
-    Label18->setCursor(Qt::PointingHandCursor);
-    Label18->installEventFilter(this);
+    contactLabel = textLabel("contactLabel", {155, 384}, kContactAddress, kRed, this, underlined);
+    contactLabel->setCursor(Qt::PointingHandCursor);
+    contactLabel->installEventFilter(this);
 
-    Image1 =
-        makePicture("Image1", "button_ok", QRect(232, 456, 73, 21), Picture::Kind::Button, this);
-    connect(Image1, &Picture::clicked, this, &HelpScreen::Image1Click);
+    okButton =
+        makePicture("okButton", "button_ok", QRect(232, 456, 73, 21), Picture::Kind::Button, this);
+    connect(okButton, &Picture::clicked, this, &HelpScreen::requestClose);
 }
 
-// FormCreate: the screen starts hidden and at rest, the title about to swing
+// startUp: the screen starts hidden and at rest, the title about to swing
 // left; the game's generator takes a fresh seed for the colour play.
-void HelpScreen::FormCreate() {
+void HelpScreen::startUp() {
     m_motion.helpClosing = false;
     m_game.random.reseed();
     m_motion.titleMovingLeft = true;
@@ -182,7 +182,7 @@ void HelpScreen::open() {
     activateWindow();
 }
 
-void HelpScreen::Timer1Timer() {
+void HelpScreen::onTimerStep() {
     const HelpStep step = helpTimerStep(m_motion, m_game.settings.animatedWindows, m_game.random);
     if (m_motion.shown) {
         place();
@@ -191,12 +191,12 @@ void HelpScreen::Timer1Timer() {
     // the same), but painted only while it can be seen: hidden, the labels'
     // palettes would be set ten times a second for nothing.
     if (isVisible()) {
-        setTextColour(l2, step.headings[0]);
-        setTextColour(l10, step.headings[1]);
-        setTextColour(l13, step.headings[2]);
-        setTextColour(l1, step.title);
+        setTextColour(gameHeading, step.headings[0]);
+        setTextColour(newsHeading, step.headings[1]);
+        setTextColour(aboutHeading, step.headings[2]);
+        setTextColour(titleLabel, step.title);
     }
-    l1->move(m_motion.titleLeft, HelpMotion::kTitleTop);
+    titleLabel->move(m_motion.titleLeft, HelpMotion::kTitleTop);
     if (step.closed) {
         m_game.screen.mainWindowEnabled = true;
         hide();
@@ -206,11 +206,11 @@ void HelpScreen::Timer1Timer() {
     }
 }
 
-void HelpScreen::Image1Click() {
+void HelpScreen::requestClose() {
     m_motion.helpClosing = true;
 }
 
-void HelpScreen::Label18Click() {
+void HelpScreen::openContactAddress() {
     openMail(QUrl(QStringLiteral("mailto:") + kContactAddress));
 }
 
@@ -231,15 +231,15 @@ void HelpScreen::place() {
 // out and the main window is never left disabled.
 void HelpScreen::closeEvent(QCloseEvent* event) {
     event->ignore();
-    Image1Click();
+    requestClose();
 }
 
 bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label18 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == contactLabel && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton &&
-            Label18->rect().contains(release->position().toPoint())) {
-            Label18Click();
+            contactLabel->rect().contains(release->position().toPoint())) {
+            openContactAddress();
         }
         return true;
     }
@@ -249,7 +249,7 @@ bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {
 // FormKeyDown: Enter closes; every other key does nothing.
 void HelpScreen::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event->key())) {
-        Image1Click();
+        requestClose();
     }
 }
 

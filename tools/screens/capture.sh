@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Screenshots of the real program in eight states, for checking that a change
+# meant to leave the look alone moves no pixel: run it on the program before
+# and after, then compare.sh on the two folders.
+# Usage: capture.sh PROGRAM OUTDIR (runs itself on a private X server).
+#
+# Every shot is taken only once two screenshots in a row are the same, and
+# the run is made repeatable: no animated windows, no random ball colours, no
+# clock, sound and music off (no media files are copied either), the mouse
+# parked on the bare background before each shot.
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 PROGRAM OUTDIR" >&2; exit 2; }
+if [ -z "${E2E_INSIDE:-}" ]; then
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
+fi
+. "$(dirname "$0")/../../tests/e2e/lib.sh"
+
+OUT=$(realpath -m "$2") && mkdir -p "$OUT"
+e2e_setup "$1"
+mkdir -p "$WORK/Data"
+# Two players, 5 x 5, untimed, no sound or music, plain colours, no
+# animation, Default table.
+printf '10000000\r\n' >"$WORK/Data/quellinor.cfg"
+
+# Left of the logo, below every dialog and panel: no hover look changes here.
+park() { xdotool mousemove 600 580; }
+click() { xdotool mousemove "$1" "$2" click 1; }
+GREEN=99,255,99    # a plain green ball's highlight
+BOARD=50,0,70      # an empty cell
+wait_cell() {  # x y colour what
+    local at
+    read -r -a at <<<"$(centre "$1" "$2")"
+    e2e_wait_pixel "${at[0]}" "${at[1]}" "$3" "$4"
+}
+
+# Does "$@" and waits for the screen to show that something happened. Where
+# a change comes in steps the caller waits for its last step, then settles.
+changed() { ! cmp -s "$WORK/shot.ppm" "$WORK/before.ppm"; }
+act() {
+    e2e_shot && cp "$WORK/shot.ppm" "$WORK/before.ppm"
+    "$@"
+    e2e_wait "the screen to change after: $*" changed
+}
+settle() { park && e2e_wait_still "$1"; }  # leaves the still screenshot
+
+# The last (still) screenshot, without the date chunks ImageMagick would add,
+# so that equal screens also give equal files.
+keep() { convert "$WORK/shot.ppm" -define png:exclude-chunks=date,time "$OUT/$1"; }
+
+# The help screen never rests: every 100 ms its title moves 5 px along its
+# row and changes grey, and its three headings take colours from a generator
+# seeded by the clock. Those four labels are painted black, in the saved shot
+# and in the shots that wait for the rest to be still. The help window's
+# corner stands at stage (140, 59), here the screen point; inside it the
+# title's top is 16 and its left runs from 105 to 225, the headings stand at
+# (16, 48), (16, 211) and (16, 344). Each rectangle starts at its label's top,
+# a few pixels left of it, and ends a few pixels past the last pixels of its
+# text seen to change over two swings of the title (x 567, y 94 for the
+# title; x 228, 304 and 266, y 121, 284 and 417 for the headings), clear of
+# the lines of text around it.
+HELP_MASK=(
+    -draw 'rectangle 240,75 575,100'   # title, "Welcome to ..."
+    -draw 'rectangle 152,107 232,124'  # "About game:"
+    -draw 'rectangle 152,270 308,287'  # "About this version (news):"
+    -draw 'rectangle 152,403 270,420'  # "About Me (...):"
+)
+mask_help() { convert "$WORK/shot.ppm" -fill black "${HELP_MASK[@]}" "$WORK/shot.ppm"; }
+help_still() { mask_help && screen_still; }
+
+e2e_start
+e2e_wait_pixel 48 42 $BOARD "the table's first drawing"
+settle "the start screen"
+keep start.png
+
+act click 687 109  # Options
+settle "the options panel"
+keep options.png
+act click 729 422  # More
+settle "the more-options panel"
+keep more_options.png
+act click 693 422  # the more-options panel's OK
+settle "the options panel again"
+act click 657 422  # the options panel's OK
+settle "Start to come back"
+
+act click 687 471  # Help
+park
+rm -f "$WORK/previous.ppm"
+e2e_wait "the help screen to settle, its moving labels masked" help_still
+keep help.png
+click 408 525  # the help screen's OK
+wait_cell 4 3 $BOARD "the help screen to close"
+settle "the start screen after help"
+
+act click 687 61  # Start
+wait_cell 1 1 $GREEN "green's opening ball"
+settle "the status panel"
+keep match_started.png
+
+# A match played to its end: green copies (1, 1) to (1, 2); red jumps from
+# (5, 1) to (3, 3); green jumps from (1, 2) to (2, 4), next to both red
+# balls, which turn green, and red is gone. The pause comes after green's
+# first move.
+act click_cell 1 1
+settle "green's pick"
+act click_cell 1 2
+wait_cell 1 2 $GREEN "green's copy"
+settle "green's copy"
+keep after_move.png
+
+act click 687 61  # Abort: the pause dialog
+wait_cell 1 1 $BOARD "the balls hidden behind the pause dialog"
+settle "the pause dialog"
+keep pause_dialog.png
+xdotool mousemove 400 300 key Escape  # No: the match goes on
+wait_cell 1 1 $GREEN "the balls back"
+settle "the match again"
+
+for cell in "5 1" "3 3" "1 2" "2 4"; do
+    read -r x y <<<"$cell"
+    act click_cell "$x" "$y"
+    settle "the click on cell ($x, $y)"
+done
+e2e_wait_pixel 232 300 "0,0,255" "the game-over dialog's blue edge"
+settle "the game-over dialog"
+keep game_over.png
+e2e_finish
+echo "eight screenshots in $OUT"
