@@ -4,7 +4,7 @@ namespace match {
 
 struct Game;
 
-// DrawGreenBall / DrawRedBall: draw the ball of cell (x, y) into the board
+// Draw the ball of cell (x, y) into the board
 // picture with a fresh tint from the game's random generator. The number is
 // drawn even with random colours off, so that the sequence of draws does not
 // depend on the setting.

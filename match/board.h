@@ -27,10 +27,10 @@ public:
     // Blocks the whole grid, then empties the table 1 ... tableSize.
     void reset(int tableSize);
 
-    // CellAt: the code of a cell (1, 2 or 5), 0 for anything else.
+    // The code of a cell (1, 2 or 5), 0 for anything else.
     Cell cellAt(int x, int y) const;
 
-    // HasRoom: whether any cell within two steps of (x, y), knight-like offsets
+    // Whether any cell within two steps of (x, y), knight-like offsets
     // included, is empty: exactly the cells a move from (x, y) may reach.
     bool hasRoom(int x, int y) const;
 

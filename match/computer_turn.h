@@ -4,7 +4,7 @@ namespace match {
 
 struct Game;
 
-// startRequestedComputerMove: when a computer move is requested, choose it and set
+// When a computer move is requested, choose it and set
 // it under way: the marker starts on the source cell, and a jump's ball
 // leaves its source at once. "Hard" chooses through the game's thinker: the
 // first request starts its search and the ticks that follow look whether
@@ -14,7 +14,7 @@ struct Game;
 // the request is dropped.
 void startRequestedComputerMove(Game& game);
 
-// advanceComputerMove: one step of the marker frame towards the target, 0.2
+// One step of the marker frame towards the target, 0.2
 // of a cell per tick towards smaller columns and rows and 0.15 towards larger
 // ones, and on arrival the move itself: the red ball placed, the green
 // neighbours converted. When green cannot move the computer keeps the turn

@@ -22,7 +22,7 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    // PresentBoard: copy the board picture onto the board area.
+    // Copy the board picture onto the board area.
     virtual void presentBoard() = 0;
 
     // Move the caption picture of one table style and show or hide it.

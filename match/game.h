@@ -4,15 +4,15 @@
 #include <memory>
 #include <utility>
 
-#include "match/background_thinker.h"
-
 #include "match/board.h"
 #include "match/frontend.h"
 #include "match/match_state.h"
-#include "match/options.h"
+#include "match/help_motion.h"
+#include "match/panel_choices.h"
 #include "match/random.h"
 #include "match/screen.h"
 #include "match/settings.h"
+#include "match/thinker.h"
 #include "render/canvas.h"
 
 namespace match {
@@ -22,8 +22,10 @@ namespace match {
 // generator, with the shell's outlets. The shell creates one and passes it
 // by reference; a test makes as many as it likes. There are no globals.
 struct Game {
-    Game(Display& display, Audio& audio, SeedSource seeds)
-        : random(std::move(seeds)), display(display), audio(audio) {}
+    // The program hands in the thinker that searches on a thread of its own;
+    // tests hand in one that answers at once.
+    Game(Display& display, Audio& audio, SeedSource seeds, std::unique_ptr<Thinker> thinker)
+        : random(std::move(seeds)), thinker(std::move(thinker)), display(display), audio(audio) {}
 
     Board board;
     Settings settings;
@@ -31,9 +33,10 @@ struct Game {
     Screen screen;
     PanelChoices panels;
     render::Canvas canvas;
+    HelpMotion help;
     Random random;
-    // The "Hard" computer's search; tests put in one that answers at once.
-    std::unique_ptr<Thinker> thinker = std::make_unique<BackgroundThinker>();
+    // The "Hard" computer's search.
+    std::unique_ptr<Thinker> thinker;
 
     // A media file was missing at start-up: no sound or music for the run.
     bool mediaMissing = false;
@@ -46,14 +49,6 @@ struct Game {
     Display& display;
     Audio& audio;
 };
-
-// Gives the board area the side 80 x tableSize + 1, height first as the
-// layout does.
-void fitBoardArea(Game& game);
-
-// resetForNewMatch: reset the board and the match state for a new match on an empty
-// table. Draws the empty table first when tableDirty is set.
-void resetForNewMatch(Game& game);
 
 // Every verb of the rules ends with this: in debug builds a broken ring or an
 // unknown cell code stops the program where it happened.

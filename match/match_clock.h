@@ -6,16 +6,16 @@ namespace match {
 
 struct Game;
 
-// timeBarMoved: the time limit of each position of the time track bar, 0 ... 5:
+// The time limit of each position of the time track bar, 0 ... 5:
 // no limit, 1, 3, 5, 7 or 10 minutes.
 std::uint8_t timeSettingAt(int position);
 
-// startMatchClock: the clock set from the time setting for a new match, shown
+// The clock set from the time setting for a new match, shown
 // as "MM" and "00", or "--" and "--" for an untimed match; a clock that ran
 // out last time is cleared.
 void startMatchClock(Game& game);
 
-// tickMatchClock: 0.13 s off the clock on every tick that the match is really
+// 0.13 s off the clock on every tick that the match is really
 // played: the status panel has come to rest, the match is timed, no dialog is
 // up, the match is not over and the board has been clicked since the reset.
 // On running out it sets timeOut, which ends the match at the next tick.

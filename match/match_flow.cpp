@@ -1,6 +1,7 @@
 #include "match/match_flow.h"
 
 #include "match/game.h"
+#include "match/reset.h"
 #include "match/sound.h"
 #include "match/table_drawing.h"
 #include "match/turn_controller.h"

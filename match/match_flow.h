@@ -8,7 +8,7 @@ struct Game;
 // hides the dialogs; these are the rules' steps, each leaving the screen
 // state for the shell to show.
 
-// onAbortClicked: the main window takes no input while the pause dialog is up,
+// The main window takes no input while the pause dialog is up,
 // and the turn goes back by the pause rule.
 void pauseMatch(Game& game);
 

@@ -4,7 +4,7 @@ namespace match {
 
 struct Game;
 
-// onStartClicked: the start of a match. The click sound, the opening balls in
+// The start of a match. The click sound, the opening balls in
 // the corners, the first mover (the colours take turns from one match to the
 // next), the points, Abort in the place of Start, the match clock, the holes
 // of the Holed table, and the match music from its beginning.

@@ -14,14 +14,14 @@ enum class MoveKind { None, Copy, Jump };
 // is the caller's test.
 MoveKind moveReach(int sx, int sy, int tx, int ty);
 
-// PlaceGreen / PlaceRed: store the ball and draw it into the picture at once.
+// Store the ball and draw it into the picture at once.
 void placeGreen(Game& game, int x, int y);
 void placeRed(Game& game, int x, int y);
 
-// SetCell: store colour (Green or Red) and draw it.
+// Store colour (Green or Red) and draw it.
 void setCell(Game& game, Cell colour, int x, int y);
 
-// ConvertAround: every ball of the opponent's colour among the eight
+// Every ball of the opponent's colour among the eight
 // neighbours of (x, y) turns to colour and is drawn. One step only: a
 // converted ball converts nothing further.
 void convertAround(Game& game, Cell colour, int x, int y);

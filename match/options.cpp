@@ -2,6 +2,7 @@
 
 #include "match/game.h"
 #include "match/match_clock.h"
+#include "match/reset.h"
 #include "match/sound.h"
 #include "match/table_drawing.h"
 
@@ -67,6 +68,38 @@ void choosePlayers(Game& game, bool onePlayer) {
     p.onePlayerTicked = onePlayer;
     p.twoPlayersTicked = !onePlayer;
     p.strengthShown = onePlayer;
+}
+
+void chooseStrength(Game& game, GameMode strength) {
+    game.panels.strength = strength;
+}
+
+void chooseTableStyle(Game& game, TableStyle style) {
+    game.settings.tableStyle = style;
+}
+
+void tickSound(Game& game, bool ticked) {
+    game.settings.sound = ticked;
+}
+
+void tickMusic(Game& game, bool ticked) {
+    game.settings.music = ticked;
+}
+
+void tickMediaSound(Game& game, bool ticked) {
+    game.panels.mediaSoundTicked = ticked;
+}
+
+void tickMediaMusic(Game& game, bool ticked) {
+    game.panels.mediaMusicTicked = ticked;
+}
+
+void tickVariedColours(Game& game, bool ticked) {
+    game.panels.variedColoursTicked = ticked;
+}
+
+void tickAnimatedWindows(Game& game, bool ticked) {
+    game.panels.animatedTicked = ticked;
 }
 
 void openOptions(Game& game) {

@@ -1,3 +1,5 @@
+#include "match/reset.h"
+
 #include "match/game.h"
 #include "match/sound.h"
 #include "match/table_drawing.h"

@@ -9,7 +9,7 @@ struct Game;
 // "00", "07", "10", "49": a count as at least two digits.
 std::string pointsCaption(int count);
 
-// updateScore: counts the balls, shows the points and, while the Abort button
+// Counts the balls, shows the points and, while the Abort button
 // shows and no dialog is up, ends the match when the table is full (holes
 // count as full), a colour has no ball left or the clock has run out: the
 // game-over dialog shows the result and the main window takes no more input.
@@ -18,7 +18,7 @@ std::string pointsCaption(int count);
 // turn picture up to date.
 void updateScore(Game& game);
 
-// updateStoppedSides: a colour none of whose balls has an empty cell within
+// A colour none of whose balls has an empty cell within
 // two steps is stopped; its notice shows and the other colour's turn picture.
 // Each stop is announced with a sound once, until a click finds the colour
 // free again.

@@ -11,17 +11,17 @@ struct Game;
 bool soundOn(const Game& game);
 bool musicOn(const Game& game);
 
-// playEffect: play a sound effect if sound is on.
+// Play a sound effect if sound is on.
 void playEffect(Game& game, Effect effect);
 
-// startMatchMusic: the match music from its beginning, if music is on.
+// The match music from its beginning, if music is on.
 void startMatchMusic(Game& game);
 
-// mpNotify: the match music ran to its end; it starts again from the
+// The match music ran to its end; it starts again from the
 // beginning while music is on and the options panel is closed.
 void matchMusicEnded(Game& game);
 
-// mp2Notify: the options music ran to its end; it loops while the options
+// The options music ran to its end; it loops while the options
 // panel is open and music is on, and falls silent once the panel closed.
 void optionsMusicEnded(Game& game);
 

@@ -18,7 +18,7 @@ LabelPlace styleCaptionPlace(TableStyle style, int boardAreaWidth, int boardArea
 // every ball hidden), or every ball and hole of the board over the picture.
 enum class TableDrawing { Bare = 0, Position = 1 };
 
-// drawTable: draw the table and show it.
+// Draw the table and show it.
 void drawTable(Game& game, TableDrawing drawing);
 
 }  // namespace match

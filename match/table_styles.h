@@ -4,12 +4,12 @@ namespace match {
 
 struct Game;
 
-// cutHoles: the Holed table's holes, cut at the start of a match: one random
+// The Holed table's holes, cut at the start of a match: one random
 // cell of every row made blocked, never a corner (the opening balls stand
 // there), drawn black with 100 light speckles, then shown.
 void cutHoles(Game& game);
 
-// mysticWipeTick: the Mystic table's wipe. Every tick of real play (a match
+// The Mystic table's wipe. Every tick of real play (a match
 // running, the board touched, not over, no dialog up, the Mystic style) adds
 // 0.1 to the accumulator; past 10, on the 101st such tick, one random cell is
 // wiped empty, whatever it held, and shown.

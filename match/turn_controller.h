@@ -4,7 +4,7 @@ namespace match {
 
 struct Game;
 
-// boardClicked: one mouse-down on the board area at pixel (X, Y), any button.
+// One mouse-down on the board area at pixel (X, Y), any button.
 // Every human move takes two clicks: the first picks one of the mover's balls
 // (a frame is drawn around it), the second names an empty cell one step away
 // (a copy) or two steps away (a jump); a click on the picked ball takes the

@@ -8,7 +8,7 @@
 namespace render {
 
 // The off-screen board picture and its one-pixel pen. Everything on the board
-// is drawn with Line, but for the balls, which are copied row by row from
+// is drawn with drawLine, but for the balls, which are copied row by row from
 // pictures made in advance; nothing here touches the screen.
 //
 // Cell (x, y), both counted from 1, spans pixels 80(x - 1) ... 80x in each
@@ -21,7 +21,7 @@ public:
 
     Canvas();
 
-    // setPen: sets the pen colour used by Line.
+    // Sets the pen colour used by drawLine.
     void setPen(Rgb colour) { m_pen = colour.pixel(); }
 
     // Paints from (x1, y1) towards (x2, y2): the start pixel is painted, the end

@@ -8,7 +8,7 @@
 
 namespace shell {
 
-// Box: the board area. Shows the top-left part of the board picture that fits
+// The board area. Shows the top-left part of the board picture that fits
 // its size, pixel for pixel, and reports mouse-downs in picture coordinates.
 class BoardArea : public QWidget {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     // Called with the pixel under the pointer on every mouse-down, any button.
     std::function<void(int x, int y)> onMouseDown;
 
-    // PresentBoard: show the picture as it stands at the next paint, which
+    // Show the picture as it stands at the next paint, which
     // comes once the current event has been handled.
     void present();
 

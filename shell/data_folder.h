@@ -15,7 +15,7 @@ QString programFolder();
 // that do not exist yet keep the spelling given.
 QString resolvePath(const QString& appDir, const QString& relative);
 
-// FileReadable: whether the file can be opened for reading.
+// Whether the file can be opened for reading.
 bool fileReadable(const QString& path);
 
 }  // namespace shell

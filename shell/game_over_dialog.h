@@ -10,7 +10,7 @@ namespace shell {
 
 class Picture;
 
-// m_gameOverDialog: the game-over dialog. It shows one result picture; against the
+// The game-over dialog. It shows one result picture; against the
 // computer a label above it congratulates or consoles. "Ok" (or Enter, or the
 // window manager's close) closes it, and the main window gets the board ready
 // for the next match.
@@ -37,7 +37,7 @@ public:
     Picture* okButton = nullptr;  // "Ok"
 
 signals:
-    // FormActivate: the dialog became the active window.
+    // The dialog became the active window.
     void activated();
     void closeChosen();
 

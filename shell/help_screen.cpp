@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "match/game.h"
+#include "match/help_screen.h"
 #include "shell/controls.h"
 #include "shell/picture.h"
 
@@ -38,47 +39,47 @@ struct Line {
 // The fixed lines of text, in the order they are read. Three of them keep a
 // trailing space, as they always have.
 const Line kLines[] = {
-    {"l3", {24, 71}, "Move your ball with the mouse on the table (in 2*2 environment).", kRed},
-    {"Label7",
+    {"rulesLine1", {24, 71}, "Move your ball with the mouse on the table (in 2*2 environment).", kRed},
+    {"rulesLine2",
      {24, 88},
      "If you move only in 1*1 environment then your ball is copied, if the step is bigger ",
      kLime},
-    {"Label8", {24, 104}, "then your ball is moved.", kRed},
-    {"l4",
+    {"rulesLine3", {24, 104}, "then your ball is moved.", kRed},
+    {"rulesLine4",
      {24, 120},
      "When you move to a position next to a ball, the ball's colour change into your colour.",
      kLime},
-    {"l6",
+    {"rulesLine5",
      {24, 136},
      "If you can't move in 2*2 environment (\"Red or Green stopped\") then the another player ",
      kRed},
-    {"l7",
+    {"rulesLine6",
      {24, 152},
      "step until this situation is not change or come into being the follow :",
      kLime},
-    {"l8",
+    {"rulesLine7",
      {24, 168},
      "If the table is full or \"Time Out\" (in Clock mode) the game is over and:",
      kRed},
-    {"l9", {24, 184}, "Then if your points are more than the another player's, YOU win!!", kLime},
-    {"l11", {24, 234}, "- One player mode (with computer)", kRed},
-    {"l12", {24, 251}, "- Game with Time (in minutes)", kLime},
-    {"Label6", {24, 268}, "- Different table styles", kRed},
-    {"Label3", {24, 284}, "- Attractive graphics", kLime},
-    {"Label4",
+    {"rulesLine8", {24, 184}, "Then if your points are more than the another player's, YOU win!!", kLime},
+    {"newsLine1", {24, 234}, "- One player mode (with computer)", kRed},
+    {"newsLine2", {24, 251}, "- Game with Time (in minutes)", kLime},
+    {"newsLine3", {24, 268}, "- Different table styles", kRed},
+    {"newsLine4", {24, 284}, "- Attractive graphics", kLime},
+    {"newsLine5",
      {24, 300},
      "- Forbid animator windows possibility and permissible \"Balls in Random-colors\" mode",
      kRed},
-    {"Label5", {24, 316}, "- The settings stay after quit ", kLime},
-    {"l14",
+    {"newsLine6", {24, 316}, "- The settings stay after quit ", kLime},
+    {"aboutLine1",
      {24, 368},
      "This is Quellinor, made by its own small team: ideas are welcome from anywhere,",
      kLime},
-    {"l15", {24, 384}, "please drop me a line:", kRed},
-    {"Label1", {324, 384}, "(To write: Click and exit from the game)", kRed},
-    {"l16", {24, 400}, "I hope you enjoy my work.", kLime},
-    {"l17", {215, 417}, "Have a good time!!!", kRed},
-    {"Label2", {251, 434}, "Bye !", kLime},
+    {"aboutLine2", {24, 384}, "please drop me a line:", kRed},
+    {"aboutLine3", {324, 384}, "(To write: Click and exit from the game)", kRed},
+    {"aboutLine4", {24, 400}, "I hope you enjoy my work.", kLime},
+    {"aboutLine5", {215, 417}, "Have a good time!!!", kRed},
+    {"aboutLine6", {251, 434}, "Bye !", kLime},
 };
 
 // A transparent label as wide as its text, in Arial unless told otherwise.
@@ -109,13 +110,13 @@ bool isEnter(int key) {
 
 }  // namespace
 
-HelpScreen::HelpScreen(match::Game& game, QWidget& mainWindow,
-                       std::function<QPoint(QPoint)> stageToGlobal, std::function<void()> changed)
+HelpScreen::HelpScreen(const match::Game& game, QWidget& mainWindow,
+                       std::function<QPoint(QPoint)> stageToGlobal, RunVerb run)
     : openMail([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       m_game(game),
       m_mainWindow(mainWindow),
       m_stageToGlobal(std::move(stageToGlobal)),
-      m_changed(std::move(changed)) {
+      m_run(std::move(run)) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // A fixed size in pixels: the layout of the text depends on it.
     setFixedSize(556, 484);
@@ -124,7 +125,6 @@ HelpScreen::HelpScreen(match::Game& game, QWidget& mainWindow,
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     buildControls();
-    startUp();
 
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kTimerMilliseconds);
@@ -142,7 +142,7 @@ void HelpScreen::buildControls() {
     QPalette dim = veil->palette();
     dim.setColor(QPalette::Window, QColor(0, 0, 0, kVeilAlpha));
     veil->setPalette(dim);
-    titleLabel = textLabel("titleLabel", {m_motion.titleLeft, HelpMotion::kTitleTop},
+    titleLabel = textLabel("titleLabel", {m_game.help.titleLeft, match::HelpMotion::kTitleTop},
                    QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
                    pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
     gameHeading = heading("gameHeading", {16, 48}, "About game:", this);
@@ -164,27 +164,18 @@ void HelpScreen::buildControls() {
     connect(okButton, &Picture::clicked, this, &HelpScreen::requestClose);
 }
 
-// startUp: the screen starts hidden and at rest, the title about to swing
-// left; the game's generator takes a fresh seed for the colour play.
-void HelpScreen::startUp() {
-    m_motion.helpClosing = false;
-    m_game.random.reseed();
-    m_motion.titleMovingLeft = true;
-}
-
 void HelpScreen::open() {
-    openHelp(m_motion, m_game.settings.animatedWindows);
+    m_run(match::openHelpScreen);
     place();
-    m_game.screen.mainWindowEnabled = false;
-    m_changed();
     show();
     raise();
     activateWindow();
 }
 
 void HelpScreen::onTimerStep() {
-    const HelpStep step = helpTimerStep(m_motion, m_game.settings.animatedWindows, m_game.random);
-    if (m_motion.shown) {
+    match::HelpStep step;
+    m_run([&step](match::Game& game) { step = match::helpScreenTick(game); });
+    if (m_game.help.shown) {
         place();
     }
     // The colour play is worked out every step (so the game's random numbers run
@@ -196,18 +187,16 @@ void HelpScreen::onTimerStep() {
         setTextColour(aboutHeading, step.headings[2]);
         setTextColour(titleLabel, step.title);
     }
-    titleLabel->move(m_motion.titleLeft, HelpMotion::kTitleTop);
+    titleLabel->move(m_game.help.titleLeft, match::HelpMotion::kTitleTop);
     if (step.closed) {
-        m_game.screen.mainWindowEnabled = true;
         hide();
-        m_changed();
         // Keys such as Esc go to the main window again.
         m_mainWindow.activateWindow();
     }
 }
 
 void HelpScreen::requestClose() {
-    m_motion.helpClosing = true;
+    m_run(match::closeHelpScreen);
 }
 
 void HelpScreen::openContactAddress() {
@@ -221,10 +210,10 @@ void HelpScreen::openContactAddress() {
 // the screen, its Ok in reach.
 void HelpScreen::place() {
     const QRect screenArea = m_mainWindow.screen()->geometry();
-    const QPoint atRest = m_stageToGlobal(QPoint(HelpMotion::kInPlace, HelpMotion::kTop));
+    const QPoint atRest = m_stageToGlobal(QPoint(match::HelpMotion::kInPlace, match::HelpMotion::kTop));
     const QPoint beyondScreen(std::max(0, atRest.x() + width() - (screenArea.right() + 1)),
                               std::max(0, atRest.y() + height() - (screenArea.bottom() + 1)));
-    move(m_stageToGlobal(QPoint(m_motion.left, HelpMotion::kTop)) - beyondScreen);
+    move(m_stageToGlobal(QPoint(m_game.help.left, match::HelpMotion::kTop)) - beyondScreen);
 }
 
 // A window manager's close (Alt+F4) takes the way of "Ok": the screen slides
@@ -246,7 +235,7 @@ bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// FormKeyDown: Enter closes; every other key does nothing.
+// Enter closes; every other key does nothing.
 void HelpScreen::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event->key())) {
         requestClose();

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "shell/help_motion.h"
+#include "shell/verb_runner.h"
 
 class QLabel;
 
@@ -17,7 +17,7 @@ namespace shell {
 
 class Picture;
 
-// m_helpScreen: the help screen, a borderless black window of fixed text about the
+// The help screen, a borderless black window of fixed text about the
 // rules, this version and its makers, with a contact address. It slides in
 // from the right edge of the stage and out again when closed with "Ok" or
 // Enter, and keeps its title swinging and its headings changing colour on its
@@ -30,13 +30,12 @@ public:
     // The help screen's place is measured from the corner of the main
     // window's 800 x 600 stage, so it lands where the layout puts it however
     // large the main window is and wherever the stage shows on it:
-    // stageToGlobal tells where a point of the stage is on the screen.
-    // changed brings the main window up to the game's screen state.
-    HelpScreen(match::Game& game, QWidget& mainWindow,
-               std::function<QPoint(QPoint)> stageToGlobal, std::function<void()> changed);
+    // stageToGlobal tells where a point of the stage is on the screen. The
+    // screen shows the game's help motion and changes it through run.
+    HelpScreen(const match::Game& game, QWidget& mainWindow,
+               std::function<QPoint(QPoint)> stageToGlobal, RunVerb run);
 
-    // onHelpClicked after its click sound: place the screen, disable the main
-    // window, show.
+    // Help: the click, the main window disabled, the screen placed and shown.
     void open();
 
     // The 100 ms timer event; runs whether the screen shows or not.
@@ -45,18 +44,16 @@ public:
     // "Ok": slide out and close. A second click on the way out changes nothing.
     void requestClose();
 
-    const HelpMotion& motion() const { return m_motion; }
-
     // Hands the contact address to the user's mail program; the outcome is
     // ignored. Tests replace it so that no mail program starts.
     std::function<void(const QUrl&)> openMail;
 
-    QLabel* titleLabel = nullptr;       // the swinging title
-    QLabel* gameHeading = nullptr;       // "About game:"
-    QLabel* newsHeading = nullptr;      // "About this version (news):"
-    QLabel* aboutHeading = nullptr;      // "About Me (Brevok):"
+    QLabel* titleLabel = nullptr;    // the swinging title
+    QLabel* gameHeading = nullptr;   // "About game:"
+    QLabel* newsHeading = nullptr;   // "About this version (news):"
+    QLabel* aboutHeading = nullptr;  // the heading about the makers
     QLabel* contactLabel = nullptr;  // the contact address
-    Picture* okButton = nullptr;  // "Ok"
+    Picture* okButton = nullptr;     // "Ok"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,16 +61,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void startUp();
     void buildControls();
     void openContactAddress();
     void place();
 
-    match::Game& m_game;
+    const match::Game& m_game;
     QWidget& m_mainWindow;
     std::function<QPoint(QPoint)> m_stageToGlobal;
-    std::function<void()> m_changed;
-    HelpMotion m_motion;
+    RunVerb m_run;
     QTimer m_timer;
 };
 

@@ -18,7 +18,7 @@ class Hover {
 public:
     Hover(MainStage& stage, const match::Screen& screen);
 
-    // FormMouseMove: the mouse moved over the main window's background.
+    // The mouse moved over the main window's background.
     void backgroundMoved();
 
 private:

@@ -6,10 +6,12 @@
 #include <QScreen>
 #include <QSlider>
 
+#include "match/background_thinker.h"
 #include "match/frame_tick.h"
 #include "match/match_flow.h"
 #include "match/match_start.h"
 #include "match/sound.h"
+#include "match/start_up.h"
 #include "match/turn_controller.h"
 #include "shell/board_area.h"
 #include "shell/dialog_frame.h"
@@ -19,6 +21,7 @@
 #include "shell/media_files.h"
 #include "shell/panel_slides.h"
 #include "shell/picture.h"
+#include "shell/settings_file.h"
 #include "shell/stage_view.h"
 
 namespace shell {
@@ -34,13 +37,13 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayer, Q
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_appDir(appDir),
       m_sound(appDir, makePlayer),
-      m_game(m_display, m_sound, match::clockSeeds()),
+      m_game(m_display, m_sound, match::clockSeeds(),
+             std::make_unique<match::BackgroundThinker>()),
       m_stage(this, m_game.canvas),
       m_gameOverDialog(std::make_unique<GameOverDialog>()),
       m_pauseDialog(std::make_unique<PauseDialog>()),
       m_display(m_stage, *m_gameOverDialog, *this),
-      m_settings(m_game),
-      m_options(m_game, m_stage, [this] { showScreen(); }),
+      m_options(m_game, m_stage, [this](const GameVerb& verb) { run(verb); }),
       m_hover(m_stage, m_game.screen) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
     setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
@@ -51,10 +54,11 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayer, Q
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    startUp();
+    match::startUp(m_game, readSettingsFile(m_appDir), !mediaComplete(m_appDir));
+    showScreen();
     m_helpScreen = std::make_unique<HelpScreen>(
         m_game, *this, [this](QPoint point) { return stageToGlobal(point); },
-        [this] { showScreen(); });
+        [this](const GameVerb& verb) { run(verb); });
     connectEvents();
 
     m_frameTimer.setTimerType(Qt::PreciseTimer);
@@ -65,20 +69,6 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayer, Q
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::startUp() {
-    match::MatchState& s = m_game.state;
-    s.redStartsNext = false;
-    s.matchRunning = false;
-    m_closing = false;
-    m_game.random.reseed();
-    m_game.mediaMissing = !mediaComplete(m_appDir);
-    m_settings.load(m_appDir);
-    match::fitBoardArea(m_game);
-    m_game.settings.tableDirty = true;
-    match::resetForNewMatch(m_game);
-    showScreen();
-}
-
 void MainWindow::connectEvents() {
     m_sound.onMusicEnded([this] { match::matchMusicEnded(m_game); },
                          [this] { match::optionsMusicEnded(m_game); });
@@ -87,15 +77,21 @@ void MainWindow::connectEvents() {
     connect(m_stage.abortButton, &Picture::clicked, this, &MainWindow::onAbortClicked);
     connect(m_stage.helpButton, &Picture::clicked, this, &MainWindow::onHelpClicked);
     m_stage.boardArea->onMouseDown = [this](int x, int y) {
-        match::boardClicked(m_game, x, y);
-        showScreen();
+        run([x, y](match::Game& game) { match::boardClicked(game, x, y); });
     };
-    connect(m_pauseDialog.get(), &PauseDialog::activated, this, [this] { match::pauseShown(m_game); });
-    connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this, &MainWindow::resumeMatch);
+    connect(m_pauseDialog.get(), &PauseDialog::activated, this,
+            [this] { match::pauseShown(m_game); });
+    connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this,
+            &MainWindow::resumePausedMatch);
     connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this, &MainWindow::abandonPausedMatch);
     connect(m_gameOverDialog.get(), &GameOverDialog::activated, this,
             [this] { match::gameOverShown(m_game); });
     connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this, &MainWindow::closeGameOverDialog);
+}
+
+void MainWindow::run(const GameVerb& verb) {
+    verb(m_game);
+    showScreen();
 }
 
 void MainWindow::showScreen() {
@@ -153,43 +149,37 @@ QPoint MainWindow::stageToGlobal(QPoint stagePoint) const {
 }
 
 void MainWindow::onStartClicked() {
-    match::startMatch(m_game);
-    showScreen();
+    run(match::startMatch);
 }
 
 void MainWindow::onAbortClicked() {
     showCentredOver(m_pauseDialog.get(), this);
-    match::pauseMatch(m_game);
-    showScreen();
+    run(match::pauseMatch);
 }
 
 void MainWindow::onHelpClicked() {
-    match::playEffect(m_game, match::Effect::Click);
     m_helpScreen->open();
 }
 
-void MainWindow::resumeMatch() {
+void MainWindow::resumePausedMatch() {
     m_pauseDialog->hide();
-    match::resumeMatch(m_game);
-    showScreen();
+    run(match::resumeMatch);
 }
 
 void MainWindow::abandonPausedMatch() {
     m_pauseDialog->hide();
-    match::abandonMatch(m_game);
-    showScreen();
+    run(match::abandonMatch);
 }
 
 void MainWindow::closeGameOverDialog() {
     m_gameOverDialog->hide();
     m_gameOverDialog->clearResult();
-    match::closeGameOver(m_game);
-    showScreen();
+    run(match::closeGameOver);
 }
 
 void MainWindow::quitGame() {
     match::releaseSoundForQuit(m_game);
-    m_settings.save(m_appDir);
+    writeSettingsFile(m_appDir, match::settingsToStore(m_game));
     if (!m_game.settings.animatedWindows) {
         close();
         return;

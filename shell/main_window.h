@@ -10,8 +10,8 @@
 #include "shell/media_players.h"
 #include "shell/option_controls.h"
 #include "shell/screen_display.h"
-#include "shell/settings_binding.h"
 #include "shell/sound_board.h"
+#include "shell/verb_runner.h"
 
 namespace shell {
 
@@ -22,9 +22,9 @@ class StageView;
 
 // The main window: borderless, black, always on top and as large as the
 // screen, with the 800 x 600 stage centred in it. It composes the game with
-// its outlets (the display, the sound board), the settings binding, the hover
+// its outlets (the display, the sound board), the option controls, the hover
 // effect, the two dialogs and the help screen, and turns events into the
-// rules' verbs. After every event the controls are brought up to the screen
+// rules' verbs. After every verb the controls are brought up to the screen
 // state.
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     // Runs the whole start-up; appDir is the program's folder with a trailing
     // separator. Tests give players that record instead of playing.
     explicit MainWindow(const QString& appDir, const PlayerFactory& makePlayer = makeMediaPlayer,
-                     QWidget* parent = nullptr);
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window over the whole screen.
@@ -53,6 +53,9 @@ public:
     // Help: the help screen slides in over the disabled main window.
     void onHelpClicked();
 
+    // Runs one of the rules' verbs and brings the controls up to date.
+    void run(const GameVerb& verb);
+
     // For tests.
     match::Game& game() { return m_game; }
     bool closing() const { return m_closing; }
@@ -66,10 +69,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void startUp();
     void connectEvents();
     void showScreen();
-    void resumeMatch();
+    void resumePausedMatch();
     void abandonPausedMatch();
     void closeGameOverDialog();
     void shrinkWindow();
@@ -92,7 +94,6 @@ private:
     std::unique_ptr<GameOverDialog> m_gameOverDialog;
     std::unique_ptr<PauseDialog> m_pauseDialog;
     ScreenDisplay m_display;
-    SettingsBinding m_settings;
     OptionControls m_options;
     Hover m_hover;
     QTimer m_frameTimer;

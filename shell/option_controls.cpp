@@ -37,21 +37,16 @@ void onTick(Button* button, std::function<void(bool)> handler) {
 
 }  // namespace
 
-OptionControls::OptionControls(match::Game& game, MainStage& stage, std::function<void()> changed)
-    : m_game(game), m_stage(stage), m_changed(std::move(changed)) {
+OptionControls::OptionControls(const match::Game& game, MainStage& stage, RunVerb run)
+    : m_game(game), m_stage(stage), m_run(std::move(run)) {
     connectButtons();
     connectChoices();
 }
 
-void OptionControls::run(const std::function<void(match::Game&)>& verb) {
-    verb(m_game);
-    m_changed();
-}
-
 void OptionControls::connectButtons() {
-    const auto on = [this](Picture* button, std::function<void(match::Game&)> verb) {
+    const auto on = [this](Picture* button, GameVerb verb) {
         QObject::connect(button, &Picture::clicked, button,
-                         [this, verb = std::move(verb)] { run(verb); });
+                         [this, verb = std::move(verb)] { m_run(verb); });
     };
     on(m_stage.optionsButton, match::openOptions);
     on(m_stage.options.okButton, match::applyOptions);
@@ -69,39 +64,50 @@ void OptionControls::connectButtons() {
 }
 
 void OptionControls::connectChoices() {
-    match::Game& game = m_game;
-    match::PanelChoices& p = game.panels;
-    const auto whenTicked = [this](QRadioButton* button, std::function<void()> handler) {
-        onTick(button, [this, handler = std::move(handler)](bool ticked) {
+    const auto whenTicked = [this](QRadioButton* button, GameVerb verb) {
+        onTick(button, [this, verb = std::move(verb)](bool ticked) {
             if (ticked) {
-                handler();
-                m_changed();
+                m_run(verb);
             }
         });
     };
+    const auto onBox = [this](QCheckBox* box, void (*verb)(match::Game&, bool)) {
+        onTick(box, [this, verb](bool ticked) {
+            m_run([verb, ticked](match::Game& game) { verb(game, ticked); });
+        });
+    };
+    const auto onBar = [this](QSlider* bar, void (*verb)(match::Game&, int)) {
+        QObject::connect(bar, &QSlider::valueChanged, bar, [this, verb](int position) {
+            m_run([verb, position](match::Game& game) { verb(game, position); });
+        });
+    };
     OptionsPanel& options = m_stage.options;
-    whenTicked(options.onePlayerRadio, [&game] { match::choosePlayers(game, true); });
-    whenTicked(options.twoPlayersRadio, [&game] { match::choosePlayers(game, false); });
-    whenTicked(options.easyRadio, [&p] { p.strength = match::GameMode::Easy; });
-    whenTicked(options.normalRadio, [&p] { p.strength = match::GameMode::Normal; });
-    whenTicked(options.hardRadio, [&p] { p.strength = match::GameMode::Hard; });
+    whenTicked(options.onePlayerRadio, [](match::Game& game) { match::choosePlayers(game, true); });
+    whenTicked(options.twoPlayersRadio,
+               [](match::Game& game) { match::choosePlayers(game, false); });
+    const std::pair<QRadioButton*, match::GameMode> strengths[] = {
+        {options.easyRadio, match::GameMode::Easy},
+        {options.normalRadio, match::GameMode::Normal},
+        {options.hardRadio, match::GameMode::Hard}};
+    for (auto [button, strength] : strengths) {
+        whenTicked(button,
+                   [strength](match::Game& game) { match::chooseStrength(game, strength); });
+    }
     const std::pair<QRadioButton*, TableStyle> styles[] = {
         {m_stage.more.defaultStyleRadio, TableStyle::Default},
         {m_stage.more.holedStyleRadio, TableStyle::Holed},
         {m_stage.more.mysticStyleRadio, TableStyle::Mystic}};
     for (auto [button, style] : styles) {
-        whenTicked(button, [&game, style] { game.settings.tableStyle = style; });
+        whenTicked(button, [style](match::Game& game) { match::chooseTableStyle(game, style); });
     }
-    QObject::connect(options.timeBar, &QSlider::valueChanged, options.timeBar,
-                     [&game](int position) { match::timeBarMoved(game, position); });
-    QObject::connect(m_stage.more.tableSizeBar, &QSlider::valueChanged, m_stage.more.tableSizeBar,
-                     [&game](int position) { match::tableSizeBarMoved(game, position); });
-    onTick(options.soundBox, [&game](bool ticked) { game.settings.sound = ticked; });
-    onTick(options.musicBox, [&game](bool ticked) { game.settings.music = ticked; });
-    onTick(m_stage.media.soundBox, [&p](bool ticked) { p.mediaSoundTicked = ticked; });
-    onTick(m_stage.media.musicBox, [&p](bool ticked) { p.mediaMusicTicked = ticked; });
-    onTick(m_stage.more.variedColoursBox, [&p](bool ticked) { p.variedColoursTicked = ticked; });
-    onTick(m_stage.more.animatedWindowsBox, [&p](bool ticked) { p.animatedTicked = ticked; });
+    onBar(options.timeBar, match::timeBarMoved);
+    onBar(m_stage.more.tableSizeBar, match::tableSizeBarMoved);
+    onBox(options.soundBox, match::tickSound);
+    onBox(options.musicBox, match::tickMusic);
+    onBox(m_stage.media.soundBox, match::tickMediaSound);
+    onBox(m_stage.media.musicBox, match::tickMediaMusic);
+    onBox(m_stage.more.variedColoursBox, match::tickVariedColours);
+    onBox(m_stage.more.animatedWindowsBox, match::tickAnimatedWindows);
 }
 
 void OptionControls::showChoices() {

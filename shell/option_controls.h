@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "shell/verb_runner.h"
 
 namespace match {
 struct Game;
@@ -16,8 +16,7 @@ struct MainStage;
 // round.
 class OptionControls {
 public:
-    // changed runs after every verb, to bring the whole screen up to date.
-    OptionControls(match::Game& game, MainStage& stage, std::function<void()> changed);
+    OptionControls(const match::Game& game, MainStage& stage, RunVerb run);
 
     // Sets every control from the game without running its handler.
     void showChoices();
@@ -25,11 +24,10 @@ public:
 private:
     void connectButtons();
     void connectChoices();
-    void run(const std::function<void(match::Game&)>& verb);
 
-    match::Game& m_game;
+    const match::Game& m_game;
     MainStage& m_stage;
-    std::function<void()> m_changed;
+    RunVerb m_run;
 };
 
 }  // namespace shell

@@ -11,18 +11,18 @@
 
 namespace shell {
 
-// optionsPanel: the options panel offered before a match (players, strength, time
-// limit, soundBox and musicBox). It slides in from the right while it is enabled.
+// The options panel offered before a match (players, strength, time
+// limit, sound and music). It slides in from the right while it is enabled.
 struct OptionsPanel {
     explicit OptionsPanel(QWidget* stage);
 
     TexturedPanel* panel;
     QRadioButton* onePlayerRadio;  // one human player, against the computer
     QRadioButton* twoPlayersRadio;  // two human players
-    QWidget* strengthGroup;   // the computer's strength, shown while onePlayerRadio is ticked
+    QWidget* strengthGroup;  // the computer's strength, shown while "One" is ticked
     QRadioButton* easyRadio;  // "Easy"
     QRadioButton* normalRadio;  // "Normal"
-    QRadioButton* hardRadio;  // "Hard", never available
+    QRadioButton* hardRadio;  // "Hard"
     QSlider* timeBar;
     QCheckBox* soundBox;
     QCheckBox* musicBox;
@@ -30,7 +30,7 @@ struct OptionsPanel {
     Picture* moreButton;
 };
 
-// moreOptionsPanel: the more-options panel (table size and style, ball colours,
+// The more-options panel (table size and style, ball colours,
 // animation), shown on top of the options panel.
 struct MoreOptionsPanel {
     explicit MoreOptionsPanel(QWidget* stage);
@@ -46,7 +46,7 @@ struct MoreOptionsPanel {
     Picture* okButton;
 };
 
-// mediaPanel: soundBox and musicBox during a match.
+// The multimedia panel: sound and music switched during a match.
 struct MediaPanel {
     explicit MediaPanel(QWidget* stage);
 

@@ -20,7 +20,7 @@ struct SlideConditions {
     bool animatedWindows = false;
 };
 
-// slidePanels: one tick of the panels' movement. With animated windows each
+// One tick of the panels' movement. With animated windows each
 // control moves one step towards its place (from its usual place every slide
 // ends exactly where the jump would put it); without, it jumps there, and the
 // Abort button does not move at all.

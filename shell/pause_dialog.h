@@ -6,7 +6,7 @@ namespace shell {
 
 class Picture;
 
-// m_pauseDialog: the pause dialog, opened by Abort during a match. "Yes" (or
+// The pause dialog, opened by Abort during a match. "Yes" (or
 // Enter) abandons the match, "No" (or Esc, or the window manager's close)
 // resumes it. The main window does the work; this window only reports what
 // the player chose.
@@ -20,7 +20,7 @@ public:
     Picture* noButton = nullptr;     // "No"
 
 signals:
-    // FormActivate: the dialog became the active window.
+    // The dialog became the active window.
     void activated();
     void resumeChosen();
     void abandonChosen();

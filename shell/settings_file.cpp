@@ -76,11 +76,7 @@ match::Settings readSettingsFile(const QString& appDir) {
     } else {
         QDir().mkpath(QFileInfo(path).path());
     }
-    match::Settings settings = stored.value_or(defaultSettings());
-    if (match::againstComputer(settings.gameMode)) {
-        settings.tableSize = 7;
-    }
-    return settings;
+    return stored.value_or(defaultSettings());
 }
 
 void writeSettingsFile(const QString& appDir, const match::Settings& settings) {

@@ -7,8 +7,8 @@
 
 namespace shell {
 
-// The settings of a first run, before a game against the computer forces the
-// 7 x 7 table: the computer at "Easy", 6 x 6, untimed, sound on, music off,
+// The settings of a first run (before start-up puts a game against the
+// computer on the 7 x 7 table): the computer at "Easy", 6 x 6, untimed, sound on, music off,
 // plain colours, animated windows, the Default table.
 match::Settings defaultSettings();
 
@@ -23,12 +23,11 @@ match::Settings defaultSettings();
 // that a folder made read-only stays unwritten for root as well.
 QString settingsFilePath(const QString& appDir);
 
-// ReadSettings: the file's settings, or the defaults when it is missing or
+// The file's settings, or the defaults when it is missing or
 // unreadable, in which case its folder is created for the write at quit.
-// Playing against the computer always forces the 7 x 7 table.
 match::Settings readSettingsFile(const QString& appDir);
 
-// WriteSettings: replaces the file in one step (a temporary file renamed over
+// Replaces the file in one step (a temporary file renamed over
 // it), so that a crash or a full disk never leaves it torn. Failure is silent.
 void writeSettingsFile(const QString& appDir, const match::Settings& settings);
 

@@ -18,7 +18,7 @@ public:
     SoundBoard(QString appDir, const PlayerFactory& makePlayer);
     ~SoundBoard() override;
 
-    // mpNotify and mp2Notify: what to do when the match music or the options
+    // What to do when the match music or the options
     // music has run to its end.
     void onMusicEnded(std::function<void()> matchMusic, std::function<void()> optionsMusic);
 

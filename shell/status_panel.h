@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// panel: the status panel with the points, whose turn it is, the stoppage
+// The status panel with the points, whose turn it is, the stoppage
 // notices and the match clock. It waits beyond the right edge of the layout
 // and slides in while a match runs.
 struct StatusPanel {

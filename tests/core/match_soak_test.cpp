@@ -26,6 +26,7 @@
 #include "match/options.h"
 #include "match/scoring.h"
 #include "match/sound.h"
+#include "match/start_up.h"
 #include "match/table_drawing.h"
 #include "tests/support/inline_thinker.h"
 #include "tests/support/match_fixture.h"
@@ -352,18 +353,10 @@ public:
 // One run of the program: its game, started as MainWindow starts it.
 struct Program {
     Program(const match::Settings& stored, bool mediaMissing, std::uint32_t seed)
-        : game(frontend, frontend, [seed]() mutable { return seed++; }) {
+        : game(frontend, frontend, [seed]() mutable { return seed++; },
+               std::make_unique<testing_support::InlineThinker>()) {
         frontend.game = &game;
-        game.settings = stored;
-        if (match::againstComputer(stored.gameMode)) {
-            game.settings.tableSize = 7;
-        }
-        game.mediaMissing = mediaMissing;
-        game.thinker = std::make_unique<testing_support::InlineThinker>();
-        game.random.reseed();
-        match::fitBoardArea(game);
-        game.settings.tableDirty = true;
-        match::resetForNewMatch(game);
+        match::startUp(game, stored, mediaMissing);
     }
 
     SoakFrontend frontend;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/game.h"
+#include "match/reset.h"
 #include "tests/support/recording_frontend.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "match/frame_tick.h"
 #include "match/game.h"
+#include "match/reset.h"
 #include "match/match_start.h"
 #include "match/moves.h"
 #include "render/ball.h"

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "match/frame_tick.h"
 #include "match/match_flow.h"
 #include "match/match_start.h"
+#include "match/reset.h"
 #include "match/table_drawing.h"
 #include "tests/support/match_fixture.h"
 
@@ -26,7 +28,9 @@ using testing_support::RecordingFrontend;
 // A two-player match started on the Default table, kept to cut holes into a
 // copy of it with a generator seeded at will.
 struct StartedMatch {
-    explicit StartedMatch(int tableSize) : game(frontend, frontend, [this] { return seed; }) {
+    explicit StartedMatch(int tableSize)
+        : game(frontend, frontend, [this] { return seed; },
+               std::make_unique<testing_support::InlineThinker>()) {
         game.settings.tableSize = static_cast<std::uint8_t>(tableSize);
         game.settings.gameMode = match::GameMode::TwoPlayers;
         match::fitBoardArea(game);

@@ -12,13 +12,13 @@
 #include "match/game.h"
 #include "shell/main_window.h"
 #include "shell/help_screen.h"
-#include "shell/help_motion.h"
+#include "match/help_motion.h"
 #include "tests/support/shell_window.h"
 
 namespace {
 
-using shell::HelpMotion;
-using shell::helpTimerStep;
+using match::HelpMotion;
+using match::helpTimerStep;
 
 // A generator that always starts from the same seed, so that a twin made the
 // same way draws the same numbers.
@@ -45,7 +45,7 @@ TEST_P(HelpSlide, ComesInFromTheRightAndLeavesTheSameWay) {
     helpTimerStep(m, c.animated, random);
     EXPECT_EQ(m.left, 800) << "a hidden screen does not move";
 
-    shell::openHelp(m, c.animated);
+    match::openHelp(m, c.animated);
     for (int event = 1; event <= c.eventsIn; ++event) {
         helpTimerStep(m, c.animated, random);
         EXPECT_EQ(m.left, std::max(800 - 30 * event, 140)) << "in, event " << event;
@@ -156,7 +156,7 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     EXPECT_EQ(played, QStringList({QStringLiteral("effects: open 1.wav"),
                                    QStringLiteral("effects: play")}));
     EXPECT_TRUE(help().isVisible());
-    EXPECT_EQ(help().motion().left, 800) << "just off the stage";
+    EXPECT_EQ(game().help.left, 800) << "just off the stage";
     EXPECT_FALSE(game().screen.mainWindowEnabled);
     EXPECT_FALSE(window->isEnabled());
 
@@ -176,7 +176,7 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     EXPECT_FALSE(window->isEnabled());
     events(1);
     EXPECT_FALSE(help().isVisible());
-    EXPECT_EQ(help().motion().left, 800);
+    EXPECT_EQ(game().help.left, 800);
     EXPECT_TRUE(game().screen.mainWindowEnabled);
     EXPECT_TRUE(window->isEnabled());
     click(control(*window, "boardArea"), {40, 40});
@@ -187,16 +187,16 @@ TEST_F(HelpScreen, EnterOnTheWayInTurnsItBackAndOtherKeysDoNothing) {
     openWindow(true);
     window->onHelpClicked();
     events(5);
-    ASSERT_EQ(help().motion().left, 650);
+    ASSERT_EQ(game().help.left, 650);
     type(help(), Qt::Key_Escape);
     type(help(), Qt::Key_Space, QStringLiteral(" "));
     events(1);
-    EXPECT_EQ(help().motion().left, 620) << "still coming in";
+    EXPECT_EQ(game().help.left, 620) << "still coming in";
     EXPECT_FALSE(window->closing());
 
     type(help(), Qt::Key_Return, QStringLiteral("\r"));
     events(5);
-    EXPECT_EQ(help().motion().left, 770);
+    EXPECT_EQ(game().help.left, 770);
     EXPECT_TRUE(help().isVisible());
     events(1);
     EXPECT_FALSE(help().isVisible());
@@ -264,9 +264,9 @@ TEST_F(HelpScreen, EveryLineFitsOnTheScreenBesideItsNeighbours) {
     const auto rightEdge = [this](const char* name) {
         return control(help(), name)->geometry().right();
     };
-    EXPECT_LT(rightEdge("l15"), 155) << "\"please drop me a line:\" ends before the address";
+    EXPECT_LT(rightEdge("aboutLine2"), 155) << "\"please drop me a line:\" ends before the address";
     EXPECT_LT(rightEdge("contactLabel"), 324) << "the address ends before \"(To write: ...\"";
-    EXPECT_LT(rightEdge("l9"), 398) << "the line ends before the smiley";
+    EXPECT_LT(rightEdge("rulesLine8"), 398) << "the line ends before the smiley";
 }
 
 TEST_F(HelpScreen, ItsTimerRunsFromTheStartWithoutBeingOpened) {

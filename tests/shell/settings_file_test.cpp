@@ -126,22 +126,13 @@ protected:
     std::vector<Variable> saved;
 };
 
-TEST_F(SettingsFile, AFirstRunGetsTheDefaultsOnTheSevenTableAndCreatesTheFolder) {
+TEST_F(SettingsFile, AFirstRunGetsTheDefaultsAndCreatesTheFolder) {
     EXPECT_EQ(shell::settingsFilePath(appDir()).toStdString(), file().toStdString());
     const Settings read = shell::readSettingsFile(appDir());
-    EXPECT_EQ(read, make(2, 7, 50, true, false, false, true, TableStyle::Default));
+    EXPECT_EQ(read, make(2, 6, 50, true, false, false, true, TableStyle::Default));
     EXPECT_TRUE(QDir(appDir() + QStringLiteral("Data")).exists());
     shell::writeSettingsFile(appDir(), read);
-    EXPECT_EQ(stored(), QByteArray("22010010\r\n"));
-}
-
-TEST_F(SettingsFile, ComputerModesAlwaysPlayOnTheSevenTable) {
-    store("30010002\r\n");
-    EXPECT_EQ(shell::readSettingsFile(appDir()).tableSize, 7);
-    store("40010002\r\n");
-    EXPECT_EQ(shell::readSettingsFile(appDir()).tableSize, 7);
-    store("10010002\r\n");
-    EXPECT_EQ(shell::readSettingsFile(appDir()).tableSize, 5);
+    EXPECT_EQ(stored(), QByteArray("21010010\r\n"));
 }
 
 TEST_F(SettingsFile, ABrokenFileReadsAsTheDefaults) {
@@ -149,7 +140,7 @@ TEST_F(SettingsFile, ABrokenFileReadsAsTheDefaults) {
          {QByteArray(""), QByteArray("2201"), QByteArray("9x010010\r\n")}) {
         store(content);
         EXPECT_EQ(shell::readSettingsFile(appDir()),
-                  make(2, 7, 50, true, false, false, true, TableStyle::Default))
+                  make(2, 6, 50, true, false, false, true, TableStyle::Default))
             << content.constData();
     }
 }
@@ -221,7 +212,7 @@ TEST_P(SettingsOutsideTheProgram, GoToTheUsersConfigurationFolder) {
     EXPECT_EQ(shell::settingsFilePath(appDir()).toStdString(), userFile().toStdString());
     // The file left in the program's folder is not the one read.
     EXPECT_EQ(shell::readSettingsFile(appDir()),
-              make(2, 7, 50, true, false, false, true, TableStyle::Default));
+              make(2, 6, 50, true, false, false, true, TableStyle::Default));
     EXPECT_TRUE(QDir(config.path() + QStringLiteral("/quellinor")).exists());
     shell::writeSettingsFile(appDir(), make(1, 6, 3, false, true, true, false, TableStyle::Mystic));
     EXPECT_EQ(contents(userFile()), QByteArray("11301102\r\n"));

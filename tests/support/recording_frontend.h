@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "match/frontend.h"
 #include "match/game.h"
+#include "match/reset.h"
+#include "tests/support/inline_thinker.h"
 #include "tests/support/printers.h"
 
 namespace testing_support {
@@ -61,7 +64,8 @@ public:
 // size, with nothing recorded yet.
 struct TestGame {
     explicit TestGame(int tableSize = 7, match::TableStyle style = match::TableStyle::Default)
-        : game(frontend, frontend, [n = 1u]() mutable { return n++; }) {
+        : game(frontend, frontend, [n = 1u]() mutable { return n++; },
+               std::make_unique<InlineThinker>()) {
         game.settings.tableSize = static_cast<std::uint8_t>(tableSize);
         game.settings.gameMode = match::GameMode::TwoPlayers;
         game.settings.tableStyle = style;

@@ -1,9 +1,9 @@
-#include "shell/help_motion.h"
+#include "match/help_motion.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace shell {
+namespace match {
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int kTitleMiddle = 170;
 constexpr int kTitleDarkest = 75;
 
 // One channel of a heading colour: 90 ... 189, bright but never white.
-std::uint8_t headingChannel(match::Random& random) {
+std::uint8_t headingChannel(Random& random) {
     return static_cast<std::uint8_t>(90 + random(100));
 }
 
@@ -32,7 +32,7 @@ void openHelp(HelpMotion& motion, bool animatedWindows) {
     motion.shown = true;
 }
 
-HelpStep helpTimerStep(HelpMotion& motion, bool animatedWindows, match::Random& random) {
+HelpStep helpTimerStep(HelpMotion& motion, bool animatedWindows, Random& random) {
     HelpStep step;
     if (motion.left > kSlideInStop && motion.shown && !motion.helpClosing) {
         motion.left = animatedWindows ? motion.left - kSlideStep : HelpMotion::kInPlace;
@@ -68,4 +68,4 @@ HelpStep helpTimerStep(HelpMotion& motion, bool animatedWindows, match::Random& 
     return step;
 }
 
-}  // namespace shell
+}  // namespace match

@@ -5,7 +5,7 @@
 #include "match/random.h"
 #include "render/rgb.h"
 
-namespace shell {
+namespace match {
 
 // Where the help screen stands and what it is doing, in the stage's 800 x 600
 // coordinates. The help screen's window only shows this; the rules of its
@@ -18,28 +18,28 @@ struct HelpMotion {
     static constexpr int kTitleTop = 16;
 
     int left = kOffStage;
-    int titleLeft = 160;  // titleLabel, the swinging title
+    int titleLeft = 160;  // the swinging title
     bool shown = false;
     bool helpClosing = false;     // set: slide out and close
-    bool titleMovingLeft = true;  // set: titleLabel moves left at the next event
+    bool titleMovingLeft = true;  // set: the title moves left at the next event
 };
 
 // What one timer event asks the window to show.
 struct HelpStep {
-    std::array<render::Rgb, 3> headings;  // gameHeading, newsHeading, aboutHeading
-    render::Rgb title;                    // titleLabel's grey
+    std::array<render::Rgb, 3> headings;  // about the game, this version, its makers
+    render::Rgb title;                    // the title's grey
     bool closed = false;                  // hide the screen and give the main window back
 };
 
-// onHelpClicked's share: the screen appears at the right edge of the stage and
+// Opening: the screen appears at the right edge of the stage and
 // slides in from there, or stands in place at once without animated windows.
 void openHelp(HelpMotion& motion, bool animatedWindows);
 
-// onTimerStep of m_helpScreen, run at every event whether the screen shows or not
+// The help screen's 100 ms timer event, run whether the screen shows or not
 // (the title keeps swinging and the headings keep changing unseen). Slides in
 // or out by 30 pixels, draws the three heading colours from the game's one
 // generator, shades and swings the title, and closes once the screen is back
 // at the right edge after a close request.
-HelpStep helpTimerStep(HelpMotion& motion, bool animatedWindows, match::Random& random);
+HelpStep helpTimerStep(HelpMotion& motion, bool animatedWindows, Random& random);
 
-}  // namespace shell
+}  // namespace match

@@ -1,0 +1,26 @@
+#include "match/help_screen.h"
+
+#include "match/game.h"
+#include "match/sound.h"
+
+namespace match {
+
+void openHelpScreen(Game& game) {
+    playEffect(game, Effect::Click);
+    openHelp(game.help, game.settings.animatedWindows);
+    game.screen.mainWindowEnabled = false;
+}
+
+void closeHelpScreen(Game& game) {
+    game.help.helpClosing = true;
+}
+
+HelpStep helpScreenTick(Game& game) {
+    const HelpStep step = helpTimerStep(game.help, game.settings.animatedWindows, game.random);
+    if (step.closed) {
+        game.screen.mainWindowEnabled = true;
+    }
+    return step;
+}
+
+}  // namespace match

@@ -1,0 +1,32 @@
+#include "match/start_up.h"
+
+#include "match/game.h"
+#include "match/reset.h"
+
+namespace match {
+
+void startUp(Game& game, const Settings& stored, bool mediaMissing) {
+    game.state.redStartsNext = false;
+    game.state.matchRunning = false;
+    game.random.reseed();
+    game.mediaMissing = mediaMissing;
+    game.settings = stored;
+    if (againstComputer(game.settings.gameMode)) {
+        game.settings.tableSize = 7;
+    }
+    game.panels.variedColoursTicked = game.settings.randomColours;
+    game.panels.animatedTicked = game.settings.animatedWindows;
+    fitBoardArea(game);
+    game.settings.tableDirty = true;
+    resetForNewMatch(game);
+    game.random.reseed();
+}
+
+Settings settingsToStore(const Game& game) {
+    Settings stored = game.settings;
+    stored.randomColours = game.panels.variedColoursTicked;
+    stored.animatedWindows = game.panels.animatedTicked;
+    return stored;
+}
+
+}  // namespace match

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace match {
+struct Game;
+}
+
+namespace shell {
+
+// The windows that show the game hold it read-only and change it only
+// through the rules' verbs, which they hand to the main window: it runs the
+// verb on the game and then brings the whole screen up to date.
+using GameVerb = std::function<void(match::Game&)>;
+using RunVerb = std::function<void(const GameVerb&)>;
+
+}  // namespace shell
