@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh --tests
 
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLINOR_WERROR=ON
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLINOR_WERROR=ON \
+    -DQUELLINOR_SELF_CHECKS=ON
 cmake --build build-tests -j2
 ctest --test-dir build-tests --output-on-failure -j2
 

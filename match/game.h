@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -50,10 +51,24 @@ struct Game {
     Audio& audio;
 };
 
-// Every verb of the rules ends with this: in debug builds a broken ring or an
-// unknown cell code stops the program where it happened.
+// Whether the rules check themselves as they go: in debug builds, and in
+// the test builds (QUELLINOR_SELF_CHECKS), so that every suite runs with the
+// checks on while a release build spends nothing on them.
+#if !defined(NDEBUG) || defined(QUELLINOR_SELF_CHECKS)
+inline constexpr bool kSelfChecks = true;
+#else
+inline constexpr bool kSelfChecks = false;
+#endif
+
+// Every verb of the rules ends with this: where the rules check themselves,
+// a broken ring or an unknown cell code stops the program where it happened.
 inline void assertConsistent([[maybe_unused]] const Game& game) {
-    assert(game.board.isConsistent(game.settings.tableSize));
+    if constexpr (kSelfChecks) {
+        if (!game.board.isConsistent(game.settings.tableSize)) {
+            std::fputs("quellinor: the board lost its consistency\n", stderr);
+            std::abort();
+        }
+    }
 }
 
 }  // namespace match

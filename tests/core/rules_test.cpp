@@ -195,3 +195,18 @@ TEST(Convert, AJumpBesideItsEmptiedSourceDoesNotRefillIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The suites run with the rules checking the board after every verb: a verb
+// that finds the ring around the table broken stops the program there.
+TEST(SelfCheckDeathTest, AVerbOnABrokenRingStopsTheProgram) {
+    if (!match::kSelfChecks) {
+        GTEST_SKIP() << "built without the self-checks";
+    }
+    TestGame t(5);
+    t.game.board.set(6, 3, Cell::Empty);
+    EXPECT_DEATH(match::startMatch(t.game), "lost its consistency");
+}
+
+}  // namespace
