@@ -8,10 +8,11 @@ namespace search {
 
 // The position as the search sees it: one bit per cell of the largest table,
 // 7 x 7 = 49 bits of a 64-bit word. Cell (x, y) is bit (x - 1) * 7 + (y - 1),
-// column by column like the board's own scans, whatever the table size: on a
-// smaller table the cells beyond it are simply never open, so one set of
+// column by column like the game board's own scans, whatever the table size:
+// on a smaller table the cells beyond it are simply never open, so one set of
 // neighbour masks serves every size. Spreading a set by shifts costs a few
-// instructions where the board's 12 x 12 grid costs a loop over every cell.
+// instructions where the game board's 12 x 12 grid costs a loop over every
+// cell.
 using Bits = std::uint64_t;
 
 inline constexpr int kGridSide = 7;
