@@ -23,10 +23,11 @@
 #include <vector>
 
 #include "match/board.h"
+#include "match/board_search.h"
 #include "match/computer_choice.h"
-#include "match/computer_search.h"
 #include "match/random.h"
-#include "match/search_eval.h"
+#include "search/best_move.h"
+#include "search/evaluation.h"
 #include "tests/support/board_rules.h"
 
 namespace {
@@ -52,7 +53,7 @@ struct Options {
     std::uint32_t seed = 1;
     bool holed = false;
     std::optional<int> only;  // --match K
-    match::SearchBudget budget;
+    search::Budget budget;
 };
 
 // What a player spent: the time of each move and, for hard, its search.
@@ -77,11 +78,11 @@ Board mirrored(const Board& board, int size) {
 }
 
 std::optional<CandidateMove> choose(Strength strength, const Board& board, int size, Cell colour,
-                                    const match::SearchBudget& budget, Spending& spending) {
+                                    const search::Budget& budget, Spending& spending) {
     const auto start = std::chrono::steady_clock::now();
     std::optional<CandidateMove> move;
     if (strength == Strength::Hard) {
-        const match::SearchResult result = match::searchBestMove(board, size, colour, budget);
+        const match::SearchedMove result = match::searchMove(board, size, colour, budget);
         move = result.move;
         spending.nodes += result.nodes;
         spending.depthSum += result.depth;
@@ -134,12 +135,11 @@ struct Opening {
 // takes a fixed node count, enough for five or six moves ahead: a forced loss
 // only four moves deep once slipped through a shallower probe.
 bool balanced(const Opening& opening, int n) {
-    match::SearchBudget probe;
+    search::Budget probe;
     probe.maxNodes = 200'000;
     probe.maxTime = std::chrono::milliseconds{0};
-    const match::SearchResult result =
-        match::searchBestMove(opening.board, n, opening.toMove, probe);
-    return result.move && std::abs(result.score) <= 3 * match::kBallScore / 2;
+    const match::SearchedMove result = match::searchMove(opening.board, n, opening.toMove, probe);
+    return result.move && std::abs(result.score) <= 3 * search::kBallScore / 2;
 }
 
 // The standard start, the holes of the Holed table if asked for, and from

@@ -8,21 +8,23 @@
 #include <string_view>
 #include <vector>
 
-#include "match/computer_search.h"
+#include "match/board_search.h"
+#include "search/best_move.h"
+#include "search/position.h"
 #include "tests/support/table_rows.h"
 
 namespace {
 
 void searchFrom(benchmark::State& state, const std::vector<std::string_view>& rows) {
     const testing_support::Table table = testing_support::tableOf(rows);
-    match::SearchBudget budget;
+    const search::Position pos = match::searchPositionOf(table.board, table.size);
+    search::Budget budget;
     budget.maxNodes = 200'000;
     budget.maxTime = std::chrono::milliseconds{0};
     std::uint64_t nodes = 0;
     int depth = 0;
     for (auto _ : state) {
-        const match::SearchResult result =
-            match::searchBestMove(table.board, table.size, match::Cell::Green, budget);
+        const search::Result result = search::bestMove(pos, search::kGreen, budget);
         benchmark::DoNotOptimize(result.move);
         nodes += result.nodes;
         depth = result.depth;

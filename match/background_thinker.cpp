@@ -1,8 +1,10 @@
 #include "match/background_thinker.h"
 
+#include "match/board_search.h"
+
 namespace match {
 
-BackgroundThinker::BackgroundThinker(SearchBudget budget) : m_budget(budget) {}
+BackgroundThinker::BackgroundThinker(search::Budget budget) : m_budget(budget) {}
 
 BackgroundThinker::~BackgroundThinker() {
     cancel();
@@ -13,7 +15,7 @@ void BackgroundThinker::start(const Board& board, int tableSize) {
     m_stop.store(false);
     m_done.store(false);
     m_worker = std::thread([this, board, tableSize] {
-        const SearchResult result = searchBestMove(board, tableSize, Cell::Red, m_budget, &m_stop);
+        const SearchedMove result = searchMove(board, tableSize, Cell::Red, m_budget, &m_stop);
         m_answer = Answer{board, result.move};
         m_done.store(true, std::memory_order_release);
     });

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <thread>
 
-#include "match/computer_search.h"
 #include "match/thinker.h"
+#include "search/best_move.h"
 
 namespace match {
 
@@ -14,7 +14,7 @@ namespace match {
 // or a quit never waits for a whole search.
 class BackgroundThinker : public Thinker {
 public:
-    explicit BackgroundThinker(SearchBudget budget = {});
+    explicit BackgroundThinker(search::Budget budget = {});
     ~BackgroundThinker() override;
 
     void start(const Board& board, int tableSize) override;
@@ -22,7 +22,7 @@ public:
     void cancel() override;
 
 private:
-    SearchBudget m_budget;
+    search::Budget m_budget;
     std::thread m_worker;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};

@@ -626,7 +626,7 @@ TEST(HardTurn, APauseHoldsTheAnswerAndAbandoningDropsTheSearch) {
 // The program's thinker, on its own thread: it answers about the board it
 // was given, the latest start wins, and a cancelled search never answers.
 TEST(BackgroundThinker, AnswersAboutTheLatestBoardAndNeverAfterACancel) {
-    match::SearchBudget budget;
+    search::Budget budget;
     budget.maxNodes = 5000;
     budget.maxTime = {};
     match::Board opening;

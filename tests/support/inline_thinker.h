@@ -3,8 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "match/computer_search.h"
+#include "match/board_search.h"
 #include "match/thinker.h"
+#include "search/best_move.h"
 
 namespace testing_support {
 
@@ -18,13 +19,13 @@ struct InlineThinker : match::Thinker {
     }
 
     void start(const match::Board& board, int tableSize) override {
-        ready = match::Answer{
-            board, match::searchBestMove(board, tableSize, match::Cell::Red, budget).move};
+        ready = match::Answer{board,
+                              match::searchMove(board, tableSize, match::Cell::Red, budget).move};
     }
     std::optional<match::Answer> answer() override { return std::exchange(ready, std::nullopt); }
     void cancel() override { ready.reset(); }
 
-    match::SearchBudget budget;
+    search::Budget budget;
     std::optional<match::Answer> ready;
 };
 

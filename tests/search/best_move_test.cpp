@@ -11,28 +11,38 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "match/computer_search.h"
-#include "match/search_board.h"
-#include "match/search_eval.h"
+#include "match/board_search.h"
+#include "search/best_move.h"
+#include "search/evaluation.h"
+#include "search/position.h"
 #include "tests/support/board_rules.h"
 #include "tests/support/table_rows.h"
 
 namespace {
 
+using match::candidateOf;
 using match::Cell;
-using match::SearchBudget;
-using match::SearchResult;
+using match::searchPositionOf;
+using match::sideOf;
+using search::Budget;
+using search::Result;
 using testing_support::moveOf;
 using testing_support::Table;
 using testing_support::tableOf;
 using testing_support::text;
 
+// The search's move in the board's cells, for messages.
+std::string text(search::Move m) {
+    return text(candidateOf(m));
+}
+
 // A search to exactly this depth, however many nodes it takes.
-SearchBudget toDepth(int depth, bool useTable = true) {
-    SearchBudget budget;
+Budget toDepth(int depth, bool useTable = true) {
+    Budget budget;
     budget.maxNodes = UINT64_MAX;
     budget.maxTime = std::chrono::milliseconds{0};
     budget.maxDepth = depth;
@@ -40,8 +50,10 @@ SearchBudget toDepth(int depth, bool useTable = true) {
     return budget;
 }
 
-SearchResult search(const Table& table, Cell side, const SearchBudget& budget) {
-    return match::searchBestMove(table.board, table.size, side, budget);
+Result searchTable(const Table& table, Cell side, const Budget& budget,
+                   const std::atomic<bool>* cancel = nullptr) {
+    return search::bestMove(searchPositionOf(table.board, table.size), sideOf(side), budget,
+                            cancel);
 }
 
 struct BestMoveCase {
@@ -59,7 +71,7 @@ class OneMoveAhead : public ::testing::TestWithParam<BestMoveCase> {};
 
 TEST_P(OneMoveAhead, TakesTheMoveThatGainsMost) {
     const BestMoveCase& c = GetParam();
-    const SearchResult result = search(tableOf(c.rows), c.side, toDepth(1));
+    const Result result = searchTable(tableOf(c.rows), c.side, toDepth(1));
     ASSERT_TRUE(result.move) << c.what;
     EXPECT_EQ(text(*result.move), text(c.expected)) << c.what;
     EXPECT_EQ(result.depth, 1);
@@ -95,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
 // search falls for it; looking further it does not.
 TEST(LookingAhead, AvoidsAMoveThatTheOpponentAnswersByConvertingMore) {
     const Table table = tableOf({".....", "..R..", "G..RR", ".G.R.", "..GG."});
-    const auto greedy = search(table, Cell::Green, toDepth(1)).move;
+    const auto greedy = searchTable(table, Cell::Green, toDepth(1)).move;
     ASSERT_TRUE(greedy);
     ASSERT_EQ(text(*greedy), text(moveOf(2, 4, 3, 3)));
     for (const int depth : {2, 3, 4}) {
-        const auto careful = search(table, Cell::Green, toDepth(depth)).move;
+        const auto careful = searchTable(table, Cell::Green, toDepth(depth)).move;
         ASSERT_TRUE(careful);
-        EXPECT_FALSE(careful->toX == 3 && careful->toY == 3) << depth << ": " << text(*careful);
+        EXPECT_NE(careful->to(), search::cellIndex(3, 3)) << depth << ": " << text(*careful);
     }
 }
 
@@ -112,7 +124,7 @@ TEST(LookingAhead, ASideThatCannotMovePasses) {
         {"R....", ".....", "..R..", ".....", "....."},  // green gone
     };
     for (const auto& rows : positions) {
-        const SearchResult result = search(tableOf(rows), Cell::Green, SearchBudget{});
+        const Result result = searchTable(tableOf(rows), Cell::Green, Budget{});
         EXPECT_FALSE(result.move) << rows[0] << " / " << rows[1];
     }
 }
@@ -121,9 +133,10 @@ TEST(LookingAhead, ASideThatCannotMovePasses) {
 TEST(LookingAhead, NeverTargetsAHole) {
     const Table table = tableOf({"G....", ".RRR.", ".R#R.", ".RRR.", "....."});
     for (const int depth : {1, 3}) {
-        const auto move = search(table, Cell::Green, toDepth(depth)).move;
+        const auto move = searchTable(table, Cell::Green, toDepth(depth)).move;
         ASSERT_TRUE(move);
-        EXPECT_TRUE(testing_support::isLegal(table.board, Cell::Green, *move)) << text(*move);
+        EXPECT_TRUE(testing_support::isLegal(table.board, Cell::Green, candidateOf(*move)))
+            << text(*move);
     }
 }
 
@@ -131,12 +144,12 @@ TEST(LookingAhead, NeverTargetsAHole) {
 // table, a pass when the side cannot move; the same estimate and end scores
 // as the search. Its score is what the search must find exactly.
 int minimax(const match::Board& board, int size, Cell side, int depth) {
-    const match::SearchPosition pos = match::searchPositionOf(board, size);
-    if (const std::optional<int> decided = match::decidedScore(pos, match::sideOf(side))) {
+    const search::Position pos = searchPositionOf(board, size);
+    if (const std::optional<int> decided = search::decidedScore(pos, sideOf(side))) {
         return *decided;
     }
     if (depth == 0) {
-        return match::evaluate(pos, match::sideOf(side));
+        return search::evaluate(pos, sideOf(side));
     }
     const Cell other = match::opponentOf(side);
     std::optional<int> best;
@@ -168,12 +181,12 @@ TEST(LookingAhead, ScoresEveryPositionAsPlainMinimaxDoes) {
             for (const int depth : {1, 2, 3}) {
                 const int expected = minimax(table.board, table.size, side, depth);
                 for (const bool useTable : {true, false}) {
-                    const SearchResult result = search(table, side, toDepth(depth, useTable));
+                    const Result result = searchTable(table, side, toDepth(depth, useTable));
                     ASSERT_TRUE(result.move);
                     EXPECT_EQ(result.score, expected)
                         << "table " << i << ", depth " << depth << ", table " << useTable;
                     match::Board after = table.board;
-                    testing_support::playByTheRules(after, side, *result.move);
+                    testing_support::playByTheRules(after, side, candidateOf(*result.move));
                     EXPECT_EQ(-minimax(after, table.size, match::opponentOf(side), depth - 1),
                               expected)
                         << "table " << i << ", depth " << depth << ": " << text(*result.move);
@@ -188,19 +201,19 @@ TEST(LookingAhead, ScoresEveryPositionAsPlainMinimaxDoes) {
 // the rules leave it no move.
 TEST(SearchPromises, OnlyLegalMovesOnRandomTables) {
     std::mt19937 random(7);
-    SearchBudget budget;
+    Budget budget;
     budget.maxNodes = 3000;
     for (int round = 0; round < 300; ++round) {
         const int size = 5 + round % 3;
         const Table table = testing_support::randomTable(random, size, round % 3 == 0);
         for (const Cell side : {Cell::Green, Cell::Red}) {
-            const SearchResult result = search(table, side, budget);
+            const Result result = searchTable(table, side, budget);
             if (!testing_support::canMoveByTheRules(table.board, size, side)) {
                 EXPECT_FALSE(result.move) << "round " << round;
                 continue;
             }
             ASSERT_TRUE(result.move) << "round " << round;
-            EXPECT_TRUE(testing_support::isLegal(table.board, side, *result.move))
+            EXPECT_TRUE(testing_support::isLegal(table.board, side, candidateOf(*result.move)))
                 << "round " << round << ": " << text(*result.move);
             EXPECT_LE(result.nodes, budget.maxNodes);
         }
@@ -237,8 +250,8 @@ TEST(SearchPromises, TheTableChangesNeitherMoveNorScoreAtAGivenDepth) {
         const Table& table = positions[i];
         const Cell side = i % 4 < 2 ? Cell::Green : Cell::Red;
         const int depth = 3 + static_cast<int>(i % 2);
-        const SearchResult with = search(table, side, toDepth(depth, true));
-        const SearchResult without = search(table, side, toDepth(depth, false));
+        const Result with = searchTable(table, side, toDepth(depth, true));
+        const Result without = searchTable(table, side, toDepth(depth, false));
         ASSERT_TRUE(with.move && without.move);
         EXPECT_EQ(text(*with.move), text(*without.move)) << "position " << i;
         EXPECT_EQ(with.score, without.score) << "position " << i;
@@ -249,12 +262,12 @@ TEST(SearchPromises, TheTableChangesNeitherMoveNorScoreAtAGivenDepth) {
 }
 
 TEST(SearchPromises, TheSameBudgetGivesTheSameMove) {
-    SearchBudget budget;
+    Budget budget;
     budget.maxNodes = 40'000;
     budget.maxTime = std::chrono::milliseconds{0};
     for (const Table& table : midgames(6)) {
-        const SearchResult first = search(table, Cell::Red, budget);
-        const SearchResult second = search(table, Cell::Red, budget);
+        const Result first = searchTable(table, Cell::Red, budget);
+        const Result second = searchTable(table, Cell::Red, budget);
         ASSERT_TRUE(first.move && second.move);
         EXPECT_EQ(text(*first.move), text(*second.move));
         EXPECT_EQ(first.nodes, second.nodes);
@@ -268,16 +281,14 @@ TEST(SearchPromises, TheSameBudgetGivesTheSameMove) {
 TEST(SearchPromises, ACancelledSearchStillAnswersLegally) {
     const std::atomic<bool> cancelled{true};
     const Table open = tableOf({"G..R..", ".R....", "...G..", "......", "....R.", "G....R"});
-    const SearchResult result =
-        match::searchBestMove(open.board, open.size, Cell::Green, toDepth(6), &cancelled);
+    const Result result = searchTable(open, Cell::Green, toDepth(6), &cancelled);
     ASSERT_TRUE(result.move);
-    EXPECT_TRUE(testing_support::isLegal(open.board, Cell::Green, *result.move))
+    EXPECT_TRUE(testing_support::isLegal(open.board, Cell::Green, candidateOf(*result.move)))
         << text(*result.move);
     EXPECT_EQ(result.depth, 0);
 
     const Table walled = tableOf({"GR#..", "RR#..", "###..", ".....", "....R"});
-    EXPECT_FALSE(
-        match::searchBestMove(walled.board, walled.size, Cell::Green, toDepth(6), &cancelled).move);
+    EXPECT_FALSE(searchTable(walled, Cell::Green, toDepth(6), &cancelled).move);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "match/computer_search.h"
+#include "search/best_move.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "match/search_board.h"
-#include "match/search_eval.h"
-#include "match/search_table.h"
+#include "search/evaluation.h"
+#include "search/position.h"
+#include "search/transposition_table.h"
 
-namespace match {
+namespace search {
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr std::uint64_t kPollInterval = 1024;
 // the sooner, a copy's new ball counted as one; a jump loses a little for
 // the balls of its own next to the cell it leaves, which the other side may
 // enter. Good moves first make most of the others fail fast.
-int orderScore(const SearchPosition& pos, int side, SearchMove move) {
+int orderScore(const Position& pos, int side, Move move) {
     const int captured = std::popcount(capturedBy(pos, side, move));
     if (move.isCopy()) {
         return 4 * (2 * captured + 1);
@@ -39,11 +39,11 @@ int orderScore(const SearchPosition& pos, int side, SearchMove move) {
 }
 
 struct MoveList {
-    std::array<SearchMove, kMaxMoves> moves;
+    std::array<Move, kMaxMoves> moves;
     std::array<int, kMaxMoves> scores;
     int count = 0;
 
-    void fill(const SearchPosition& pos, int side, SearchMove first) {
+    void fill(const Position& pos, int side, Move first) {
         count = generateMoves(pos, side, moves.data());
         for (int i = 0; i < count; ++i) {
             scores[i] = moves[i] == first ? kInfinity : orderScore(pos, side, moves[i]);
@@ -52,7 +52,7 @@ struct MoveList {
 
     // Brings the best of the moves from i on to place i: a full sort would be
     // wasted on the moves a cut-off never reaches.
-    SearchMove pick(int i) {
+    Move pick(int i) {
         const int best = static_cast<int>(
             std::max_element(scores.begin() + i, scores.begin() + count) - scores.begin());
         std::swap(moves[i], moves[best]);
@@ -63,7 +63,7 @@ struct MoveList {
 
 class Search {
 public:
-    Search(const SearchBudget& budget, const std::atomic<bool>* cancel)
+    Search(const Budget& budget, const std::atomic<bool>* cancel)
         : m_budget(budget),
           m_cancel(cancel),
           m_start(Clock::now()),
@@ -74,20 +74,20 @@ public:
         }
     }
 
-    SearchResult run(const SearchPosition& pos, int side);
+    Result run(const Position& pos, int side);
 
 private:
     // Counts a node; true once the budget is spent or the search cancelled.
     bool outOfBudget();
-    int negamax(const SearchPosition& pos, int side, std::uint64_t key, int depth, int ply,
-                int alpha, int beta);
+    int negamax(const Position& pos, int side, std::uint64_t key, int depth, int ply, int alpha,
+                int beta);
     // The score of a move: the first of a node searched with the full window;
     // each later one with a null window first, which cheaply proves most of
     // them no better, and again with the full window when one is.
-    int scoreChild(const SearchPosition& pos, int side, std::uint64_t key, SearchMove move,
-                   int depth, int ply, int alpha, int beta, bool first);
+    int scoreChild(const Position& pos, int side, std::uint64_t key, Move move, int depth, int ply,
+                   int alpha, int beta, bool first);
 
-    const SearchBudget& m_budget;
+    const Budget& m_budget;
     const std::atomic<bool>* m_cancel;
     Clock::time_point m_start;
     std::uint64_t m_nodes = 0;
@@ -112,9 +112,9 @@ bool Search::outOfBudget() {
     return m_stopped;
 }
 
-int Search::scoreChild(const SearchPosition& pos, int side, std::uint64_t key, SearchMove move,
-                       int depth, int ply, int alpha, int beta, bool first) {
-    SearchPosition child = pos;
+int Search::scoreChild(const Position& pos, int side, std::uint64_t key, Move move, int depth,
+                       int ply, int alpha, int beta, bool first) {
+    Position child = pos;
     const Bits captured = playMove(child, side, move);
     const std::uint64_t childKey = keyAfter(key, side, move, captured);
     const int other = 1 - side;
@@ -128,8 +128,8 @@ int Search::scoreChild(const SearchPosition& pos, int side, std::uint64_t key, S
     return score;
 }
 
-int Search::negamax(const SearchPosition& pos, int side, std::uint64_t key, int depth, int ply,
-                    int alpha, int beta) {
+int Search::negamax(const Position& pos, int side, std::uint64_t key, int depth, int ply, int alpha,
+                    int beta) {
     if (outOfBudget()) {
         return 0;
     }
@@ -143,7 +143,7 @@ int Search::negamax(const SearchPosition& pos, int side, std::uint64_t key, int 
     // A stored bound counts only for a search of exactly this depth, never a
     // deeper one: so the table saves work without changing any score, and a
     // search to a given depth finds the same move with the table as without.
-    SearchMove stored;
+    Move stored;
     if (m_table) {
         if (const TableEntry* entry = m_table->find(key)) {
             stored = entry->move;
@@ -165,9 +165,9 @@ int Search::negamax(const SearchPosition& pos, int side, std::uint64_t key, int 
 
     const int originalAlpha = alpha;
     int best = -kInfinity;
-    SearchMove bestMove;
+    Move bestMove;
     for (int i = 0; i < list.count; ++i) {
-        const SearchMove move = list.pick(i);
+        const Move move = list.pick(i);
         const int score = scoreChild(pos, side, key, move, depth, ply, alpha, beta, i == 0);
         if (m_stopped) {
             return 0;
@@ -194,14 +194,14 @@ int Search::negamax(const SearchPosition& pos, int side, std::uint64_t key, int 
 // The root keeps its own list: the best move of each iteration goes to the
 // front and the others keep their order, so that which of two equal moves is
 // chosen never depends on the table.
-SearchResult Search::run(const SearchPosition& pos, int side) {
-    std::vector<SearchMove> moves(kMaxMoves);
+Result Search::run(const Position& pos, int side) {
+    std::vector<Move> moves(kMaxMoves);
     moves.resize(static_cast<std::size_t>(generateMoves(pos, side, moves.data())));
-    SearchResult result;
+    Result result;
     if (moves.empty()) {
         return result;
     }
-    std::stable_sort(moves.begin(), moves.end(), [&](SearchMove a, SearchMove b) {
+    std::stable_sort(moves.begin(), moves.end(), [&](Move a, Move b) {
         return orderScore(pos, side, a) > orderScore(pos, side, b);
     });
 
@@ -230,21 +230,17 @@ SearchResult Search::run(const SearchPosition& pos, int side) {
         result.score = alpha;
     }
 
-    const SearchMove chosen = moves.front();
-    result.move = CandidateMove{static_cast<std::uint8_t>(cellX(chosen.to())),
-                                static_cast<std::uint8_t>(cellY(chosen.to())),
-                                static_cast<std::uint8_t>(cellX(chosen.from())),
-                                static_cast<std::uint8_t>(cellY(chosen.from()))};
+    result.move = moves.front();
     result.nodes = m_nodes;
     return result;
 }
 
 }  // namespace
 
-SearchResult searchBestMove(const Board& board, int tableSize, Cell side,
-                            const SearchBudget& budget, const std::atomic<bool>* cancel) {
+Result bestMove(const Position& pos, int side, const Budget& budget,
+                const std::atomic<bool>* cancel) {
     Search search(budget, cancel);
-    return search.run(searchPositionOf(board, tableSize), sideOf(side));
+    return search.run(pos, side);
 }
 
-}  // namespace match
+}  // namespace search

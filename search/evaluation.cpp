@@ -1,8 +1,8 @@
-#include "match/search_eval.h"
+#include "search/evaluation.h"
 
 #include <bit>
 
-namespace match {
+namespace search {
 
 namespace {
 
@@ -27,7 +27,7 @@ int finalScore(int ownBalls, int otherBalls) {
     return outcome + difference * kBallScore;
 }
 
-std::optional<int> decidedScore(const SearchPosition& pos, int side) {
+std::optional<int> decidedScore(const Position& pos, int side) {
     const int own = pos.count(side);
     const int other = pos.count(1 - side);
     const Bits empty = pos.empty();
@@ -49,7 +49,7 @@ std::optional<int> decidedScore(const SearchPosition& pos, int side) {
     return std::nullopt;
 }
 
-int evaluate(const SearchPosition& pos, int side) {
+int evaluate(const Position& pos, int side) {
     const Bits own = pos.balls[side];
     const Bits other = pos.balls[1 - side];
     const Bits empty = pos.empty();
@@ -61,4 +61,4 @@ int evaluate(const SearchPosition& pos, int side) {
            (otherExposed - ownExposed) * kExposedScore + (ownRoom - otherRoom) * kCopyRoomScore;
 }
 
-}  // namespace match
+}  // namespace search

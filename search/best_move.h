@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "match/board.h"
-#include "match/cell.h"
-#include "match/computer_choice.h"
+#include "search/position.h"
 
-namespace match {
+namespace search {
 
 // How much a search may spend. The node count is the limit that decides:
 // the same position with the same count gives the same move on any machine.
@@ -17,28 +15,28 @@ namespace match {
 // on a two-core desktop, measured over whole matches with bench/arena.cpp.
 // The time is a guard for a machine too slow for the count; when it strikes,
 // the move depends on the machine's speed.
-struct SearchBudget {
+struct Budget {
     std::uint64_t maxNodes = 300'000;
     std::chrono::milliseconds maxTime{350};  // zero: no time limit
     int maxDepth = 64;                       // at most 64
     bool useTable = true;                    // the transposition table
 };
 
-struct SearchResult {
-    std::optional<CandidateMove> move;  // nothing: the side cannot move and passes
-    int depth = 0;                      // the deepest search that completed
+struct Result {
+    std::optional<Move> move;  // nothing: the side cannot move and passes
+    int depth = 0;             // the deepest search that completed
     std::uint64_t nodes = 0;
-    int score = 0;  // for the side to move, 100 to a ball (see search_eval.h)
+    int score = 0;  // for the side to move, 100 to a ball (see evaluation.h)
 };
 
-// The move of side (Green or Red) that a search looking several moves ahead
+// The move of side (kGreen or kRed) that a search looking several moves ahead
 // finds best: iterative deepening of an alpha-beta search. The move comes
 // from the deepest iteration that completed within the budget. Another
 // thread may set cancel to stop the search early; if not even the first
 // iteration completed, the move is a legal one ordered first, by the balls
 // it gains at once. Pure: reads nothing but its arguments and keeps nothing,
 // so it may run on a worker thread, several searches at once.
-SearchResult searchBestMove(const Board& board, int tableSize, Cell side,
-                            const SearchBudget& budget, const std::atomic<bool>* cancel = nullptr);
+Result bestMove(const Position& pos, int side, const Budget& budget,
+                const std::atomic<bool>* cancel = nullptr);
 
-}  // namespace match
+}  // namespace search

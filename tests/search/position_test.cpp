@@ -1,6 +1,7 @@
 // The search's own picture of a position, one bit per cell: its moves and
-// their results against the rules played out on a plain board, and the
-// scores of a match that is over or decided.
+// their results against the rules played out on a plain board (a board
+// carried over to the search, and its moves carried back, the way the game
+// does), and the scores of a match that is over or decided.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,24 +13,23 @@
 #include <utility>
 #include <vector>
 
-#include "match/search_board.h"
-#include "match/search_eval.h"
-#include "match/search_table.h"
+#include "match/board_search.h"
+#include "search/evaluation.h"
+#include "search/position.h"
+#include "search/transposition_table.h"
 #include "tests/support/board_rules.h"
 #include "tests/support/table_rows.h"
 
 namespace {
 
+using match::candidateOf;
 using match::Cell;
-using match::SearchMove;
-using match::SearchPosition;
+using match::searchPositionOf;
+using match::sideOf;
+using search::Move;
+using search::Position;
 using testing_support::Table;
 using testing_support::tableOf;
-
-match::CandidateMove candidateOf(SearchMove m) {
-    return testing_support::moveOf(match::cellX(m.from()), match::cellY(m.from()),
-                                   match::cellX(m.to()), match::cellY(m.to()));
-}
 
 // On random tables of every size, with and without holes: the moves are
 // exactly the legal ones, a copy to each cell once and every jump, and
@@ -42,14 +42,14 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
     for (int round = 0; round < 300; ++round) {
         const int size = 5 + round % 3;
         const Table table = testing_support::randomTable(random, size, round % 2 == 0);
-        const SearchPosition pos = match::searchPositionOf(table.board, size);
+        const Position pos = searchPositionOf(table.board, size);
         for (const Cell colour : {Cell::Green, Cell::Red}) {
-            const int side = match::sideOf(colour);
-            const std::uint64_t key = match::positionKey(pos, side);
-            EXPECT_EQ(match::keyAfterPass(key), match::positionKey(pos, 1 - side));
-            EXPECT_NE(key, match::positionKey(pos, 1 - side));
-            std::vector<SearchMove> moves(match::kMaxMoves);
-            moves.resize(static_cast<std::size_t>(match::generateMoves(pos, side, moves.data())));
+            const int side = sideOf(colour);
+            const std::uint64_t key = search::positionKey(pos, side);
+            EXPECT_EQ(search::keyAfterPass(key), search::positionKey(pos, 1 - side));
+            EXPECT_NE(key, search::positionKey(pos, 1 - side));
+            std::vector<Move> moves(search::kMaxMoves);
+            moves.resize(static_cast<std::size_t>(search::generateMoves(pos, side, moves.data())));
 
             std::set<std::pair<int, int>> expectedJumps;
             std::set<int> expectedCopyTargets;
@@ -62,10 +62,10 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
                                 continue;
                             }
                             if (match::moveReach(fx, fy, tx, ty) == match::MoveKind::Copy) {
-                                expectedCopyTargets.insert(match::cellIndex(tx, ty));
+                                expectedCopyTargets.insert(search::cellIndex(tx, ty));
                             } else {
                                 expectedJumps.insert(
-                                    {match::cellIndex(fx, fy), match::cellIndex(tx, ty)});
+                                    {search::cellIndex(fx, fy), search::cellIndex(tx, ty)});
                             }
                         }
                     }
@@ -74,7 +74,7 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
 
             std::multiset<int> copyTargets;
             std::set<std::pair<int, int>> jumps;
-            for (const SearchMove m : moves) {
+            for (const Move m : moves) {
                 const match::CandidateMove candidate = candidateOf(m);
                 ASSERT_TRUE(testing_support::isLegal(table.board, colour, candidate))
                     << testing_support::text(candidate) << " round " << round;
@@ -85,14 +85,14 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
                     jumps.insert({m.from(), m.to()});
                 }
 
-                SearchPosition played = pos;
-                const match::Bits captured = match::playMove(played, side, m);
-                EXPECT_EQ(match::keyAfter(key, side, m, captured),
-                          match::positionKey(played, 1 - side))
+                Position played = pos;
+                const search::Bits captured = search::playMove(played, side, m);
+                EXPECT_EQ(search::keyAfter(key, side, m, captured),
+                          search::positionKey(played, 1 - side))
                     << "the key kept up to date by the move";
                 match::Board board = table.board;
                 testing_support::playByTheRules(board, colour, candidate);
-                const SearchPosition expected = match::searchPositionOf(board, size);
+                const Position expected = searchPositionOf(board, size);
                 ASSERT_EQ(played.balls, expected.balls) << testing_support::text(candidate);
                 ASSERT_EQ(played.open, expected.open);
             }
@@ -100,7 +100,7 @@ TEST(SearchPosition, MovesAndTheirResultsFollowTheRules) {
                 << "round " << round;
             EXPECT_EQ(copyTargets.size(), expectedCopyTargets.size()) << "a copy target twice";
             EXPECT_EQ(jumps, expectedJumps) << "round " << round;
-            EXPECT_EQ(match::canMove(pos, side), !moves.empty());
+            EXPECT_EQ(search::canMove(pos, side), !moves.empty());
         }
     }
 }
@@ -121,8 +121,8 @@ class Decided : public ::testing::TestWithParam<DecidedCase> {};
 TEST_P(Decided, ScoresAMatchThatIsOverOrSettled) {
     const DecidedCase& c = GetParam();
     const Table table = tableOf(c.rows);
-    const SearchPosition pos = match::searchPositionOf(table.board, table.size);
-    EXPECT_EQ(match::decidedScore(pos, match::sideOf(c.toMove)), c.score) << c.what;
+    const Position pos = searchPositionOf(table.board, table.size);
+    EXPECT_EQ(search::decidedScore(pos, sideOf(c.toMove)), c.score) << c.what;
 }
 
 // Green on (1, 1) is walled in by red balls and holes in the tables below;
@@ -133,28 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DecidedCase{"a full table: the counts",
                                   {"GGGGG", "GGGGG", "GGGRR", "RRRRR", "RRRRR"},
                                   Cell::Green,
-                                  match::finalScore(13, 12)},
+                                  search::finalScore(13, 12)},
                       DecidedCase{"a full table, from red's side",
                                   {"GGGGG", "GGGGG", "GGGRR", "RRRRR", "RRRRR"},
                                   Cell::Red,
-                                  match::finalScore(12, 13)},
+                                  search::finalScore(12, 13)},
                       DecidedCase{"green gone",
                                   {"R....", ".....", ".....", ".....", "....R"},
                                   Cell::Red,
-                                  match::finalScore(2, 0)},
+                                  search::finalScore(2, 0)},
                       DecidedCase{
                           "green stopped and red fills the rest: the empty cells count for red",
                           {"GR#..", "RR#..", "###..", ".....", "....R"},
                           Cell::Green,
-                          match::finalScore(1, 4 + 15)},
+                          search::finalScore(1, 4 + 15)},
                       DecidedCase{"the same seen by red, who moves on alone",
                                   {"GR#..", "RR#..", "###..", ".....", "....R"},
                                   Cell::Red,
-                                  match::finalScore(4 + 15, 1)},
+                                  search::finalScore(4 + 15, 1)},
                       DecidedCase{"both stopped: the counts",
                                   {"GR##.", "RR##.", "####.", "####.", "....."},
                                   Cell::Green,
-                                  match::finalScore(1, 3)},
+                                  search::finalScore(1, 3)},
                       DecidedCase{"green stopped, but two cells lie behind holes: green passes",
                                   {"GR#..", "RR###", "###..", ".....", "....R"},
                                   Cell::Green,
@@ -168,14 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
 // estimate of a position follows the ball difference.
 TEST(SearchEvaluation, WinsOutrankEveryEstimate) {
     const Table crowded = tableOf({"GGGGG", "GGGGG", "GGG..", ".....", "....R"});
-    const SearchPosition pos = match::searchPositionOf(crowded.board, crowded.size);
-    const int greenAhead = match::evaluate(pos, 0);
+    const Position pos = searchPositionOf(crowded.board, crowded.size);
+    const int greenAhead = search::evaluate(pos, search::kGreen);
     EXPECT_GT(greenAhead, 0);
-    EXPECT_EQ(match::evaluate(pos, 1), -greenAhead) << "one estimate, seen from either side";
-    EXPECT_GT(match::finalScore(2, 1), greenAhead);
-    EXPECT_GT(match::finalScore(3, 1), match::finalScore(2, 1));
-    EXPECT_LT(match::finalScore(1, 2), -greenAhead);
-    EXPECT_EQ(match::finalScore(4, 4), 0);
+    EXPECT_EQ(search::evaluate(pos, search::kRed), -greenAhead)
+        << "one estimate, seen from either side";
+    EXPECT_GT(search::finalScore(2, 1), greenAhead);
+    EXPECT_GT(search::finalScore(3, 1), search::finalScore(2, 1));
+    EXPECT_LT(search::finalScore(1, 2), -greenAhead);
+    EXPECT_EQ(search::finalScore(4, 4), 0);
 }
 
 }  // namespace

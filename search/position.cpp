@@ -1,8 +1,8 @@
-#include "match/search_board.h"
+#include "search/position.h"
 
 #include <cstdlib>
 
-namespace match {
+namespace search {
 
 namespace {
 
@@ -52,45 +52,22 @@ Bits spreadOne(Bits set) {
     return (column | column << kGridSide | column >> kGridSide) & kGridMask;
 }
 
-SearchPosition searchPositionOf(const Board& board, int tableSize) {
-    SearchPosition pos;
-    for (int x = 1; x <= tableSize; ++x) {
-        for (int y = 1; y <= tableSize; ++y) {
-            const Bits bit = Bits{1} << cellIndex(x, y);
-            switch (board.at(x, y)) {
-                case Cell::Green:
-                    pos.balls[0] |= bit;
-                    break;
-                case Cell::Red:
-                    pos.balls[1] |= bit;
-                    break;
-                case Cell::Empty:
-                    break;
-                case Cell::Blocked:
-                    continue;
-            }
-            pos.open |= bit;
-        }
-    }
-    return pos;
-}
-
-int generateMoves(const SearchPosition& pos, int side, SearchMove* out) {
+int generateMoves(const Position& pos, int side, Move* out) {
     const Bits own = pos.balls[side];
     const Bits empty = pos.empty();
     int count = 0;
     forEachBit(spreadOne(own) & empty, [&](int to) {
         const int from = std::countr_zero(kCellMasks.near[to] & own);
-        out[count++] = SearchMove::of(from, to);
+        out[count++] = Move::of(from, to);
     });
     forEachBit(own, [&](int from) {
         forEachBit(kCellMasks.far[from] & empty,
-                   [&](int to) { out[count++] = SearchMove::of(from, to); });
+                   [&](int to) { out[count++] = Move::of(from, to); });
     });
     return count;
 }
 
-Bits playMove(SearchPosition& pos, int side, SearchMove move) {
+Bits playMove(Position& pos, int side, Move move) {
     const Bits captured = capturedBy(pos, side, move);
     const Bits target = Bits{1} << move.to();
     Bits& own = pos.balls[side];
@@ -102,4 +79,4 @@ Bits playMove(SearchPosition& pos, int side, SearchMove move) {
     return captured;
 }
 
-}  // namespace match
+}  // namespace search

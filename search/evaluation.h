@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "match/search_board.h"
+#include "search/position.h"
 
-namespace match {
+namespace search {
 
 // Scores are from the view of the side to move, a hundred to a ball. A
 // decided match scores beyond anything the estimate can reach, so that the
@@ -22,12 +22,12 @@ int finalScore(int ownBalls, int otherBalls);
 // that the other may convert still more only makes it worse for the stopped
 // side, and the search takes the sure part as the result. Nothing while the
 // match is open.
-std::optional<int> decidedScore(const SearchPosition& pos, int side);
+std::optional<int> decidedScore(const Position& pos, int side);
 
 // The estimate of an open position for side to move: the ball difference,
 // less the balls of each side that stand next to a cell the other can enter
 // (they may be converted on the next move), plus the cells each side can
 // copy to.
-int evaluate(const SearchPosition& pos, int side);
+int evaluate(const Position& pos, int side);
 
-}  // namespace match
+}  // namespace search

@@ -1,9 +1,9 @@
-#include "match/search_table.h"
+#include "search/transposition_table.h"
 
 #include <array>
 #include <bit>
 
-namespace match {
+namespace search {
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr ZobristKeys kKeys = makeKeys();
 
 }  // namespace
 
-std::uint64_t positionKey(const SearchPosition& pos, int side) {
+std::uint64_t positionKey(const Position& pos, int side) {
     std::uint64_t key = side == 1 ? kKeys.redToMove : 0;
     for (int colour = 0; colour < 2; ++colour) {
         for (Bits set = pos.balls[colour]; set != 0; set &= set - 1) {
@@ -46,7 +46,7 @@ std::uint64_t positionKey(const SearchPosition& pos, int side) {
     return key;
 }
 
-std::uint64_t keyAfter(std::uint64_t key, int side, SearchMove move, Bits captured) {
+std::uint64_t keyAfter(std::uint64_t key, int side, Move move, Bits captured) {
     key ^= kKeys.redToMove ^ kKeys.ball[side][move.to()];
     if (!move.isCopy()) {
         key ^= kKeys.ball[side][move.from()];
@@ -74,4 +74,4 @@ void TranspositionTable::store(const TableEntry& entry) {
     m_entries[entry.key & m_mask] = entry;
 }
 
-}  // namespace match
+}  // namespace search

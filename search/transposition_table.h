@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/search_board.h"
+#include "search/position.h"
 
-namespace match {
+namespace search {
 
 // Zobrist keys: one random word per colour and cell, and one for red to
 // move, combined by exclusive or, so that a move updates the key with the few
 // cells it changes. The words come from a fixed seed: the same position has
 // the same key in every run, and the search stays repeatable.
-std::uint64_t positionKey(const SearchPosition& pos, int side);
+std::uint64_t positionKey(const Position& pos, int side);
 
 // The key after side played move, which converted captured; the side to move
 // changes with it.
-std::uint64_t keyAfter(std::uint64_t key, int side, SearchMove move, Bits captured);
+std::uint64_t keyAfter(std::uint64_t key, int side, Move move, Bits captured);
 
 // The key of the same position with the other side to move (a pass).
 std::uint64_t keyAfterPass(std::uint64_t key);
@@ -25,7 +25,7 @@ enum class Bound : std::uint8_t { Exact, Lower, Upper };
 struct TableEntry {
     std::uint64_t key = 0;
     std::int16_t score = 0;
-    SearchMove move;
+    Move move;
     std::int8_t depth = 0;
     Bound bound = Bound::Exact;
 };
@@ -47,4 +47,4 @@ private:
     std::uint64_t m_mask;
 };
 
-}  // namespace match
+}  // namespace search

@@ -4,17 +4,15 @@
 #include <bit>
 #include <cstdint>
 
-#include "match/board.h"
-#include "match/cell.h"
-
-namespace match {
+namespace search {
 
 // The position as the search sees it: one bit per cell of the largest table,
 // 7 x 7 = 49 bits of a 64-bit word. Cell (x, y) is bit (x - 1) * 7 + (y - 1),
-// column by column like the board's own scans, whatever the table size: on a
-// smaller table the cells beyond it are simply never open, so one set of
+// column by column like the game board's own scans, whatever the table size:
+// on a smaller table the cells beyond it are simply never open, so one set of
 // neighbour masks serves every size. Spreading a set by shifts costs a few
-// instructions where the board's 12 x 12 grid costs a loop over every cell.
+// instructions where the game board's 12 x 12 grid costs a loop over every
+// cell.
 using Bits = std::uint64_t;
 
 inline constexpr int kGridSide = 7;
@@ -47,33 +45,30 @@ struct CellMasks {
 };
 extern const CellMasks kCellMasks;
 
-// 0 for green, 1 for red: the index of a colour's ball set.
-constexpr int sideOf(Cell colour) {
-    return colour == Cell::Red ? 1 : 0;
-}
+// A side is the index of its colour's ball set; the other side is 1 - side.
+inline constexpr int kGreen = 0;
+inline constexpr int kRed = 1;
 
-struct SearchPosition {
-    std::array<Bits, 2> balls{};  // green, red
+struct Position {
+    std::array<Bits, 2> balls{};  // by side: green, red
     Bits open = 0;                // table cells that are not holes
 
-    Bits empty() const { return open & ~(balls[0] | balls[1]); }
+    Bits empty() const { return open & ~(balls[kGreen] | balls[kRed]); }
     int count(int side) const { return std::popcount(balls[side]); }
 };
-
-SearchPosition searchPositionOf(const Board& board, int tableSize);
 
 // A move packed into 12 bits, so that a table entry holds it in 16: the
 // target in the low six, the source above. A copy carries the source it is
 // reported with; its result does not depend on it.
-struct SearchMove {
+struct Move {
     std::uint16_t code = 0;  // 0: no move (a cell never moves to itself)
 
-    static SearchMove of(int from, int to) { return {static_cast<std::uint16_t>(from << 6 | to)}; }
+    static Move of(int from, int to) { return {static_cast<std::uint16_t>(from << 6 | to)}; }
     int from() const { return code >> 6; }
     int to() const { return code & 63; }
     bool isCopy() const { return (kCellMasks.near[to()] >> from() & 1) != 0; }
     explicit operator bool() const { return code != 0; }
-    bool operator==(const SearchMove&) const = default;
+    bool operator==(const Move&) const = default;
 };
 
 // No table offers more: a copy to each cell, and sixteen jumps from each ball.
@@ -83,19 +78,19 @@ inline constexpr int kMaxMoves = kGridCells + 16 * kGridCells;
 // from its lowest-numbered neighbour of side's colour, since every copy to
 // the same cell leaves the same position: the tree loses those duplicates.
 // Returns the number written to out.
-int generateMoves(const SearchPosition& pos, int side, SearchMove* out);
+int generateMoves(const Position& pos, int side, Move* out);
 
 // Whether side has a ball with an empty cell within two steps.
-inline bool canMove(const SearchPosition& pos, int side) {
+inline bool canMove(const Position& pos, int side) {
     return (spreadTwo(pos.balls[side]) & pos.empty()) != 0;
 }
 
 // The balls of the other side that the move converts.
-inline Bits capturedBy(const SearchPosition& pos, int side, SearchMove move) {
+inline Bits capturedBy(const Position& pos, int side, Move move) {
     return kCellMasks.near[move.to()] & pos.balls[1 - side];
 }
 
 // Plays a legal move of side; returns the converted balls.
-Bits playMove(SearchPosition& pos, int side, SearchMove move);
+Bits playMove(Position& pos, int side, Move move);
 
-}  // namespace match
+}  // namespace search
