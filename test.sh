@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test:
-# the whole suite, then the core's tests again under AddressSanitizer and
+# Installs what is missing, checks the formatting, builds with warnings as
+# errors and runs every test: the whole suite with the rules' self-checks on,
+# then the core's tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the fuzz targets for 30 seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh --tests
+tools/check_format.sh
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLINOR_WERROR=ON \
     -DQUELLINOR_SELF_CHECKS=ON

@@ -47,7 +47,8 @@ void arrive(Game& game) {
     // The target may have been filled while the move was halted, and the
     // source of a copy wiped by the Mystic table: a ball cannot come from
     // nowhere nor land on another.
-    const bool sourceGone = s.computerClones && game.board.at(s.computerFromX, s.computerFromY) != Cell::Red;
+    const bool sourceGone =
+        s.computerClones && game.board.at(s.computerFromX, s.computerFromY) != Cell::Red;
     if (game.board.at(s.computerToX, s.computerToY) != Cell::Empty || sourceGone) {
         giveUp(game);
         game.display.presentBoard();

@@ -8,10 +8,9 @@ struct Game;
 // it under way: the marker starts on the source cell, and a jump's ball
 // leaves its source at once. "Hard" chooses through the game's thinker: the
 // first request starts its search and the ticks that follow look whether
-// the answer is in; until then the move stays requested. No new move is chosen while one is under way or
-// while the main window is disabled (a dialog is up), so that no move is ever
-// replaced and the computer never plays behind a dialog. With no move at all
-// the request is dropped.
+// the answer is in; until then the move stays requested. No new move is chosen while one is under
+// way or while the main window is disabled (a dialog is up), so that no move is ever replaced and
+// the computer never plays behind a dialog. With no move at all the request is dropped.
 void startRequestedComputerMove(Game& game);
 
 // One step of the marker frame towards the target, 0.2

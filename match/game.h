@@ -7,8 +7,8 @@
 
 #include "match/board.h"
 #include "match/frontend.h"
-#include "match/match_state.h"
 #include "match/help_motion.h"
+#include "match/match_state.h"
 #include "match/panel_choices.h"
 #include "match/random.h"
 #include "match/screen.h"

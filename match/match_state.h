@@ -40,9 +40,9 @@ struct MatchState {
     bool redStopLatched = false;    // kept by the reset
     bool redStartsNext = false;     // kept by the reset
     bool boardTouched = false;
-    double mysticTimer = 0.0;     // the Mystic table's accumulator
-    bool computerIdle = false;    // set: no computer move is requested
-    bool computerMoving = false;  // a computer move is under way
+    double mysticTimer = 0.0;       // the Mystic table's accumulator
+    bool computerIdle = false;      // set: no computer move is requested
+    bool computerMoving = false;    // a computer move is under way
     bool computerThinking = false;  // "Hard" is searching for the move requested
     // The computer's move under way: from, to, and whether it is a copy.
     std::uint8_t computerFromX = 0;

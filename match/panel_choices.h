@@ -14,9 +14,9 @@ struct PanelChoices {
     GameMode strength = GameMode::Easy;  // "Easy", "Normal" or "Hard"
     int timePosition = 1;                // the time bar, laid out at 1
     int sizePosition = 0;                // the table size bar
-    bool variedColoursTicked = false;           // "Varied colours of balls"
+    bool variedColoursTicked = false;    // "Varied colours of balls"
     bool animatedTicked = false;         // "Animator windows"
-    bool mediaSoundTicked = false;                 // the in-match multimedia panel's working copies
+    bool mediaSoundTicked = false;       // the in-match multimedia panel's working copies
     bool mediaMusicTicked = false;
     bool musicWasOn = false;        // "Music" was ticked when the options were last opened
     bool strengthShown = false;     // the strength frame, while "One" is ticked

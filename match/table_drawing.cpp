@@ -11,13 +11,13 @@ constexpr TableStyle kCaptionedStyles[] = {TableStyle::Default, TableStyle::Hole
                                            TableStyle::Mystic};
 
 void drawBareTable(Game& game) {
-    render::drawBareTable(game.canvas, game.boardAreaWidth, game.boardAreaHeight, game.settings.tableSize,
-                          gridColours(game.settings.tableStyle));
+    render::drawBareTable(game.canvas, game.boardAreaWidth, game.boardAreaHeight,
+                          game.settings.tableSize, gridColours(game.settings.tableStyle));
     game.display.presentBoard();
     for (TableStyle style : kCaptionedStyles) {
-        game.display.placeStyleCaption(style,
-                                       styleCaptionPlace(style, game.boardAreaWidth, game.boardAreaHeight),
-                                       game.settings.tableStyle == style);
+        game.display.placeStyleCaption(
+            style, styleCaptionPlace(style, game.boardAreaWidth, game.boardAreaHeight),
+            game.settings.tableStyle == style);
     }
 }
 

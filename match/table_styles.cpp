@@ -18,12 +18,12 @@ void drawSpeckle(Game& game, int holeX, int y) {
     const int green = 100 + game.random(35);
     const int red = 100 + game.random(50);
     game.canvas.setPen({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-                    static_cast<std::uint8_t>(blue)});
+                        static_cast<std::uint8_t>(blue)});
     const int a = game.random(78) + 1;
     const int b = game.random(78) + 1;
     const int cell = render::Canvas::kCellSize;
     game.canvas.drawLine(cell * holeX - a - 1, cell * y - b - 1, cell * holeX - a + 1,
-                     cell * y - b + 1);
+                         cell * y - b + 1);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ void move(Game& game, int x, int y) {
     MatchState& s = game.state;
     const bool twoPlayers = game.settings.gameMode == GameMode::TwoPlayers;
     if (!s.ballPicked || !(s.turnPhase == TurnPhase::GreenPicked ||
-                                (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
+                           (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
         return;
     }
     const bool green = s.turnPhase == TurnPhase::GreenPicked;

@@ -24,8 +24,7 @@ void BoardArea::paintEvent(QPaintEvent*) {
     // At a screen scale of 2 every board pixel becomes a crisp 2 x 2 block.
     // Scaled down on a small screen, pixels are blended instead, so that the
     // one-pixel grid lines stay visible.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          painter.deviceTransform().m11() < 1.0);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, painter.deviceTransform().m11() < 1.0);
     painter.drawImage(QPoint(0, 0), m_picture);
 }
 

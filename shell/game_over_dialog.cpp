@@ -24,10 +24,12 @@ GameOverDialog::GameOverDialog() {
     dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
                        QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
     drawPicture = hiddenPicture("drawPicture", "result_draw", QRect(70, 64, 193, 49), this);
-    greenWinsPicture = hiddenPicture("greenWinsPicture", "result_green", QRect(40, 64, 257, 49), this);
+    greenWinsPicture =
+        hiddenPicture("greenWinsPicture", "result_green", QRect(40, 64, 257, 49), this);
     redWinsPicture = hiddenPicture("redWinsPicture", "result_red", QRect(48, 64, 233, 49), this);
     youWinPicture = hiddenPicture("youWinPicture", "result_you_win", QRect(48, 67, 249, 65), this);
-    youLostPicture = hiddenPicture("youLostPicture", "result_you_lost", QRect(40, 69, 241, 57), this);
+    youLostPicture =
+        hiddenPicture("youLostPicture", "result_you_lost", QRect(40, 69, 241, 57), this);
 
     const QColor silver(192, 192, 192);
     congratulationsLabel =
@@ -36,7 +38,7 @@ GameOverDialog::GameOverDialog() {
     congratulationsLabel->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27));
     congratulationsLabel->hide();
     sorryLabel = named(makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this),
-                   "sorryLabel");
+                       "sorryLabel");
     sorryLabel->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
     sorryLabel->hide();
 
@@ -70,7 +72,8 @@ void GameOverDialog::showResult(match::MatchResult result) {
 
 void GameOverDialog::clearResult() {
     onDeactivated();
-    for (QWidget* picture : std::initializer_list<QWidget*>{redWinsPicture, greenWinsPicture, drawPicture}) {
+    for (QWidget* picture :
+         std::initializer_list<QWidget*>{redWinsPicture, greenWinsPicture, drawPicture}) {
         picture->hide();
     }
     m_shown = match::MatchResult::None;
@@ -79,7 +82,8 @@ void GameOverDialog::clearResult() {
 // Losing activation (the player switched to another program) hides the
 // result of a match against the computer and its label.
 void GameOverDialog::onDeactivated() {
-    for (QWidget* w : std::initializer_list<QWidget*>{sorryLabel, congratulationsLabel, youWinPicture, youLostPicture}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{sorryLabel, congratulationsLabel,
+                                                      youWinPicture, youLostPicture}) {
         w->hide();
     }
     if (m_shown == match::MatchResult::YouWin || m_shown == match::MatchResult::YouLost) {

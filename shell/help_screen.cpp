@@ -39,7 +39,10 @@ struct Line {
 // The fixed lines of text, in the order they are read. Three of them keep a
 // trailing space, as they always have.
 const Line kLines[] = {
-    {"rulesLine1", {24, 71}, "Move your ball with the mouse on the table (in 2*2 environment).", kRed},
+    {"rulesLine1",
+     {24, 71},
+     "Move your ball with the mouse on the table (in 2*2 environment).",
+     kRed},
     {"rulesLine2",
      {24, 88},
      "If you move only in 1*1 environment then your ball is copied, if the step is bigger ",
@@ -61,7 +64,10 @@ const Line kLines[] = {
      {24, 168},
      "If the table is full or \"Time Out\" (in Clock mode) the game is over and:",
      kRed},
-    {"rulesLine8", {24, 184}, "Then if your points are more than the another player's, YOU win!!", kLime},
+    {"rulesLine8",
+     {24, 184},
+     "Then if your points are more than the another player's, YOU win!!",
+     kLime},
     {"newsLine1", {24, 234}, "- One player mode (with computer)", kRed},
     {"newsLine2", {24, 251}, "- Game with Time (in minutes)", kLime},
     {"newsLine3", {24, 268}, "- Different table styles", kRed},
@@ -143,8 +149,8 @@ void HelpScreen::buildControls() {
     dim.setColor(QPalette::Window, QColor(0, 0, 0, kVeilAlpha));
     veil->setPalette(dim);
     titleLabel = textLabel("titleLabel", {m_game.help.titleLeft, match::HelpMotion::kTitleTop},
-                   QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
-                   pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
+                           QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
+                           pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
     gameHeading = heading("gameHeading", {16, 48}, "About game:", this);
     newsHeading = heading("newsHeading", {16, 211}, "About this version (news):", this);
     aboutHeading = heading("aboutHeading", {16, 344}, "About Me (Brevok):", this);
@@ -210,7 +216,8 @@ void HelpScreen::openContactAddress() {
 // the screen, its Ok in reach.
 void HelpScreen::place() {
     const QRect screenArea = m_mainWindow.screen()->geometry();
-    const QPoint atRest = m_stageToGlobal(QPoint(match::HelpMotion::kInPlace, match::HelpMotion::kTop));
+    const QPoint atRest =
+        m_stageToGlobal(QPoint(match::HelpMotion::kInPlace, match::HelpMotion::kTop));
     const QPoint beyondScreen(std::max(0, atRest.x() + width() - (screenArea.right() + 1)),
                               std::max(0, atRest.y() + height() - (screenArea.bottom() + 1)));
     move(m_stageToGlobal(QPoint(m_game.help.left, match::HelpMotion::kTop)) - beyondScreen);

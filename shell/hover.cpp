@@ -4,16 +4,26 @@
 
 #include "shell/main_stage.h"
 #include "shell/picture.h"
+#include "shell/stage_layout.h"
 
 namespace shell {
 
 Hover::Hover(MainStage& stage, const match::Screen& screen) : m_screen(screen) {
     using match::Screen;
+    using namespace layout;
+    // Abort rests where Start does, below its laid-out place.
+    const QPoint startRest(kButtonLeft, kStartTop);
+    const QPoint optionsRest(kButtonLeft, kOptionsTop);
+    const QPoint helpRest(kButtonLeft, kHelpTop);
+    const int left = kButtonLeft;
     m_spots = {
-        {stage.startButton, {645, 40}, {648, 42}, 646, 649, &Screen::startEnabled},
-        {stage.optionsButton, {645, 88}, {647, 90}, 649, 649, &Screen::optionsEnabled},
-        {stage.abortButton, {645, 40}, {648, 42}, 646, 649, &Screen::abortEnabled},
-        {stage.helpButton, {645, 450}, {647, 452}, INT_MAX, INT_MAX, nullptr},
+        {stage.startButton, startRest, startRest + QPoint(3, 2), left + 1, left + 4,
+         &Screen::startEnabled},
+        {stage.optionsButton, optionsRest, optionsRest + QPoint(2, 2), left + 4, left + 4,
+         &Screen::optionsEnabled},
+        {stage.abortButton, startRest, startRest + QPoint(3, 2), left + 1, left + 4,
+         &Screen::abortEnabled},
+        {stage.helpButton, helpRest, helpRest + QPoint(2, 2), INT_MAX, INT_MAX, nullptr},
     };
     for (const Spot& spot : m_spots) {
         QObject::connect(spot.button, &Picture::mouseMoved, spot.button,

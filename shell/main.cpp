@@ -7,9 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "shell/main_window.h"
 #include "shell/controls.h"
 #include "shell/data_folder.h"
+#include "shell/main_window.h"
+#include "shell/stage_layout.h"
 #include "shell/x_screen.h"
 
 namespace {
@@ -51,7 +52,8 @@ void scaleToScreen(int argc, char** argv) {
         screen = QGuiApplication::primaryScreen()->geometry().size();
     }
     const double factor =
-        std::max(1.0, std::min(screen->width() / 800.0, screen->height() / 600.0));
+        std::max(1.0, std::min(screen->width() / double{shell::layout::kStageWidth},
+                               screen->height() / double{shell::layout::kStageHeight}));
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
 }
 

@@ -3,17 +3,15 @@
 #include "shell/board_area.h"
 #include "shell/controls.h"
 #include "shell/picture.h"
+#include "shell/stage_layout.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kStageWidth = 800;
-constexpr int kStageHeight = 600;
-
 QWidget* makeArea(QWidget* window) {
     auto* area = named(new QWidget(window), "stage");
-    area->setGeometry(0, 0, kStageWidth, kStageHeight);
+    area->setGeometry(0, 0, layout::kStageWidth, layout::kStageHeight);
     area->setMouseTracking(true);
     return area;
 }
@@ -44,14 +42,21 @@ MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
     : area(makeArea(window)),
       boardArea(makeBoardArea(canvas, area)),
       quitButton(button("quitButton", "quit", QRect(776, 0, 19, 17), area)),
-      startButton(button("startButton", "start", QRect(645, 40, 85, 43), area)),
-      abortButton(button("abortButton", "abort", QRect(645, 24, 85, 43), area)),
-      optionsButton(button("optionsButton", "options", QRect(645, 88, 85, 43), area)),
-      helpButton(button("helpButton", "help", QRect(645, 450, 84, 43), area)),
+      startButton(button("startButton", "start",
+                         QRect(layout::kButtonLeft, layout::kStartTop, 85, 43), area)),
+      abortButton(button("abortButton", "abort",
+                         QRect(layout::kButtonLeft, layout::kAbortTop, 85, 43), area)),
+      optionsButton(button("optionsButton", "options",
+                           QRect(layout::kButtonLeft, layout::kOptionsTop, 85, 43), area)),
+      helpButton(
+          button("helpButton", "help", QRect(layout::kButtonLeft, layout::kHelpTop, 84, 43), area)),
       logo(makePicture("logo", "logo", QRect(607, 520, 185, 73), Picture::Kind::Plain, area)),
-      defaultCaption(caption("defaultCaption", "caption_default", QRect(0, 0, 97, 35), QSize(78, 24), area)),
-      holedCaption(caption("holedCaption", "caption_holed", QRect(0, 0, 73, 29), QSize(68, 24), area)),
-      mysticCaption(caption("mysticCaption", "caption_mystic", QRect(0, 0, 73, 24), QSize(78, 24), area)),
+      defaultCaption(
+          caption("defaultCaption", "caption_default", QRect(0, 0, 97, 35), QSize(78, 24), area)),
+      holedCaption(
+          caption("holedCaption", "caption_holed", QRect(0, 0, 73, 29), QSize(68, 24), area)),
+      mysticCaption(
+          caption("mysticCaption", "caption_mystic", QRect(0, 0, 73, 24), QSize(78, 24), area)),
       status(area),
       options(area),
       more(area),
@@ -74,7 +79,8 @@ Picture* MainStage::styleCaption(match::TableStyle style) const {
 }
 
 SlidePositions MainStage::slidePositions() const {
-    return {status.panel->x(), media.panel->x(), abortButton->y(), startButton->x(), options.panel->x()};
+    return {status.panel->x(), media.panel->x(), abortButton->y(), startButton->x(),
+            options.panel->x()};
 }
 
 void MainStage::placeSlides(const SlidePositions& p) {

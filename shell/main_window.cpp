@@ -17,11 +17,12 @@
 #include "shell/dialog_frame.h"
 #include "shell/game_over_dialog.h"
 #include "shell/help_screen.h"
-#include "shell/pause_dialog.h"
 #include "shell/media_files.h"
 #include "shell/panel_slides.h"
+#include "shell/pause_dialog.h"
 #include "shell/picture.h"
 #include "shell/settings_file.h"
+#include "shell/stage_layout.h"
 #include "shell/stage_view.h"
 
 namespace shell {
@@ -37,8 +38,7 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayer, Q
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_appDir(appDir),
       m_sound(appDir, makePlayer),
-      m_game(m_display, m_sound, match::clockSeeds(),
-             std::make_unique<match::BackgroundThinker>()),
+      m_game(m_display, m_sound, match::clockSeeds(), std::make_unique<match::BackgroundThinker>()),
       m_stage(this, m_game.canvas),
       m_gameOverDialog(std::make_unique<GameOverDialog>()),
       m_pauseDialog(std::make_unique<PauseDialog>()),
@@ -81,12 +81,13 @@ void MainWindow::connectEvents() {
     };
     connect(m_pauseDialog.get(), &PauseDialog::activated, this,
             [this] { match::pauseShown(m_game); });
-    connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this,
-            &MainWindow::resumePausedMatch);
-    connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this, &MainWindow::abandonPausedMatch);
+    connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this, &MainWindow::resumePausedMatch);
+    connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this,
+            &MainWindow::abandonPausedMatch);
     connect(m_gameOverDialog.get(), &GameOverDialog::activated, this,
             [this] { match::gameOverShown(m_game); });
-    connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this, &MainWindow::closeGameOverDialog);
+    connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this,
+            &MainWindow::closeGameOverDialog);
 }
 
 void MainWindow::run(const GameVerb& verb) {
@@ -193,7 +194,7 @@ void MainWindow::onFrameTick() {
     slidePanels(positions, {m_game.state.matchRunning, screen.mediaPanelOpen,
                             screen.optionsPanelOpen, m_game.settings.animatedWindows});
     m_stage.placeSlides(positions);
-    match::frameTick(m_game, positions.statusPanelLeft < 610);
+    match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
     showScreen();
     if (m_closing) {
         shrinkWindow();

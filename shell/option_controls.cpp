@@ -6,14 +6,13 @@
 #include "match/game.h"
 #include "match/options.h"
 #include "shell/main_stage.h"
+#include "shell/stage_layout.h"
 
 namespace shell {
 
 namespace {
 
 using match::TableStyle;
-
-constexpr int kOptionsPanelArrivedBelow = 622;
 
 // Ticks a radio button or box from the game. A radio button of an exclusive
 // group cannot be unticked; its partner's tick does that.
@@ -56,7 +55,7 @@ void OptionControls::connectButtons() {
         // The more-options panel covers the options panel exactly, once that
         // has come to rest.
         const int left = m_stage.options.panel->x();
-        match::openMoreOptions(game, left < kOptionsPanelArrivedBelow);
+        match::openMoreOptions(game, left < layout::kOptionsPanelStop);
         if (game.panels.moreOptionsShown) {
             m_stage.more.panel->move(left, m_stage.more.panel->y());
         }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "shell/stage_layout.h"
+
 namespace shell {
 
 namespace {
@@ -48,60 +50,77 @@ Choice* choice(const QString& caption, QPoint topLeft, const QColor& colour, QWi
 }  // namespace
 
 OptionsPanel::OptionsPanel(QWidget* stage)
-    : panel(named(new TexturedPanel(kTexture, QRect(464, 145, 149, 292), stage), "optionsPanel")) {
+    : panel(named(
+          new TexturedPanel(kTexture, QRect(layout::kOptionsPanelLaidOut, 145, 149, 292), stage),
+          "optionsPanel")) {
     auto* players = named(
         makeGroup(QStringLiteral(" Human Players "), QRect(10, 20, 129, 33), panel), "players");
-    onePlayerRadio = named(choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kLime, players), "onePlayerRadio");
-    twoPlayersRadio = named(choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRed, players), "twoPlayersRadio");
+    onePlayerRadio =
+        named(choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kLime, players),
+              "onePlayerRadio");
+    twoPlayersRadio =
+        named(choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRed, players),
+              "twoPlayersRadio");
 
     strengthGroup = named(new QWidget(panel), "strengthGroup");
     strengthGroup->setGeometry(10, 70, 129, 63);
     strengthGroup->hide();
-    auto* strength =
-        named(makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), strengthGroup),
-              "strengthFrame");
-    easyRadio = named(choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kLime, strength), "easyRadio");
-    normalRadio = named(choice<QRadioButton>(QStringLiteral("Normal"), QPoint(31, 31), kFuchsia, strength),
-               "normalRadio");
-    hardRadio = named(choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRed, strength), "hardRadio");
+    auto* strength = named(
+        makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), strengthGroup),
+        "strengthFrame");
+    easyRadio = named(choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kLime, strength),
+                      "easyRadio");
+    normalRadio =
+        named(choice<QRadioButton>(QStringLiteral("Normal"), QPoint(31, 31), kFuchsia, strength),
+              "normalRadio");
+    hardRadio = named(choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRed, strength),
+                      "hardRadio");
     easyRadio->setChecked(true);
 
-    auto* times =
-        named(makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel), "timeGroup");
+    auto* times = named(makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel),
+                        "timeGroup");
     timeBar = named(makeTrackBar(5, QRect(8, 15, 113, 16), times), "timeBar");
     timeBar->setValue(1);
     labelPositions({QStringLiteral("Not"), QStringLiteral("1"), QStringLiteral("3"),
                     QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("10")},
                    timeBar->geometry(), times);
 
-    auto* multi =
-        named(makeGroup(QStringLiteral(" Multimedia "), QRect(10, 209, 129, 41), panel), "multimediaGroup");
-    soundBox = named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, multi), "soundBox");
-    musicBox = named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi), "musicBox");
+    auto* multi = named(makeGroup(QStringLiteral(" Multimedia "), QRect(10, 209, 129, 41), panel),
+                        "multimediaGroup");
+    soundBox =
+        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, multi), "soundBox");
+    musicBox =
+        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi), "musicBox");
 
-    okButton = makePicture("optionsOkButton", "button_ok", QRect(5, 268, 68, 19), Picture::Kind::Button, panel);
-    moreButton =
-        makePicture("moreButton", "button_more", QRect(82, 268, 58, 19), Picture::Kind::Button, panel);
+    okButton = makePicture("optionsOkButton", "button_ok", QRect(5, 268, 68, 19),
+                           Picture::Kind::Button, panel);
+    moreButton = makePicture("moreButton", "button_more", QRect(82, 268, 58, 19),
+                             Picture::Kind::Button, panel);
 }
 
 MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
-    : panel(named(new TexturedPanel(kTexture, QRect(648, 145, 149, 292), stage), "moreOptionsPanel")) {
+    : panel(named(new TexturedPanel(kTexture, QRect(648, 145, 149, 292), stage),
+                  "moreOptionsPanel")) {
     panel->hide();
 
-    tableSizeGroup = named(makeGroup(QStringLiteral(" Size of Table "), QRect(8, 23, 129, 48), panel),
-                      "tableSizeGroup");
+    tableSizeGroup =
+        named(makeGroup(QStringLiteral(" Size of Table "), QRect(8, 23, 129, 48), panel),
+              "tableSizeGroup");
     tableSizeBar = named(makeTrackBar(2, QRect(18, 16, 90, 17), tableSizeGroup), "tableSizeBar");
     labelPositions({QStringLiteral("5*5"), QStringLiteral("6*6"), QStringLiteral("7*7")},
                    tableSizeBar->geometry(), tableSizeGroup);
 
     auto* style = named(makeGroup(QStringLiteral("Style of Table"), QRect(8, 80, 129, 69), panel),
                         "styleGroup");
-    defaultStyleRadio = named(choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRed, style),
-                     "defaultStyleRadio");
-    holedStyleRadio = named(choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kLime, style),
-                   "holedStyleRadio");
-    mysticStyleRadio = named(choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRed, style),
-                    "mysticStyleRadio");
+    defaultStyleRadio =
+        named(choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRed, style),
+              "defaultStyleRadio");
+    holedStyleRadio =
+        named(choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kLime, style),
+              "holedStyleRadio");
+    mysticStyleRadio =
+        named(choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRed, style),
+              "mysticStyleRadio");
 
     named(
         makeLabel(QStringLiteral("Varied colours of balls"), QRect(4, 161, 125, 16), kLime, panel),
@@ -113,20 +132,21 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     animatedWindowsBox = named(new QCheckBox(panel), "animatedWindowsBox");
     animatedWindowsBox->setGeometry(130, 187, 13, 13);
 
-    okButton =
-        makePicture("moreOptionsOkButton", "button_ok", QRect(41, 268, 68, 19), Picture::Kind::Button, panel);
+    okButton = makePicture("moreOptionsOkButton", "button_ok", QRect(41, 268, 68, 19),
+                           Picture::Kind::Button, panel);
 }
 
 MediaPanel::MediaPanel(QWidget* stage)
-    : panel(named(new TexturedPanel(kTexture, QRect(800, 23, 165, 65), stage), "mediaPanel")) {
+    : panel(named(new TexturedPanel(kTexture, QRect(layout::kOffStage, 23, 165, 65), stage),
+                  "mediaPanel")) {
     auto* group =
         named(makeGroup(QStringLiteral("Multimedia"), QRect(19, 2, 129, 39), panel), "mediaGroup");
-    soundBox =
-        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, group), "mediaSoundBox");
-    musicBox =
-        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group), "mediaMusicBox");
-    okButton =
-        makePicture("mediaOkButton", "button_ok", QRect(45, 43, 73, 19), Picture::Kind::Button, panel);
+    soundBox = named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, group),
+                     "mediaSoundBox");
+    musicBox = named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group),
+                     "mediaMusicBox");
+    okButton = makePicture("mediaOkButton", "button_ok", QRect(45, 43, 73, 19),
+                           Picture::Kind::Button, panel);
 }
 
 }  // namespace shell

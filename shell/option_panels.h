@@ -17,12 +17,12 @@ struct OptionsPanel {
     explicit OptionsPanel(QWidget* stage);
 
     TexturedPanel* panel;
-    QRadioButton* onePlayerRadio;  // one human player, against the computer
+    QRadioButton* onePlayerRadio;   // one human player, against the computer
     QRadioButton* twoPlayersRadio;  // two human players
-    QWidget* strengthGroup;  // the computer's strength, shown while "One" is ticked
-    QRadioButton* easyRadio;  // "Easy"
-    QRadioButton* normalRadio;  // "Normal"
-    QRadioButton* hardRadio;  // "Hard"
+    QWidget* strengthGroup;         // the computer's strength, shown while "One" is ticked
+    QRadioButton* easyRadio;        // "Easy"
+    QRadioButton* normalRadio;      // "Normal"
+    QRadioButton* hardRadio;        // "Hard"
     QSlider* timeBar;
     QCheckBox* soundBox;
     QCheckBox* musicBox;

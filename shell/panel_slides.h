@@ -1,14 +1,16 @@
 #pragma once
 
+#include "shell/stage_layout.h"
+
 namespace shell {
 
 // Where the sliding controls of the main screen stand, in layout pixels.
 struct SlidePositions {
-    int statusPanelLeft = 800;  // status panel
-    int mediaPanelLeft = 800;    // multimedia panel
-    int abortTop = 24;      // Abort button
-    int startLeft = 645;    // Start button
-    int optionsPanelLeft = 464;    // options panel
+    int statusPanelLeft = layout::kOffStage;
+    int mediaPanelLeft = layout::kOffStage;  // the multimedia panel
+    int abortTop = layout::kAbortTop;        // the Abort button
+    int startLeft = layout::kButtonLeft;     // the Start button
+    int optionsPanelLeft = layout::kOptionsPanelLaidOut;
     bool operator==(const SlidePositions&) const = default;
 };
 

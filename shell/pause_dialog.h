@@ -17,7 +17,7 @@ public:
     PauseDialog();
 
     Picture* yesButton = nullptr;  // "Yes"
-    Picture* noButton = nullptr;     // "No"
+    Picture* noButton = nullptr;   // "No"
 
 signals:
     // The dialog became the active window.

@@ -38,7 +38,8 @@ void ScreenDisplay::showClock(const std::string& minutes, const std::string& sec
 
 void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
     StatusPanel& status = m_stage.status;
-    (colour == match::Cell::Green ? status.greenStoppedNotice : status.redStoppedNotice)->setVisible(shown);
+    (colour == match::Cell::Green ? status.greenStoppedNotice : status.redStoppedNotice)
+        ->setVisible(shown);
 }
 
 void ScreenDisplay::showGameOver(match::MatchResult result) {

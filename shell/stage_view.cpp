@@ -27,8 +27,8 @@ StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
     scene->addWidget(&stage);
     scene->setSceneRect(QRectF(QPointF(0, 0), laidOut));
     setScene(scene);
-    const double factor = std::min(double(area.width()) / laidOut.width(),
-                                   double(area.height()) / laidOut.height());
+    const double factor =
+        std::min(double(area.width()) / laidOut.width(), double(area.height()) / laidOut.height());
     setTransform(QTransform::fromScale(factor, factor));
     setAlignment(Qt::AlignCenter);
     show();

@@ -1,5 +1,7 @@
 #include "shell/status_panel.h"
 
+#include "shell/stage_layout.h"
+
 namespace shell {
 
 namespace {
@@ -15,9 +17,9 @@ QLabel* digits(const char* name, const char* text, QRect geometry, const QColor&
 }  // namespace
 
 StatusPanel::StatusPanel(QWidget* stage)
-    : panel(named(
-          new TexturedPanel(QStringLiteral("texture_status"), QRect(800, 155, 166, 250), stage),
-          "statusPanel")) {
+    : panel(named(new TexturedPanel(QStringLiteral("texture_status"),
+                                    QRect(layout::kOffStage, 155, 166, 250), stage),
+                  "statusPanel")) {
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setLineWidth(1);
 
@@ -26,7 +28,8 @@ StatusPanel::StatusPanel(QWidget* stage)
     };
     pointsPicture = picture("pointsPicture", "points", QRect(45, 60, 76, 25));
     const QFont points = pixelFont(QStringLiteral("Haettenschweiler"), 51);
-    greenPoints = digits("greenPoints", "00", QRect(24, 80, 56, 58), QColor(40, 193, 40), points, panel);
+    greenPoints =
+        digits("greenPoints", "00", QRect(24, 80, 56, 58), QColor(40, 193, 40), points, panel);
     redPoints = digits("redPoints", "00", QRect(98, 80, 56, 58), QColor(255, 0, 0), points, panel);
     greenTurnPicture = picture("greenTurnPicture", "next_green", QRect(43, 8, 82, 49));
     redTurnPicture = picture("redTurnPicture", "next_red", QRect(42, 8, 83, 49));
@@ -38,9 +41,12 @@ StatusPanel::StatusPanel(QWidget* stage)
 
     clockPicture = picture("clockPicture", "time", QRect(51, 137, 68, 25));
     const QFont clock = pixelFont(QStringLiteral("Book Antiqua"), 40);
-    minutesLabel = digits("minutesLabel", "00", QRect(32, 160, 44, 45), QColor(40, 193, 40), clock, panel);
-    clockColon = digits("clockColon", ":", QRect(75, 157, 10, 48), QColor(255, 255, 0), clock, panel);
-    secondsLabel = digits("secondsLabel", "00", QRect(88, 160, 44, 45), QColor(255, 0, 0), clock, panel);
+    minutesLabel =
+        digits("minutesLabel", "00", QRect(32, 160, 44, 45), QColor(40, 193, 40), clock, panel);
+    clockColon =
+        digits("clockColon", ":", QRect(75, 157, 10, 48), QColor(255, 255, 0), clock, panel);
+    secondsLabel =
+        digits("secondsLabel", "00", QRect(88, 160, 44, 45), QColor(255, 0, 0), clock, panel);
 }
 
 }  // namespace shell

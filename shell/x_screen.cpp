@@ -47,8 +47,8 @@ std::optional<QSize> randrScreenSize(xcb_connection_t* x, xcb_window_t root) {
     if (randr == nullptr || !randr->present) {
         return std::nullopt;
     }
-    const auto primary = own(
-        xcb_randr_get_output_primary_reply(x, xcb_randr_get_output_primary(x, root), nullptr));
+    const auto primary =
+        own(xcb_randr_get_output_primary_reply(x, xcb_randr_get_output_primary(x, root), nullptr));
     if (primary && primary->output != XCB_NONE) {
         if (const auto size = outputSize(x, primary->output)) {
             return size;

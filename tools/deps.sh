@@ -4,7 +4,7 @@
 #   tools/deps.sh          what building and playing need
 #   tools/deps.sh --tests  that, plus the test and benchmark frameworks, the
 #                          tools of the end-to-end tests, clang for the fuzz
-#                          targets and valgrind
+#                          targets, valgrind and clang-format
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
@@ -13,7 +13,7 @@ run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox desktop-file-utils appstream clang libclang-rt-14-dev
-       valgrind libx11-dev)
+       valgrind libx11-dev clang-format)
 
 wanted=("${build[@]}" "${run[@]}")
 case "${1:-}" in

@@ -511,7 +511,6 @@ TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) 
     EXPECT_TRUE(p.game.state.ballPicked);
 }
 
-
 // The "Hard" computer's search seen from the tick: a thinker that answers
 // when the test says so and remembers what it was asked.
 struct ScriptedThinker : match::Thinker {
@@ -524,7 +523,9 @@ struct ScriptedThinker : match::Thinker {
         ++cancels;
         ready.reset();
     }
-    void finish(std::optional<CandidateMove> choice) { ready = match::Answer{asked.back(), choice}; }
+    void finish(std::optional<CandidateMove> choice) {
+        ready = match::Answer{asked.back(), choice};
+    }
 
     std::vector<match::Board> asked;
     int cancels = 0;

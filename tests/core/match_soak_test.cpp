@@ -353,8 +353,9 @@ public:
 // One run of the program: its game, started as MainWindow starts it.
 struct Program {
     Program(const match::Settings& stored, bool mediaMissing, std::uint32_t seed)
-        : game(frontend, frontend, [seed]() mutable { return seed++; },
-               std::make_unique<testing_support::InlineThinker>()) {
+        : game(
+              frontend, frontend, [seed]() mutable { return seed++; },
+              std::make_unique<testing_support::InlineThinker>()) {
         frontend.game = &game;
         match::startUp(game, stored, mediaMissing);
     }

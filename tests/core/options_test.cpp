@@ -184,8 +184,9 @@ TEST(MultimediaPanel, OkAppliesTheTicksAndStartsOrStopsTheMatchMusic) {
         m.frontend = {};
 
         match::applyMediaPanel(g);
-        const auto where = ::testing::Message() << "music " << c.musicAtOpen << " then " << c.mediaMusicTicked
-                                                << ", missing " << c.mediaMissing;
+        const auto where = ::testing::Message()
+                           << "music " << c.musicAtOpen << " then " << c.mediaMusicTicked
+                           << ", missing " << c.mediaMissing;
         EXPECT_EQ(m.frontend.music, c.expected) << where;
         EXPECT_EQ(g.settings.music, c.mediaMusicTicked) << where;
         EXPECT_FALSE(g.settings.sound) << where;

@@ -4,9 +4,9 @@
 
 #include "match/frame_tick.h"
 #include "match/game.h"
-#include "match/reset.h"
 #include "match/match_start.h"
 #include "match/moves.h"
+#include "match/reset.h"
 #include "render/ball.h"
 #include "tests/support/match_fixture.h"
 

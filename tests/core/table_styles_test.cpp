@@ -29,8 +29,9 @@ using testing_support::RecordingFrontend;
 // copy of it with a generator seeded at will.
 struct StartedMatch {
     explicit StartedMatch(int tableSize)
-        : game(frontend, frontend, [this] { return seed; },
-               std::make_unique<testing_support::InlineThinker>()) {
+        : game(
+              frontend, frontend, [this] { return seed; },
+              std::make_unique<testing_support::InlineThinker>()) {
         game.settings.tableSize = static_cast<std::uint8_t>(tableSize);
         game.settings.gameMode = match::GameMode::TwoPlayers;
         match::fitBoardArea(game);

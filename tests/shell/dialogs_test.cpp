@@ -8,8 +8,8 @@
 
 #include "match/turn_controller.h"
 #include "render/ball.h"
-#include "shell/main_window.h"
 #include "shell/game_over_dialog.h"
+#include "shell/main_window.h"
 #include "shell/pause_dialog.h"
 #include "shell/picture.h"
 #include "tests/support/shell_window.h"

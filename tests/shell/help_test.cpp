@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "match/game.h"
-#include "shell/main_window.h"
-#include "shell/help_screen.h"
 #include "match/help_motion.h"
+#include "shell/help_screen.h"
+#include "shell/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

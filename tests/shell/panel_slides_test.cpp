@@ -55,7 +55,8 @@ TEST(slidePanels, OpeningTheOptionsMovesPanelAndStartButtonIn13Ticks) {
 }
 
 TEST(slidePanels, TheOptionsPanelLeavesFromItsLaidOutPlaceIn24Steps) {
-    const auto seen = run(SlidePositions{}, {.animatedWindows = true}, &SlidePositions::optionsPanelLeft);
+    const auto seen =
+        run(SlidePositions{}, {.animatedWindows = true}, &SlidePositions::optionsPanelLeft);
     EXPECT_EQ(seen.size(), 24u);
     EXPECT_EQ(seen.back(), 800);
 }

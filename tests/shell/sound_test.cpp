@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <functional>
 
-#include "shell/main_window.h"
 #include "shell/game_over_dialog.h"
+#include "shell/main_window.h"
 #include "shell/pause_dialog.h"
 #include "tests/support/shell_window.h"
 

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <map>
 
-#include "shell/main_window.h"
 #include "shell/board_area.h"
+#include "shell/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -101,7 +101,8 @@ TEST_F(Painting, PresentsWithinOneEventPaintTheBoardOnce) {
     box->present();
     box->present();
     box->present();
-    EXPECT_EQ(paints.of(QStringLiteral("boardArea")), 0) << "painted before the event loop came round";
+    EXPECT_EQ(paints.of(QStringLiteral("boardArea")), 0)
+        << "painted before the event loop came round";
     QCoreApplication::processEvents();
     EXPECT_EQ(paints.of(QStringLiteral("boardArea")), 1);
 }
