@@ -34,7 +34,7 @@ struct Game {
     Screen screen;
     PanelChoices panels;
     render::Canvas canvas;
-    HelpMotion help;
+    HelpMotion helpMotion;
     Random random;
     // The "Hard" computer's search.
     std::unique_ptr<Thinker> thinker;

@@ -7,16 +7,17 @@ namespace match {
 
 void openHelpScreen(Game& game) {
     playEffect(game, Effect::Click);
-    openHelp(game.help, game.settings.animatedWindows);
+    openHelp(game.helpMotion, game.settings.animatedWindows);
     game.screen.mainWindowEnabled = false;
 }
 
 void closeHelpScreen(Game& game) {
-    game.help.helpClosing = true;
+    game.helpMotion.helpClosing = true;
 }
 
 HelpStep helpScreenTick(Game& game) {
-    const HelpStep step = helpTimerStep(game.help, game.settings.animatedWindows, game.random);
+    const HelpStep step =
+        helpTimerStep(game.helpMotion, game.settings.animatedWindows, game.random);
     if (step.closed) {
         game.screen.mainWindowEnabled = true;
     }

@@ -148,9 +148,10 @@ void HelpScreen::buildControls() {
     QPalette dim = veil->palette();
     dim.setColor(QPalette::Window, QColor(0, 0, 0, kVeilAlpha));
     veil->setPalette(dim);
-    titleLabel = textLabel("titleLabel", {m_game.help.titleLeft, match::HelpMotion::kTitleTop},
-                           QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
-                           pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
+    titleLabel =
+        textLabel("titleLabel", {m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop},
+                  QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
+                  pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
     gameHeading = heading("gameHeading", {16, 48}, "About game:", this);
     newsHeading = heading("newsHeading", {16, 211}, "About this version (news):", this);
     aboutHeading = heading("aboutHeading", {16, 344}, "About Me (Brevok):", this);
@@ -181,7 +182,7 @@ void HelpScreen::open() {
 void HelpScreen::onTimerStep() {
     match::HelpStep step;
     m_run([&step](match::Game& game) { step = match::helpScreenTick(game); });
-    if (m_game.help.shown) {
+    if (m_game.helpMotion.shown) {
         place();
     }
     // The colour play is worked out every step (so the game's random numbers run
@@ -193,7 +194,7 @@ void HelpScreen::onTimerStep() {
         setTextColour(aboutHeading, step.headings[2]);
         setTextColour(titleLabel, step.title);
     }
-    titleLabel->move(m_game.help.titleLeft, match::HelpMotion::kTitleTop);
+    titleLabel->move(m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop);
     if (step.closed) {
         hide();
         // Keys such as Esc go to the main window again.
@@ -220,7 +221,7 @@ void HelpScreen::place() {
         m_stageToGlobal(QPoint(match::HelpMotion::kInPlace, match::HelpMotion::kTop));
     const QPoint beyondScreen(std::max(0, atRest.x() + width() - (screenArea.right() + 1)),
                               std::max(0, atRest.y() + height() - (screenArea.bottom() + 1)));
-    move(m_stageToGlobal(QPoint(m_game.help.left, match::HelpMotion::kTop)) - beyondScreen);
+    move(m_stageToGlobal(QPoint(m_game.helpMotion.left, match::HelpMotion::kTop)) - beyondScreen);
 }
 
 // A window manager's close (Alt+F4) takes the way of "Ok": the screen slides

@@ -156,7 +156,7 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     EXPECT_EQ(played, QStringList({QStringLiteral("effects: open 1.wav"),
                                    QStringLiteral("effects: play")}));
     EXPECT_TRUE(help().isVisible());
-    EXPECT_EQ(game().help.left, 800) << "just off the stage";
+    EXPECT_EQ(game().helpMotion.left, 800) << "just off the stage";
     EXPECT_FALSE(game().screen.mainWindowEnabled);
     EXPECT_FALSE(window->isEnabled());
 
@@ -176,7 +176,7 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     EXPECT_FALSE(window->isEnabled());
     events(1);
     EXPECT_FALSE(help().isVisible());
-    EXPECT_EQ(game().help.left, 800);
+    EXPECT_EQ(game().helpMotion.left, 800);
     EXPECT_TRUE(game().screen.mainWindowEnabled);
     EXPECT_TRUE(window->isEnabled());
     click(control(*window, "boardArea"), {40, 40});
@@ -187,16 +187,16 @@ TEST_F(HelpScreen, EnterOnTheWayInTurnsItBackAndOtherKeysDoNothing) {
     openWindow(true);
     window->onHelpClicked();
     events(5);
-    ASSERT_EQ(game().help.left, 650);
+    ASSERT_EQ(game().helpMotion.left, 650);
     type(help(), Qt::Key_Escape);
     type(help(), Qt::Key_Space, QStringLiteral(" "));
     events(1);
-    EXPECT_EQ(game().help.left, 620) << "still coming in";
+    EXPECT_EQ(game().helpMotion.left, 620) << "still coming in";
     EXPECT_FALSE(window->closing());
 
     type(help(), Qt::Key_Return, QStringLiteral("\r"));
     events(5);
-    EXPECT_EQ(game().help.left, 770);
+    EXPECT_EQ(game().helpMotion.left, 770);
     EXPECT_TRUE(help().isVisible());
     events(1);
     EXPECT_FALSE(help().isVisible());
