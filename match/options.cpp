@@ -78,28 +78,28 @@ void chooseTableStyle(Game& game, TableStyle style) {
     game.settings.tableStyle = style;
 }
 
-void tickSound(Game& game, bool ticked) {
-    game.settings.sound = ticked;
-}
-
-void tickMusic(Game& game, bool ticked) {
-    game.settings.music = ticked;
-}
-
-void tickMediaSound(Game& game, bool ticked) {
-    game.panels.mediaSoundTicked = ticked;
-}
-
-void tickMediaMusic(Game& game, bool ticked) {
-    game.panels.mediaMusicTicked = ticked;
-}
-
-void tickVariedColours(Game& game, bool ticked) {
-    game.panels.variedColoursTicked = ticked;
-}
-
-void tickAnimatedWindows(Game& game, bool ticked) {
-    game.panels.animatedTicked = ticked;
+void tickBox(Game& game, OptionBox box, bool ticked) {
+    PanelChoices& p = game.panels;
+    switch (box) {
+        case OptionBox::Sound:
+            game.settings.sound = ticked;
+            break;
+        case OptionBox::Music:
+            game.settings.music = ticked;
+            break;
+        case OptionBox::MediaSound:
+            p.mediaSoundTicked = ticked;
+            break;
+        case OptionBox::MediaMusic:
+            p.mediaMusicTicked = ticked;
+            break;
+        case OptionBox::VariedColours:
+            p.variedColoursTicked = ticked;
+            break;
+        case OptionBox::AnimatedWindows:
+            p.animatedTicked = ticked;
+            break;
+    }
 }
 
 void openOptions(Game& game) {

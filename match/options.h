@@ -21,12 +21,11 @@ void choosePlayers(Game& game, bool onePlayer);
 // the other boxes are working copies that a panel's OK applies.
 void chooseStrength(Game& game, GameMode strength);
 void chooseTableStyle(Game& game, TableStyle style);
-void tickSound(Game& game, bool ticked);
-void tickMusic(Game& game, bool ticked);
-void tickMediaSound(Game& game, bool ticked);
-void tickMediaMusic(Game& game, bool ticked);
-void tickVariedColours(Game& game, bool ticked);
-void tickAnimatedWindows(Game& game, bool ticked);
+
+// The panels' check boxes: "Sound" and "Music" on the options panel and on
+// the multimedia panel, "Varied colours of balls" and "Animator windows".
+enum class OptionBox { Sound, Music, MediaSound, MediaMusic, VariedColours, AnimatedWindows };
+void tickBox(Game& game, OptionBox box, bool ticked);
 
 // The more-options panel opens over the options panel once that
 // has arrived (the shell tells); against the computer the size is fixed.

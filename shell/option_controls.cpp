@@ -70,9 +70,9 @@ void OptionControls::connectChoices() {
             }
         });
     };
-    const auto onBox = [this](QCheckBox* box, void (*verb)(match::Game&, bool)) {
-        onTick(box, [this, verb](bool ticked) {
-            m_run([verb, ticked](match::Game& game) { verb(game, ticked); });
+    const auto onBox = [this](QCheckBox* box, match::OptionBox which) {
+        onTick(box, [this, which](bool ticked) {
+            m_run([which, ticked](match::Game& game) { match::tickBox(game, which, ticked); });
         });
     };
     const auto onBar = [this](QSlider* bar, void (*verb)(match::Game&, int)) {
@@ -101,12 +101,13 @@ void OptionControls::connectChoices() {
     }
     onBar(options.timeBar, match::timeBarMoved);
     onBar(m_stage.more.tableSizeBar, match::tableSizeBarMoved);
-    onBox(options.soundBox, match::tickSound);
-    onBox(options.musicBox, match::tickMusic);
-    onBox(m_stage.media.soundBox, match::tickMediaSound);
-    onBox(m_stage.media.musicBox, match::tickMediaMusic);
-    onBox(m_stage.more.variedColoursBox, match::tickVariedColours);
-    onBox(m_stage.more.animatedWindowsBox, match::tickAnimatedWindows);
+    using match::OptionBox;
+    onBox(options.soundBox, OptionBox::Sound);
+    onBox(options.musicBox, OptionBox::Music);
+    onBox(m_stage.media.soundBox, OptionBox::MediaSound);
+    onBox(m_stage.media.musicBox, OptionBox::MediaMusic);
+    onBox(m_stage.more.variedColoursBox, OptionBox::VariedColours);
+    onBox(m_stage.more.animatedWindowsBox, OptionBox::AnimatedWindows);
 }
 
 void OptionControls::showChoices() {

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "shell/main_window.h"
 #include "tests/support/shell_window.h"
@@ -240,6 +243,41 @@ TEST_F(OptionPanels, StartTakesNoPressOrHoverWhileTheOptionsPanelIsOpen) {
     EXPECT_FALSE(w->game().state.matchRunning);
     EXPECT_FALSE(control(*w, "abortButton")->isVisible());
     EXPECT_TRUE(w->game().screen.optionsPanelOpen);
+}
+
+}  // namespace
+
+namespace {
+
+// Each check box of the panels reaches its own setting or working copy, and
+// no other.
+TEST_F(OptionPanels, EveryBoxTicksItsOwnChoice) {
+    storeMedia();
+    const auto w = makeWindow();
+    using Read = bool (*)(const match::Game&);
+    const std::pair<const char*, Read> boxes[] = {
+        {"soundBox", [](const match::Game& g) { return g.settings.sound; }},
+        {"musicBox", [](const match::Game& g) { return g.settings.music; }},
+        {"mediaSoundBox", [](const match::Game& g) { return g.panels.mediaSoundTicked; }},
+        {"mediaMusicBox", [](const match::Game& g) { return g.panels.mediaMusicTicked; }},
+        {"variedColoursBox", [](const match::Game& g) { return g.panels.variedColoursTicked; }},
+        {"animatedWindowsBox", [](const match::Game& g) { return g.panels.animatedTicked; }},
+    };
+    for (const auto& [name, read] : boxes) {
+        std::vector<bool> before;
+        for (const auto& [other, readOther] : boxes) {
+            before.push_back(readOther(w->game()));
+        }
+        // Toggled as a click does, whether or not its panel is open now.
+        QCheckBox* box = control<QCheckBox>(*w, name);
+        box->setChecked(!box->isChecked());
+        for (std::size_t i = 0; i < std::size(boxes); ++i) {
+            const bool changed = boxes[i].second(w->game()) != before[i];
+            EXPECT_EQ(changed, boxes[i].first == name)
+                << "clicked " << name << ", read " << boxes[i].first;
+        }
+        EXPECT_EQ(read(w->game()), control<QCheckBox>(*w, name)->isChecked()) << name;
+    }
 }
 
 }  // namespace

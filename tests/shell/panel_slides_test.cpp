@@ -24,7 +24,7 @@ std::vector<int> run(SlidePositions p, const SlideConditions& c, Field field) {
     return seen;
 }
 
-TEST(slidePanels, TheStatusPanelComesInStepByStepAndRestsAt605) {
+TEST(PanelSlides, TheStatusPanelComesInStepByStepAndRestsAt605) {
     const auto seen = run(SlidePositions{}, {.matchRunning = true, .animatedWindows = true},
                           &SlidePositions::statusPanelLeft);
     ASSERT_EQ(seen.size(), 13u);
@@ -36,7 +36,7 @@ TEST(slidePanels, TheStatusPanelComesInStepByStepAndRestsAt605) {
     EXPECT_EQ(run(in, {.animatedWindows = true}, &SlidePositions::statusPanelLeft).back(), 800);
 }
 
-TEST(slidePanels, OpeningTheOptionsMovesPanelAndStartButtonIn13Ticks) {
+TEST(PanelSlides, OpeningTheOptionsMovesPanelAndStartButtonIn13Ticks) {
     SlidePositions p;
     p.optionsPanelLeft = 800;
     const SlideConditions open{.optionsPanelOpen = true, .animatedWindows = true};
@@ -54,14 +54,14 @@ TEST(slidePanels, OpeningTheOptionsMovesPanelAndStartButtonIn13Ticks) {
     EXPECT_EQ(run(p, closed, &SlidePositions::startLeft).back(), 645);
 }
 
-TEST(slidePanels, TheOptionsPanelLeavesFromItsLaidOutPlaceIn24Steps) {
+TEST(PanelSlides, TheOptionsPanelLeavesFromItsLaidOutPlaceIn24Steps) {
     const auto seen =
         run(SlidePositions{}, {.animatedWindows = true}, &SlidePositions::optionsPanelLeft);
     EXPECT_EQ(seen.size(), 24u);
     EXPECT_EQ(seen.back(), 800);
 }
 
-TEST(slidePanels, TheAbortButtonRisesOnlyWithAnimation) {
+TEST(PanelSlides, TheAbortButtonRisesOnlyWithAnimation) {
     SlidePositions p;
     EXPECT_EQ(
         run(p, {.mediaPanelOpen = true, .animatedWindows = true}, &SlidePositions::abortTop).back(),
@@ -73,7 +73,7 @@ TEST(slidePanels, TheAbortButtonRisesOnlyWithAnimation) {
     EXPECT_TRUE(run(p, {.mediaPanelOpen = true}, &SlidePositions::abortTop).empty());
 }
 
-TEST(slidePanels, WithoutAnimationEverythingJumpsInOneTick) {
+TEST(PanelSlides, WithoutAnimationEverythingJumpsInOneTick) {
     SlidePositions p;
     p.optionsPanelLeft = 800;
     shell::slidePanels(p, {.matchRunning = true, .mediaPanelOpen = true, .optionsPanelOpen = true});
