@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v0.8"));
+    // The name of the desktop entry: Wayland compositors match the window to
+    // it (its icon, its name in the dock) through this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quellinor"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     shell::setUpFonts();
 

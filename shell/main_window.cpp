@@ -101,21 +101,40 @@ void MainWindow::showScreen() {
 }
 
 void MainWindow::showFullScreenLayout() {
-    // Without a window manager showMaximized() keeps the laid-out size, so the
-    // window takes the screen's geometry itself first. The stage stays where
-    // it is put here, also while the window shrinks away on quitting.
-    const QRect screenArea = screen()->geometry();
-    setGeometry(screenArea);
-    const QSize stage = m_stage.area->size();
-    if (screenArea.width() < stage.width() || screenArea.height() < stage.height()) {
-        m_stageView = std::make_unique<StageView>(*m_stage.area, *this, rect());
-    } else {
-        m_stage.area->move((screenArea.width() - stage.width()) / 2,
-                           (screenArea.height() - stage.height()) / 2);
-    }
-    showMaximized();
+    // A game covers the whole screen, panels and docks included: on today's
+    // desktops that is full-screen mode, which window managers and
+    // compositors keep above their panels (a maximised window only gets the
+    // work area beside them). Without a window manager nothing resizes the
+    // window, so it takes the screen's geometry itself first.
+    setGeometry(screen()->geometry());
+    fitStage();
+    showFullScreen();
     activateWindow();
     setFocus();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The stage stays where it is while the window shrinks away on quitting.
+    if (!m_closing) {
+        fitStage();
+    }
+}
+
+// The stage follows the window's actual size, whatever gave it that size: a
+// window manager, a compositor that tiles it anyway, another monitor. Centred
+// in a window large enough; scaled down to fit a smaller one, through a view
+// made the first time it is needed and refitted after that.
+void MainWindow::fitStage() {
+    const QSize stage(layout::kStageWidth, layout::kStageHeight);
+    if (!m_stageView && (width() < stage.width() || height() < stage.height())) {
+        m_stageView = std::make_unique<StageView>(*m_stage.area, *this, rect());
+    }
+    if (m_stageView) {
+        m_stageView->fitInto(rect());
+    } else {
+        m_stage.area->move((width() - stage.width()) / 2, (height() - stage.height()) / 2);
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -202,9 +221,10 @@ void MainWindow::onFrameTick() {
 }
 
 void MainWindow::shrinkWindow() {
-    // A maximised window would not take a smaller size from a window manager.
-    if (windowState() & Qt::WindowMaximized) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+    // A full-screen window would not take a smaller size from a window
+    // manager.
+    if (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
     }
     // The steps count from the size at the start of quitting rather than from
     // the size read back, so that a platform that ignores the resize cannot

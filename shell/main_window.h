@@ -56,6 +56,9 @@ public:
     // Runs one of the rules' verbs and brings the controls up to date.
     void run(const GameVerb& verb);
 
+    // Where a point of the 800 x 600 stage shows on the screen.
+    QPoint stageToGlobal(QPoint stagePoint) const;
+
     // For tests.
     match::Game& game() { return m_game; }
     bool closing() const { return m_closing; }
@@ -67,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectEvents();
@@ -75,7 +79,7 @@ private:
     void abandonPausedMatch();
     void closeGameOverDialog();
     void shrinkWindow();
-    QPoint stageToGlobal(QPoint stagePoint) const;
+    void fitStage();
 
     QString m_appDir;
     bool m_closing = false;

@@ -15,7 +15,6 @@ StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing |
                    QPainter::TextAntialiasing);
     setMouseTracking(true);
-    setGeometry(area);
 
     auto* scene = new QGraphicsScene(this);
     const QSize laidOut = stage.size();
@@ -27,11 +26,17 @@ StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
     scene->addWidget(&stage);
     scene->setSceneRect(QRectF(QPointF(0, 0), laidOut));
     setScene(scene);
-    const double factor =
-        std::min(double(area.width()) / laidOut.width(), double(area.height()) / laidOut.height());
-    setTransform(QTransform::fromScale(factor, factor));
     setAlignment(Qt::AlignCenter);
+    fitInto(area);
     show();
+}
+
+void StageView::fitInto(const QRect& area) {
+    setGeometry(area);
+    const QSizeF laidOut = sceneRect().size();
+    const double factor =
+        std::min({1.0, area.width() / laidOut.width(), area.height() / laidOut.height()});
+    setTransform(QTransform::fromScale(factor, factor));
 }
 
 QPoint StageView::stageToGlobal(QPoint stagePoint) const {

@@ -6,7 +6,7 @@ class QGraphicsScene;
 
 namespace shell {
 
-// The stage is laid out for 800 x 600. On a smaller screen it is shown
+// The stage is laid out for 800 x 600. In a smaller window it is shown
 // through this view, scaled down to the largest size that fits and centred,
 // so that every control, the quit cross included, stays on screen. Clicks,
 // hover and keys reach the stage's controls in their own coordinates, so
@@ -17,6 +17,11 @@ public:
     // Takes the stage out of window and shows it scaled within area, the
     // window's own rectangle.
     StageView(QWidget& stage, QWidget& window, const QRect& area);
+
+    // Covers area and scales the stage to the largest size that fits it, but
+    // never beyond its own size: a window that has grown again shows it
+    // unscaled and centred.
+    void fitInto(const QRect& area);
 
     // Where a point of the stage shows on the screen.
     QPoint stageToGlobal(QPoint stagePoint) const;

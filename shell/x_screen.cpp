@@ -24,7 +24,8 @@ Owned<Reply> own(Reply* reply) {
 bool willRunOnX() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     return (platform.isEmpty() || platform.startsWith("xcb")) &&
-           qgetenv("XDG_SESSION_TYPE") != "wayland";
+           qgetenv("XDG_SESSION_TYPE") != "wayland" &&
+           !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 // The size of the CRTC that shows an output, if it is lit.

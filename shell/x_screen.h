@@ -9,7 +9,8 @@ namespace shell {
 // before any Qt application exists: the screen of the primary RandR output,
 // else of the first lit output, else the whole X screen (as Qt takes its
 // primary screen). Nothing when the program will not run on X (another
-// platform is chosen, or a Wayland session), or no X server answers.
+// platform is chosen, or a Wayland session or display is announced), or no X
+// server answers.
 std::optional<QSize> primaryScreenSizeFromX();
 
 }  // namespace shell

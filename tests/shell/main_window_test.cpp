@@ -228,3 +228,36 @@ TEST_F(MainWindow, APressOnTheLastFractionOfACellPicksThatCell) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stage follows the window's actual size, whatever a window manager or a
+// compositor gives it: centred in a larger window, scaled down into a smaller
+// one, and shown unscaled again once the window has grown back.
+TEST_F(MainWindow, TheStageFollowsTheWindowsSize) {
+    const auto w = makeWindow();
+    w->show();
+    QWidget* stage = control(*w, "stage");
+    const struct {
+        QSize window;
+        QPoint stageCorner;   // where stage point (0, 0) shows, in the window
+        QPoint stageFarEdge;  // where stage point (800, 600) shows
+    } sizes[] = {
+        {{1000, 700}, {100, 50}, {900, 650}},
+        {{640, 480}, {0, 0}, {640, 480}},
+        {{400, 600}, {0, 150}, {400, 450}},
+        {{1000, 700}, {100, 50}, {900, 650}},
+    };
+    for (const auto& s : sizes) {
+        w->resize(s.window);
+        const auto shown = [&](QPoint stagePoint) {
+            return w->mapFromGlobal(w->stageToGlobal(stagePoint));
+        };
+        const auto where = ::testing::Message() << s.window.width() << " x " << s.window.height();
+        EXPECT_EQ(shown({0, 0}), s.stageCorner) << where;
+        EXPECT_EQ(shown({800, 600}), s.stageFarEdge) << where;
+        EXPECT_EQ(stage->size(), QSize(800, 600)) << where << ": the layout itself stays";
+    }
+}
+
+}  // namespace
