@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages that Quellinor needs, skipping those already
 # present. Every package is listed here once.
 #   tools/deps.sh          what building and playing need
 #   tools/deps.sh --tests  that, plus the test and benchmark frameworks, the
 #                          tools of the end-to-end tests, clang for the fuzz
-#                          targets, valgrind and clang-format
+#                          targets, valgrind, clang-format and reuse (the
+#                          licence check)
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
@@ -13,7 +17,7 @@ run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox desktop-file-utils appstream clang libclang-rt-14-dev
-       valgrind libx11-dev clang-format)
+       valgrind libx11-dev clang-format reuse)
 
 wanted=("${build[@]}" "${run[@]}")
 case "${1:-}" in

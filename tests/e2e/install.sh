@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The game installed the way a package lays it out: the program and its Data/
 # in lib/quellinor, a launcher in bin/, the desktop entry, the icon and the
 # AppStream description. Started through the launcher from an unrelated
