@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     scaleToScreen(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v0.8"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v" QUELLINOR_SHOWN_VERSION));
     QApplication::setStyle(QStringLiteral("Fusion"));
     shell::setUpFonts();
 
