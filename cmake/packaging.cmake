@@ -74,17 +74,12 @@ add_custom_command(
 # Debian wants the manual page and the changelog compressed, and without the
 # file's name and time in the gzip header (-n), so that the package is
 # reproducible.
-foreach(document packaging/quellinor.6 packaging/changelog)
+foreach(document ${CMAKE_BINARY_DIR}/packaging/quellinor.6 ${PROJECT_SOURCE_DIR}/packaging/changelog)
     get_filename_component(name ${document} NAME)
-    if(document STREQUAL "packaging/quellinor.6")
-        set(document_source ${CMAKE_BINARY_DIR}/${document})
-    else()
-        set(document_source ${PROJECT_SOURCE_DIR}/${document})
-    endif()
     add_custom_command(
         OUTPUT ${CMAKE_BINARY_DIR}/packaging/${name}.gz
-        COMMAND ${QUELLINOR_GZIP} -9n -c ${document_source} > ${CMAKE_BINARY_DIR}/packaging/${name}.gz
-        DEPENDS ${document_source}
+        COMMAND ${QUELLINOR_GZIP} -9n -c ${document} > ${CMAKE_BINARY_DIR}/packaging/${name}.gz
+        DEPENDS ${document}
         VERBATIM)
 endforeach()
 add_custom_target(quellinor_documents ALL
