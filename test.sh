@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what is missing, checks the formatting, builds with warnings as
 # errors and runs every test: the whole suite with the rules' self-checks on,
 # then the core's tests again under AddressSanitizer and
@@ -7,6 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh --tests
 tools/check_format.sh
+# Every file states its copyright and licence (see COPYING and .reuse/dep5).
+reuse lint
 
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLINOR_WERROR=ON \
     -DQUELLINOR_SELF_CHECKS=ON

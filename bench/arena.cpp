@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole matches between two computer strengths, without a window, to measure
 // how strong "hard" is and how long it thinks:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frame tick redraws every ball of the table into the board picture, 49
 // of them on a full 7 x 7 table. This compares that redraw with a floor that
 // writes the same 49 x 1,301 = 63,749 pixels with memcpy, so that the ratio

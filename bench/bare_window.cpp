@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bare Qt 6 program that the game's launch, idle CPU and memory are
 // compared with (see compare_start.sh): the least a program like the game
 // must do. A frameless window shows one 561 x 561 picture and repaints it on

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The game beside a bare Qt 6 program (bench/bare_window.cpp), in one run:
 # launch to first window, CPU while idle at the start screen, during a
 # two-player 5 x 5 match and during a 7 x 7 match against the computer, and

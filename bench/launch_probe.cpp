@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X display and measures its launch as a player sees
 // it: from the moment before the fork to the moment the program's first
 // window is mapped. Prints "PID MILLISECONDS CPU_MILLISECONDS" as soon as it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs every benchmark and then prints, for each benchmark Name that has a
 // sibling NameFloor, how many times slower it is than its floor. Absolute times
 // move with the machine's load; the ratio to a floor measured in the same run

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The searching computer's speed in nodes per second, on an opening and a
 // crowded middle game of the 7 x 7 table, with a fixed node budget and no
 // time limit, so that every run searches the same tree and runs compare.

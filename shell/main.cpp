@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
     scaleToScreen(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v0.8"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v" QUELLINOR_SHOWN_VERSION));
     // The name of the desktop entry: Wayland compositors match the window to
     // it (its icon, its name in the dock) through this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quellinor"));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/settings_file.h"
 
 #include <fcntl.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The main screen's layout numbers, in the stage's 800 x 600 pixels: where

@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the Debian packages that Quellinor needs, skipping those already
 # present. Every package is listed here once.
 #   tools/deps.sh          what building and playing need
 #   tools/deps.sh --tests  that, plus the test and benchmark frameworks, the
 #                          tools of the end-to-end tests, clang for the fuzz
-#                          targets, valgrind and clang-format
+#                          targets, valgrind, clang-format, reuse (the
+#                          licence check), lintian and man-db (the package's
+#                          checks)
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
-       libgl-dev libmp3lame-dev libxcb1-dev libxcb-randr0-dev)
+       libgl-dev libmp3lame-dev libxcb1-dev libxcb-randr0-dev scdoc)
 run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox desktop-file-utils appstream clang libclang-rt-14-dev
-       valgrind libx11-dev clang-format openbox tint2 x11-utils)
+       valgrind libx11-dev clang-format reuse lintian man-db openbox tint2 x11-utils)
 
 wanted=("${build[@]}" "${run[@]}")
 case "${1:-}" in

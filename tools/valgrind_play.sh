@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program under valgrind's memcheck on a private X server: it starts
 # with sound and animated windows on, Start is clicked, green and the "Easy"
 # computer make a few moves, and Esc shrinks the window away. Passes when

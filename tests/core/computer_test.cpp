@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer opponent: which move it chooses, how its marker travels to the
 // target, what the arrival does to the turn, and the faults that once lost a
 // ball, gave it an extra move or decided a match behind a dialog.

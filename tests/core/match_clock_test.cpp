@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match clock: set at the start, run only while the match is really
 // played, and out exactly when its minutes are spent.
 #include "match/match_clock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of random clicks, ticks and pauses over random matches: two
 // players on every table size, and against both computer strengths, timed and
 // untimed; then every verb of the game as the main window, its panels and its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // When the music starts again at its end, by the switches and the panels.
 #include "match/sound.h"
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A whole 7 x 7 match against the computer, played by clicking: green copies
 # where it converts most (and jumps only when it cannot copy), the computer
 # answers, until the game-over dialog comes up over a table that is full or

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The game installed the way a package lays it out: the program and its Data/
-# in lib/quellinor, a launcher in bin/, the desktop entry, the icon and the
-# AppStream description. Started through the launcher from an unrelated
+# in lib/quellinor, a launcher in bin/, the desktop entry, the icon, the
+# AppStream description, the manual page and the copyright file and changelog. Started through the launcher from an unrelated
 # working folder, it shows its start screen and Esc leaves the settings file
 # in the installed Data/; with that folder read-only, as in a system-wide
 # install, the settings are read from and written to the user's
@@ -37,10 +40,13 @@ fi
 for file in lib/quellinor/quellinor \
     lib/quellinor/Data/{1.wav,11.wav,2.wav,111.wav,3.wav,4.wav,music.mp3,options.mp3} \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/quellinor.svg; do
+    share/icons/hicolor/scalable/apps/quellinor.svg share/man/man6/quellinor.6.gz \
+    share/doc/quellinor/copyright share/doc/quellinor/changelog.gz; do
     [ -f "$prefix/$file" ] || { echo "FAIL: $file was not installed" >&2; FAILURES=$((FAILURES + 1)); }
 done
 expect_equal "$(readlink "$prefix/bin/quellinor")" "../lib/quellinor/quellinor" "the launcher"
+# Only the Debian package moves the launcher to games/ (tests/e2e/package.sh).
+expect_equal "$(ls "$prefix")" "$(printf 'bin\nlib\nshare')" "the folders of a plain install"
 for size in 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x$size/apps/quellinor.png
     expect_equal "$(identify -format '%m %wx%h' "$png" 2>&1)" "PNG ${size}x$size" "the $size pixel icon"

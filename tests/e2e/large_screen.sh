@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program on a 1600 x 1200 screen: the whole program is scaled by 2,
 # so the 800 x 600 stage fills the screen, quit cross and all. The screen is
 # measured before Qt starts, straight from the X server, or, where the

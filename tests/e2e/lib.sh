@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for the end-to-end tests: they run the real program on a private
 # X server, click and type with xdotool and read pixels from screenshots.
 # Each test runs the program from a folder of its own, so that it starts like

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Without a display the program says so in one line and fails, instead of
 # the platform's abort and core dump.
 # Usage: no_display.sh PROGRAM

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A first run chosen into a two-player 5 x 5 Holed match with the mouse:
 # Options, Two, More, the 5 x 5 mark, Holed, OK, OK, Start; the table shows
 # five holes, one in every row and none in a corner, and the choices are in

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The game on a desktop with a window manager and a panel (openbox and
 # tint2, the panel along the bottom) at 1280 x 800: full screen above the
 # panel, it must look exactly as on a bare X server. The start screen and the

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the end-to-end scripts read off their screenshots (binary PPM files).
 
 A table is a string of N x N characters, row by row from the top: G for a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program on a 640 x 480 screen, smaller than its 800 x 600 layout:
 # the stage shows scaled down to 0.8, the quit cross in the top-right corner
 # included, and clicks and keys reach the controls and the board.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # What a player hears, recorded from a private sound server with a null sink:
 # the click of Start and then the match music; the options music while the
 # options panel is open; nothing at all with one media file missing.

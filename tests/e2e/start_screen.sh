@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program on an 800 x 600 screen: the empty 7 x 7 table of a first
 # run, then Esc, which shrinks the window away and leaves the settings file.
 # Usage: start_screen.sh PROGRAM (runs itself on a private X server).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # A one-minute match on a 6 x 6 table that nobody plays: the clock starts
 # with the first click on the board and, once the minute is up, the match
 # ends by itself with the game-over dialog and the clock at 00:00.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Two people on a 5 x 5 table: Start, a few moves by clicking cells, a pause
 # that hides the balls, a resume that brings them back, and an abandon.
 # Usage: two_player_match.sh PROGRAM (runs itself on a private X server).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Runs the fuzz targets for longer than ./test.sh does: each for SECONDS
 # (600 by default), keeping what it finds in build-fuzz/corpus/. A failing
 # input is written to build-fuzz/ as crash-* and the run fails.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the reader of the settings file's line with libFuzzer under
 // AddressSanitizer and UndefinedBehaviorSanitizer. Whatever the bytes, the
 // reader must not crash, and a line it accepts must give settings the game

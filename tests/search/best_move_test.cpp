@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The searching computer: the moves it finds and avoids, its passes, and the
 // promises the game relies on: only legal moves, never a hole, the same move
 // for the same position and budget, the table only saving work, and a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search's own picture of a position, one bit per cell: its moves and
 // their results against the rules played out on a plain board (a board
 // carried over to the search, and its moves carried back, the way the game

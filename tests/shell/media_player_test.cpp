@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own players on Qt Multimedia, with a generated sound and
 // whatever audio this machine has (none at all will do).
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The option panels in the real window, driven by clicks on their controls.
 #include <gtest/gtest.h>
 #include <QCheckBox>

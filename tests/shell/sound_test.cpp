@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What reaches the players in the real window: each occasion asks for its
 // sound file, and nothing plays with sound off or a media file missing.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the game's SVG icon to square PNG files for the desktop's icon
 // theme: quellinor_iconrender ICON.svg FOLDER SIZE... writes
 // FOLDER/<size>x<size>/apps/<name of ICON>.png for every size.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's sounds and music into the folder given as the only argument. Everything is
 // synthesised from fixed seeds, so each run produces the same bytes.
 #include <cstdio>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Screenshots of the real program in eight states, for checking that a change
 # meant to leave the look alone moves no pixel: run it on the program before
 # and after, then compare.sh on the two folders.

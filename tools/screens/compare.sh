@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Compares two folders of screenshots from capture.sh pixel by pixel: prints
 # the number of differing pixels of every PNG in either folder, and fails if
 # any differs or is missing on one side.

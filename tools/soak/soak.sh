@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The long soak: random clicks, ticks, pauses, option panel verbs, dialogs
 # and quits over every game mode, table size and style, a million events by
 # default, in a Debug build of the core with AddressSanitizer and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks on the real output: the six sounds and the two music loops as the game receives them.
 #include <gtest/gtest.h>
 
