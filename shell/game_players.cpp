@@ -1,0 +1,23 @@
+#include "shell/game_players.h"
+
+#include "shell/effect_output.h"
+#include "shell/music_player.h"
+#include "shell/sound_effect.h"
+
+namespace shell {
+
+PlayerFactory gamePlayers() {
+    // The effects' stream opens with the first effect player, at start-up.
+    auto output = std::make_shared<std::shared_ptr<EffectOutput>>();
+    return {[](const QString& ownFile) -> std::unique_ptr<Player> {
+                return std::make_unique<MusicPlayer>(ownFile);
+            },
+            [output](const QString& file) -> std::unique_ptr<EffectPlayer> {
+                if (!*output) {
+                    *output = std::make_shared<EffectOutput>();
+                }
+                return std::make_unique<SoundEffect>(file, *output);
+            }};
+}
+
+}  // namespace shell

@@ -1,0 +1,34 @@
+#include "shell/sound_effect.h"
+
+#include <utility>
+
+#include "shell/sample_decoding.h"
+
+namespace shell {
+
+SoundEffect::SoundEffect(const QString& file, std::shared_ptr<EffectOutput> output)
+    : m_output(std::move(output)) {
+    // Until the file is decoded, a play plays nothing.
+    decodeSamples(file, this, [this](QByteArray samples) { m_samples = std::move(samples); });
+}
+
+void SoundEffect::play() {
+    if (!m_released && !m_samples.isEmpty()) {
+        m_output->play(m_samples);
+    }
+}
+
+void SoundEffect::stop() {
+    if (!m_released) {
+        m_output->stop(m_samples);
+    }
+}
+
+void SoundEffect::release() {
+    if (!m_released) {
+        m_released = true;
+        m_output->release();
+    }
+}
+
+}  // namespace shell

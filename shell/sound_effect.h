@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "shell/effect_output.h"
+#include "shell/player.h"
+
+namespace shell {
+
+// One sound effect: its file decoded once when the player is made, and
+// played through the effect stream that all effects share, so that each
+// play starts at once.
+class SoundEffect : public QObject, public EffectPlayer {
+    Q_OBJECT
+
+public:
+    SoundEffect(const QString& file, std::shared_ptr<EffectOutput> output);
+
+    void play() override;
+    void stop() override;
+    void release() override;
+
+private:
+    std::shared_ptr<EffectOutput> m_output;
+    QByteArray m_samples;
+    bool m_released = false;
+};
+
+}  // namespace shell
