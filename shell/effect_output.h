@@ -9,11 +9,12 @@ class QIODevice;
 
 namespace shell {
 
-// The one audio stream that every effect plays through. It is opened once
-// and stays open, and an effect is written into it, a little ahead of what
-// is heard, as it plays: in Qt 6.4 a stream started for each play (as
-// QSoundEffect and a pulled QAudioSink do) drops about half of the sounds on
-// PulseAudio and is heard late.
+// The audio stream that effects play through. Each play opens a stream of
+// its own (closing the one before, which cuts its effect off) and writes the
+// samples into it, a little ahead of what is heard, as it plays. In Qt 6.4 a
+// stream that pulls from the samples (as QSoundEffect's does) drops about
+// half of the sounds on PulseAudio, and one stream kept open for every effect
+// falls silent on PipeWire once another program has played.
 class EffectOutput : public QObject {
     Q_OBJECT
 
@@ -21,19 +22,18 @@ public:
     explicit EffectOutput(QObject* parent = nullptr);
 
     // Plays these samples (of sampleFormat()) from their beginning, cutting
-    // off what plays; what is already written, at most kAheadMilliseconds,
-    // is still heard first.
+    // off what plays.
     void play(const QByteArray& samples);
     // Cuts off the samples if they are what plays.
     void stop(const QByteArray& samples);
     // Closes the stream for good.
     void release();
 
-    static constexpr int kAheadMilliseconds = 60;
-
 private:
+    void closeStream();
     void feed();
 
+    bool m_released = false;
     QAudioSink* m_sink = nullptr;
     QIODevice* m_stream = nullptr;
     QByteArray m_playing;

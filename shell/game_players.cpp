@@ -7,7 +7,7 @@
 namespace shell {
 
 PlayerFactory gamePlayers() {
-    // The effects' stream opens with the first effect player, at start-up.
+    // All effects share one output, so that a new effect cuts the one playing.
     auto output = std::make_shared<std::shared_ptr<EffectOutput>>();
     return {[](const QString& ownFile) -> std::unique_ptr<Player> {
                 return std::make_unique<MusicPlayer>(ownFile);
