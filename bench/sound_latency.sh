@@ -10,7 +10,9 @@
 #     silence from 58 s to 62.5 s.
 # Usage: bench/sound_latency.sh BUILD_DIR [EFFECTS]   (EFFECTS: 100)
 #   SERVER=pulseaudio (default) or SERVER=pipewire (pipewire, wireplumber and
-#   pipewire-pulse, with a null sink loaded through pipewire-pulse).
+#   pipewire-pulse, with a null sink loaded through pipewire-pulse, on a
+#   D-Bus session of their own, which wireplumber needs; tools/deps.sh
+#   --bench installs them).
 set -euo pipefail
 if [ -z "${E2E_INSIDE:-}" ]; then
     E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
@@ -20,6 +22,9 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(realpath "$1")
 EFFECTS=${2:-100}
 SERVER=${SERVER:-pulseaudio}
+if [ "$SERVER" = pipewire ] && [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 AUDIO="$PYTHON $HERE/../tests/e2e/audio.py"
 
 e2e_setup "$BUILD/quellinor"
@@ -53,7 +58,6 @@ esac
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 if [ "$SERVER" = pipewire ]; then
     pactl load-module module-null-sink sink_name=null >/dev/null
-    pactl set-default-sink null
     sleep 0.5
 fi
 echo "server: $(pactl info | sed -n 's/^Server Name: //p')"
