@@ -7,10 +7,7 @@
 namespace shell {
 
 SoundEffect::SoundEffect(const QString& file, std::shared_ptr<EffectOutput> output)
-    : m_output(std::move(output)) {
-    // Until the file is decoded, a play plays nothing.
-    decodeSamples(file, this, [this](QByteArray samples) { m_samples = std::move(samples); });
-}
+    : m_output(std::move(output)), m_samples(readWavSamples(file)) {}
 
 void SoundEffect::play() {
     if (!m_released && !m_samples.isEmpty()) {

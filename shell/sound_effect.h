@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -10,12 +9,10 @@
 
 namespace shell {
 
-// One sound effect: its file decoded once when the player is made, and
-// played through the effect stream that all effects share, so that each
+// One sound effect: its WAV file read once when the player is made, and
+// played through the effect output that all effects share, so that each
 // play starts at once.
-class SoundEffect : public QObject, public EffectPlayer {
-    Q_OBJECT
-
+class SoundEffect : public EffectPlayer {
 public:
     SoundEffect(const QString& file, std::shared_ptr<EffectOutput> output);
 
