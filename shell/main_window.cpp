@@ -37,10 +37,10 @@ constexpr int kEsc = 27;
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayer, QWidget* parent)
+MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_appDir(appDir),
-      m_sound(appDir, makePlayer),
+      m_sound(appDir, makePlayers),
       m_game(m_display, m_sound, match::clockSeeds(), std::make_unique<match::BackgroundThinker>()),
       m_stage(this, m_game.canvas),
       m_gameOverDialog(std::make_unique<GameOverDialog>()),
@@ -58,6 +58,10 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayer, Q
     setFocusPolicy(Qt::StrongFocus);
 
     match::startUp(m_game, readSettingsFile(m_appDir), !mediaComplete(m_appDir));
+    // With a media file missing sound stays off for the whole run.
+    if (!m_game.mediaMissing) {
+        m_sound.loadEffects();
+    }
     showScreen();
     m_helpScreen = std::make_unique<HelpScreen>(
         m_game, *this, [this](QPoint point) { return stageToGlobal(point); },

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "match/game.h"
+#include "shell/game_players.h"
 #include "shell/hover.h"
 #include "shell/main_stage.h"
-#include "shell/media_players.h"
 #include "shell/option_controls.h"
 #include "shell/screen_display.h"
 #include "shell/sound_board.h"
@@ -35,7 +35,7 @@ class MainWindow : public QWidget {
 public:
     // Runs the whole start-up; appDir is the program's folder with a trailing
     // separator. Tests give players that record instead of playing.
-    explicit MainWindow(const QString& appDir, const PlayerFactory& makePlayer = makeMediaPlayer,
+    explicit MainWindow(const QString& appDir, const PlayerFactory& makePlayers = gamePlayers(),
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 

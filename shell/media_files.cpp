@@ -19,6 +19,11 @@ QString effectFile(match::Effect effect) {
     return QLatin1String(kEffectFiles[static_cast<int>(effect) - 1]);
 }
 
+QList<match::Effect> playedEffects() {
+    using match::Effect;
+    return {Effect::Click, Effect::Pause, Effect::Winner, Effect::Stop};
+}
+
 QString matchMusicFile() {
     return QLatin1String(kMatchMusic);
 }

@@ -18,6 +18,9 @@ namespace shell {
 // The file of a sound effect.
 QString effectFile(match::Effect effect);
 
+// The effects the rules play, in the order of their numbers.
+QList<match::Effect> playedEffects();
+
 // The match music and the options music.
 QString matchMusicFile();
 QString optionsMusicFile();

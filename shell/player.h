@@ -10,9 +10,9 @@
 
 namespace shell {
 
-// What the sound board asks of a media player. It holds at most one open
-// file and a position in it; stop keeps the position. The game's players are
-// MediaPlayer; tests put recording fakes in their place.
+// What the sound board asks of a music player. It holds at most one open
+// file and a position in it; stop keeps the position. The game's music
+// players are MusicPlayer; tests put recording fakes in their place.
 class Player {
 public:
     virtual ~Player() = default;
@@ -29,7 +29,9 @@ public:
     virtual void release() = 0;
 
     // Called when a play has run to the end of its file (not after a stop,
-    // a new open or a release), on the user-interface thread.
+    // a new open or a release), on the user-interface thread, while what came
+    // before the end is still being heard: a play() from the report goes on
+    // from the beginning without a gap.
     void setEndOfPlay(std::function<void()> report) { m_endOfPlay = std::move(report); }
 
 protected:
@@ -43,8 +45,25 @@ private:
     std::function<void()> m_endOfPlay;
 };
 
-// Makes a player; ownFile is the music a music player opens by itself, empty
-// for the effects player.
-using PlayerFactory = std::function<std::unique_ptr<Player>(const QString& ownFile)>;
+// One sound effect, its file loaded once when the player is made, so that a
+// play answers at once.
+class EffectPlayer {
+public:
+    virtual ~EffectPlayer() = default;
+
+    // Plays the effect from its beginning, cutting itself off if it plays.
+    virtual void play() = 0;
+    // Cuts the effect off.
+    virtual void stop() = 0;
+    // Stops and ends the player for good: later calls do nothing.
+    virtual void release() = 0;
+};
+
+// Makes the players: a music player for its own music, an effect player for
+// one effect file.
+struct PlayerFactory {
+    std::function<std::unique_ptr<Player>(const QString& ownFile)> music;
+    std::function<std::unique_ptr<EffectPlayer>(const QString& file)> effect;
+};
 
 }  // namespace shell

@@ -10,13 +10,22 @@
 
 namespace shell {
 
-SoundBoard::SoundBoard(QString appDir, const PlayerFactory& makePlayer)
+SoundBoard::SoundBoard(QString appDir, PlayerFactory makePlayers)
     : m_appDir(std::move(appDir)),
-      m_matchMusic(makePlayer(mediaPath(m_appDir, matchMusicFile()))),
-      m_optionsMusic(makePlayer(mediaPath(m_appDir, optionsMusicFile()))),
-      m_effects(makePlayer({})) {}
+      m_makePlayers(std::move(makePlayers)),
+      m_matchMusic(m_makePlayers.music(mediaPath(m_appDir, matchMusicFile()))),
+      m_optionsMusic(m_makePlayers.music(mediaPath(m_appDir, optionsMusicFile()))) {}
 
 SoundBoard::~SoundBoard() = default;
+
+void SoundBoard::loadEffects() {
+    if (m_released || !m_effects.empty()) {
+        return;
+    }
+    for (const match::Effect effect : playedEffects()) {
+        m_effects[effect] = m_makePlayers.effect(mediaPath(m_appDir, effectFile(effect)));
+    }
+}
 
 void SoundBoard::onMusicEnded(std::function<void()> matchMusic,
                               std::function<void()> optionsMusic) {
@@ -28,12 +37,17 @@ void SoundBoard::playEffect(match::Effect effect) {
     if (m_released) {
         return;
     }
+    const auto found = m_effects.find(effect);
     // A file removed since start-up plays nothing rather than an error.
-    const QString path = mediaPath(m_appDir, effectFile(effect));
-    if (QFileInfo::exists(path)) {
-        m_effects->open(path);
-        m_effects->play();
+    if (found == m_effects.end() || !QFileInfo::exists(mediaPath(m_appDir, effectFile(effect)))) {
+        return;
     }
+    EffectPlayer* next = found->second.get();
+    if (m_lastEffect && m_lastEffect != next) {
+        m_lastEffect->stop();
+    }
+    m_lastEffect = next;
+    next->play();
 }
 
 void SoundBoard::restartMatchMusic() {
@@ -77,7 +91,9 @@ void SoundBoard::releasePlayers() {
         return;
     }
     m_released = true;
-    for (Player* player : {m_matchMusic.get(), m_optionsMusic.get(), m_effects.get()}) {
+    m_matchMusic->release();
+    m_optionsMusic->release();
+    for (const auto& [effect, player] : m_effects) {
         player->release();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "match/frontend.h"
@@ -12,14 +13,18 @@
 
 namespace shell {
 
-// The game's three media players: m_matchMusic for the match music, m_optionsMusic for the options
-// music and m_effects for the effects. The rules decide whether sound and music
-// are on; the board only plays what it is asked to. Once released it asks
-// nothing more of any player.
+// The game's players: m_matchMusic for the match music, m_optionsMusic for
+// the options music and an effect player for each effect. The rules decide
+// whether sound and music are on; the board only plays what it is asked to.
+// Once released it asks nothing more of any player.
 class SoundBoard : public match::Audio {
 public:
-    SoundBoard(QString appDir, const PlayerFactory& makePlayer);
+    SoundBoard(QString appDir, PlayerFactory makePlayers);
     ~SoundBoard() override;
+
+    // Loads every effect's file, once start-up has found them all; until
+    // then effects play nothing.
+    void loadEffects();
 
     // What to do when the match music or the options
     // music has run to its end.
@@ -35,10 +40,13 @@ public:
 
 private:
     QString m_appDir;
+    PlayerFactory m_makePlayers;
     bool m_released = false;
     std::unique_ptr<Player> m_matchMusic;
     std::unique_ptr<Player> m_optionsMusic;
-    std::unique_ptr<Player> m_effects;
+    std::map<match::Effect, std::unique_ptr<EffectPlayer>> m_effects;
+    // The effect played last, which the next one cuts off.
+    EffectPlayer* m_lastEffect = nullptr;
 };
 
 }  // namespace shell

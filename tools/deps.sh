@@ -19,13 +19,15 @@ run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox desktop-file-utils appstream clang libclang-rt-14-dev
        valgrind libx11-dev clang-format reuse lintian man-db openbox tint2 x11-utils)
+bench=(pipewire wireplumber pipewire-pulse dbus-daemon)
 
 wanted=("${build[@]}" "${run[@]}")
 case "${1:-}" in
     "") ;;
     --tests) wanted+=("${tests[@]}") ;;
+    --bench) wanted+=("${tests[@]}" "${bench[@]}") ;;
     *)
-        echo "usage: $0 [--tests]" >&2
+        echo "usage: $0 [--tests | --bench]" >&2
         exit 2
         ;;
 esac

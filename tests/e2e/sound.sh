@@ -11,18 +11,12 @@ if [ -z "${E2E_INSIDE:-}" ]; then
     E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/sound_server.sh"
 
 e2e_setup "$1"
 MEDIA=$(dirname "$1")/Data
 
-# A sound server of this test's own; the program finds it through
-# XDG_RUNTIME_DIR.
-export XDG_RUNTIME_DIR="$WORK/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pulseaudio -n --daemonize=yes --exit-idle-time=-1 --log-target=file:"$WORK/pulse.log" \
-    --load=module-null-sink --load=module-native-protocol-unix 2>/dev/null
-trap 'e2e_stop; pulseaudio --kill 2>/dev/null; rm -rf "$WORK"' EXIT
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+sound_server_start
 
 # A fresh program folder with the media (all but $1) and music and sound on:
 # two players on 5 x 5, no animation.
@@ -41,13 +35,10 @@ fresh_program() {  # [missing media file]
 record() {  # file seconds command...
     local file=$1 seconds=$2
     shift 2
-    parec --latency-msec=20 -d null.monitor --file-format=wav "$file" &
-    local recorder=$!
-    sleep 0.3
+    record_start "$file"
     "$@"
     sleep "$seconds"
-    kill -INT "$recorder"
-    wait "$recorder" || true
+    record_stop
 }
 
 # The loudest sample and the average level of seconds $2 ... $2 + $3 of $1.

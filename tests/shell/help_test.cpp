@@ -156,8 +156,7 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     control(*window, "stage")->move(40, 20);
     played.clear();
     click(control(*window, "helpButton"));
-    EXPECT_EQ(played, QStringList({QStringLiteral("effects: open 1.wav"),
-                                   QStringLiteral("effects: play")}));
+    EXPECT_EQ(played, QStringList({QStringLiteral("1.wav: play")}));
     EXPECT_TRUE(help().isVisible());
     EXPECT_EQ(game().helpMotion.left, 800) << "just off the stage";
     EXPECT_FALSE(game().screen.mainWindowEnabled);

@@ -59,9 +59,16 @@ public:  // the cases' occasions below reach in
     std::unique_ptr<shell::MainWindow> window;
 };
 
-const QStringList kEffect(const char* file) {
-    return {QStringLiteral("effects: open ") + QLatin1String(file),
-            QStringLiteral("effects: play")};
+QString call(const char* player, const char* what) {
+    return QLatin1String(player) + QStringLiteral(": ") + QLatin1String(what);
+}
+
+// An effect played after the click of Start: it cuts the click off.
+QStringList afterTheClick(const char* file) {
+    if (QLatin1String(file) == QLatin1String("1.wav")) {
+        return {call(file, "play")};
+    }
+    return {call("1.wav", "stop"), call(file, "play")};
 }
 
 // Each activation of a dialog plays its sound again, and the platform may
@@ -77,7 +84,7 @@ TEST_F(Sound, StartPlaysTheClickAndWithMusicOnTheMatchMusicFromItsBeginning) {
     window->onStartClicked();
     const QStringList music{QStringLiteral("music.mp3: open music.mp3"),
                             QStringLiteral("music.mp3: play")};
-    EXPECT_EQ(played, kEffect("1.wav") + music);
+    EXPECT_EQ(played, QStringList{call("1.wav", "play")} + music);
 }
 
 TEST_F(Sound, EachOccasionAsksForItsOwnFile) {
@@ -99,26 +106,30 @@ TEST_F(Sound, EachOccasionAsksForItsOwnFile) {
              t.game().board.set(1, 1, Cell::Green);
              t.window->onFrameTick();
          },
-         kEffect("111.wav")},
+         afterTheClick("111.wav")},
         {"the pause", "10010000",
          [](Sound& t) {
              t.window->onAbortClicked();
              activate(&t.window->pauseDialog());
          },
-         kEffect("3.wav")},
-        {"a two-player winner", "10010000", [](Sound& t) { t.endMatch(13, 12); }, kEffect("4.wav")},
-        {"a two-player draw", "10010000", [](Sound& t) { t.endMatch(12, 12); }, kEffect("111.wav")},
+         afterTheClick("3.wav")},
+        {"a two-player winner", "10010000", [](Sound& t) { t.endMatch(13, 12); },
+         afterTheClick("4.wav")},
+        {"a two-player draw", "10010000", [](Sound& t) { t.endMatch(12, 12); },
+         afterTheClick("111.wav")},
         {"a draw against the computer", "22010000", [](Sound& t) { t.endMatch(20, 20); },
-         kEffect("111.wav")},
+         afterTheClick("111.wav")},
         {"a win against the computer", "22010000", [](Sound& t) { t.endMatch(25, 24); }, {}},
         {"a loss against the computer", "22010000", [](Sound& t) { t.endMatch(24, 25); }, {}},
-        {"abandoning", "10010000",
+        {"abandoning",
+         "10010000",
          [](Sound& t) {
              t.window->onAbortClicked();
+             activate(&t.window->pauseDialog());
              t.played.clear();  // the pause sound
              type(t.window->pauseDialog(), Qt::Key_Return);
          },
-         kEffect("1.wav")},
+         {call("3.wav", "stop"), call("1.wav", "play")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,13 +162,46 @@ TEST_F(Sound, NothingPlaysWithSoundOffOrAMediaFileMissing) {
     EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
 }
 
+TEST_F(Sound, AnotherEffectCutsTheOnePlayingOffAndTheSameOneIsPlayedAgain) {
+    startMatch("10010000\r\n");  // sound on, music off; the click of Start
+    window->onAbortClicked();
+    activate(&window->pauseDialog());
+    type(window->pauseDialog(), Qt::Key_Return);  // abandon: the click
+    window->onStartClicked();                     // the click once more
+    EXPECT_EQ(distinct(played), (QStringList{call("1.wav", "stop"), call("3.wav", "play"),
+                                             call("3.wav", "stop"), call("1.wav", "play")}));
+    EXPECT_EQ(played.count(call("1.wav", "play")), 2);
+    EXPECT_EQ(played.count(call("1.wav", "stop")), 1) << "the effect starts itself again";
+}
+
+TEST_F(Sound, EffectsAreLoadedOnceAtStartUpAndOnlyWithEveryMediaFile) {
+    storeMedia();
+    window = makeWindow();
+    window->onStartClicked();
+    EXPECT_EQ(effectsMade, (QStringList{"1.wav", "3.wav", "4.wav", "111.wav"}));
+
+    effectsMade.clear();
+    QFile::remove(appDir() + QStringLiteral("Data/options.mp3"));
+    window = makeWindow();
+    EXPECT_TRUE(effectsMade.isEmpty());
+}
+
+TEST_F(Sound, AnEffectWhoseFileHasGonePlaysNothing) {
+    startMatch("10010000\r\n");
+    QFile::remove(appDir() + QStringLiteral("Data/3.wav"));
+    window->onAbortClicked();
+    activate(&window->pauseDialog());
+    type(window->pauseDialog(), Qt::Key_Return);
+    EXPECT_EQ(played, QStringList{call("1.wav", "play")}) << "only the abandoning click";
+}
+
 TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryPlayer) {
     startMatch("10011000\r\n");
     window->quitGame();
-    EXPECT_EQ(
-        played,
-        (QStringList{QStringLiteral("music.mp3: stop"), QStringLiteral("music.mp3: release"),
-                     QStringLiteral("options.mp3: release"), QStringLiteral("effects: release")}));
+    EXPECT_EQ(played, (QStringList{call("music.mp3", "stop"), call("music.mp3", "release"),
+                                   call("options.mp3", "release"), call("1.wav", "release"),
+                                   call("3.wav", "release"), call("4.wav", "release"),
+                                   call("111.wav", "release")}));
 }
 
 TEST_F(Sound, AfterQuittingNothingReachesAPlayer) {

@@ -26,8 +26,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace testing_support {
 
-// A media player that plays nothing and writes every call into a shared log,
-// naming itself by the music it owns ("effects" for the effects player).
+// A music player that plays nothing and writes every call into a shared log,
+// naming itself by the music it owns.
 class RecordingPlayer : public shell::Player {
 public:
     RecordingPlayer(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
@@ -39,6 +39,20 @@ public:
     void release() override { m_log << m_name + QStringLiteral(": release"); }
     // As if the file had played to its end.
     void finish() const { reportEndOfPlay(); }
+
+private:
+    QStringList& m_log;
+    QString m_name;
+};
+
+// An effect player that plays nothing and writes every call into the shared
+// log, naming itself by its file.
+class RecordingEffect : public shell::EffectPlayer {
+public:
+    RecordingEffect(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void play() override { m_log << m_name + QStringLiteral(": play"); }
+    void stop() override { m_log << m_name + QStringLiteral(": stop"); }
+    void release() override { m_log << m_name + QStringLiteral(": release"); }
 
 private:
     QStringList& m_log;
@@ -75,13 +89,18 @@ protected:
     }
 
     std::unique_ptr<shell::MainWindow> makeWindow() {
-        return std::make_unique<shell::MainWindow>(appDir(), [this](const QString& ownFile) {
-            const QString name =
-                ownFile.isEmpty() ? QStringLiteral("effects") : ownFile.section('/', -1);
-            auto player = std::make_unique<RecordingPlayer>(played, name);
-            players[name] = player.get();
-            return player;
-        });
+        shell::PlayerFactory recording{
+            [this](const QString& ownFile) -> std::unique_ptr<shell::Player> {
+                const QString name = ownFile.section('/', -1);
+                auto player = std::make_unique<RecordingPlayer>(played, name);
+                players[name] = player.get();
+                return player;
+            },
+            [this](const QString& file) -> std::unique_ptr<shell::EffectPlayer> {
+                effectsMade << file.section('/', -1);
+                return std::make_unique<RecordingEffect>(played, file.section('/', -1));
+            }};
+        return std::make_unique<shell::MainWindow>(appDir(), recording);
     }
 
     template <typename Widget = QWidget>
@@ -95,8 +114,9 @@ protected:
     }
 
     QTemporaryDir folder;
-    QStringList played;  // every call the players received, in order
-    // The last window's players by name: "music.mp3", "options.mp3", "effects".
+    QStringList played;       // every call the players received, in order
+    QStringList effectsMade;  // the files of the effect players made, in order
+    // The last window's music players by name: "music.mp3", "options.mp3".
     std::map<QString, RecordingPlayer*> players;
 };
 

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/effect_output.h"
+
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <algorithm>
+
+#include "shell/sample_decoding.h"
+
+namespace shell {
+
+namespace {
+
+// What is written ahead of what is heard, and how often the feeder tops it
+// up: a few times within that.
+constexpr int kAheadMilliseconds = 60;
+constexpr int kFeedMilliseconds = 10;
+
+}  // namespace
+
+EffectOutput::EffectOutput(QObject* parent) : QObject(parent) {
+    m_feeder.setTimerType(Qt::PreciseTimer);
+    m_feeder.setInterval(kFeedMilliseconds);
+    connect(&m_feeder, &QTimer::timeout, this, &EffectOutput::feed);
+}
+
+void EffectOutput::play(const QByteArray& samples) {
+    if (m_released) {
+        return;
+    }
+    closeStream();
+    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), sampleFormat(), this);
+    m_sink->setBufferSize(sampleFormat().bytesForDuration(kAheadMilliseconds * 1000));
+    m_stream = m_sink->start();
+    m_playing = samples;
+    m_written = 0;
+    feed();
+    m_feeder.start();
+}
+
+void EffectOutput::stop(const QByteArray& samples) {
+    if (m_playing.constData() == samples.constData()) {
+        closeStream();
+    }
+}
+
+void EffectOutput::release() {
+    m_released = true;
+    closeStream();
+}
+
+void EffectOutput::closeStream() {
+    m_feeder.stop();
+    m_playing.clear();
+    m_stream = nullptr;
+    delete m_sink;
+    m_sink = nullptr;
+}
+
+void EffectOutput::feed() {
+    if (!m_stream) {
+        // No audio device: the effect plays nothing.
+        m_feeder.stop();
+        return;
+    }
+    const int frame = sampleFormat().bytesPerFrame();
+    qsizetype size = std::min<qsizetype>(m_sink->bytesFree(), m_playing.size() - m_written);
+    size -= size % frame;
+    if (size > 0) {
+        m_written += m_stream->write(m_playing.constData() + m_written, size);
+    }
+    if (m_written >= m_playing.size()) {
+        // The stream stays open until the next play or stop, so that what is
+        // written plays out.
+        m_feeder.stop();
+    }
+}
+
+}  // namespace shell

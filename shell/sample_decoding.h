@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QObject;
+
+namespace shell {
+
+// The one format the game plays every sound in: 16-bit stereo at 44.1 kHz,
+// the format of its own files.
+QAudioFormat sampleFormat();
+
+// The samples of a WAV file in sampleFormat(), read directly (a decoder
+// would bring up the media framework, and with it the sound server, at
+// start-up); empty when the file cannot be read or holds another format.
+QByteArray readWavSamples(const QString& file);
+
+// Decodes a sound file (WAV or MP3) into samples of sampleFormat() on the
+// event loop, and hands them to done; an empty array when the file cannot be
+// decoded. Nothing is handed over once context is gone.
+void decodeSamples(const QString& file, QObject* context, std::function<void(QByteArray)> done);
+
+}  // namespace shell

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The match music runs on from its end into its beginning without a hole.
+# The program plays whatever the music file holds, so this gives it a
+# 1.5 s tone that loops seamlessly (660 whole periods) in place of the minute
+# of music, and records four joints.
+# Usage: music_joint.sh PROGRAM (runs itself on a private X server; the
+# sounds are taken from the Data folder beside PROGRAM).
+if [ -z "${E2E_INSIDE:-}" ]; then
+    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
+fi
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/sound_server.sh"
+
+e2e_setup "$1"
+sound_server_start
+cp "$(dirname "$1")"/Data/*.wav "$(dirname "$1")"/Data/*.mp3 "$WORK/Data/"
+sox -n -r 44100 -c 2 -b 16 "$WORK/tone.wav" synth 1.5 sine 440 vol 0.5
+mv "$WORK/tone.wav" "$WORK/Data/music.mp3"
+# Two players on 5 x 5, music on, sound off.
+printf '10001000\r\n' >"$WORK/Data/quellinor.cfg"
+e2e_start
+e2e_wait_pixel 48 42 "50,0,70" "the table's first drawing"
+
+record_start "$WORK/music.wav"
+xdotool mousemove 687 61 click 1  # Start
+sleep 7.5
+record_stop
+
+# From when the music has begun to before the recording ends: four joints.
+begin=$("$PYTHON" "$(dirname "$0")/audio.py" onsets "$WORK/music.wav" | head -n 1)
+expect_equal "${begin:+heard}" heard "the match music"
+if [ -n "$begin" ]; then
+    hole=$("$PYTHON" "$(dirname "$0")/audio.py" silence "$WORK/music.wav" \
+        "$(awk -v b="$begin" 'BEGIN {print b + 0.1}')" "$(awk -v b="$begin" 'BEGIN {print b + 6.5}')")
+    SEEN="$hole ms"
+    expect "the longest silence across four joints within 20 ms" \
+        awk -v h="$hole" 'BEGIN {exit !(h <= 20)}'
+    echo "longest silence across the joints: $hole ms"
+fi
+e2e_finish
+echo "music joint: all checks passed"
