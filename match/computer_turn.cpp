@@ -100,7 +100,7 @@ bool hardAnswerIn(Game& game, std::optional<CandidateMove>& choice) {
 void startRequestedComputerMove(Game& game) {
     MatchState& s = game.state;
     if (!againstComputer(game.settings.gameMode) || s.computerIdle || s.matchOver ||
-        s.computerMoving || !game.screen.mainWindowEnabled) {
+        s.computerMoving || !game.screen.stageEnabled) {
         return;
     }
     std::optional<CandidateMove> choice;

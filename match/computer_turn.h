@@ -12,7 +12,7 @@ struct Game;
 // leaves its source at once. "Hard" chooses through the game's thinker: the
 // first request starts its search and the ticks that follow look whether
 // the answer is in; until then the move stays requested. No new move is chosen while one is under
-// way or while the main window is disabled (a dialog is up), so that no move is ever replaced and
+// way or while the stage is disabled (a dialog is up), so that no move is ever replaced and
 // the computer never plays behind a dialog. With no move at all the request is dropped.
 void startRequestedComputerMove(Game& game);
 

@@ -30,13 +30,13 @@ void frameTick(Game& game, bool statusPanelAtRest) {
             const Cell c = game.board.at(x, y);
             if (c == Cell::Green) {
                 greenCanMove = greenCanMove || game.board.hasRoom(x, y);
-                if (game.screen.mainWindowEnabled) {
+                if (game.screen.stageEnabled) {
                     drawGreenBall(game, x, y);
                 }
             } else if (c == Cell::Red) {
                 redOnBoard = true;
                 redCanMove = redCanMove || game.board.hasRoom(x, y);
-                if (game.screen.mainWindowEnabled) {
+                if (game.screen.stageEnabled) {
                     drawRedBall(game, x, y);
                 }
             }
@@ -44,7 +44,7 @@ void frameTick(Game& game, bool statusPanelAtRest) {
     }
 
     redCanMove = redCanMove || (s.redBallInFlight() && !redOnBoard);
-    if (game.screen.mainWindowEnabled && s.matchRunning && !s.matchOver) {
+    if (game.screen.stageEnabled && s.matchRunning && !s.matchOver) {
         updateStoppedSides(game, greenCanMove, redCanMove);
     }
     startRequestedComputerMove(game);

@@ -31,7 +31,7 @@ struct HelpMotion {
 struct HelpStep {
     std::array<render::Rgb, 3> headings;  // about the game, this version, its makers
     render::Rgb title;                    // the title's grey
-    bool closed = false;                  // hide the screen and give the main window back
+    bool closed = false;                  // hide the screen and give the stage back
 };
 
 // Opening: the screen appears at the right edge of the stage and

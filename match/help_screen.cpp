@@ -11,7 +11,7 @@ namespace match {
 void openHelpScreen(Game& game) {
     playEffect(game, Effect::Click);
     openHelp(game.helpMotion, game.settings.animatedWindows);
-    game.screen.mainWindowEnabled = false;
+    game.screen.stageEnabled = false;
 }
 
 void closeHelpScreen(Game& game) {
@@ -22,7 +22,7 @@ HelpStep helpScreenTick(Game& game) {
     const HelpStep step =
         helpTimerStep(game.helpMotion, game.settings.animatedWindows, game.random);
     if (step.closed) {
-        game.screen.mainWindowEnabled = true;
+        game.screen.stageEnabled = true;
     }
     return step;
 }

@@ -10,9 +10,9 @@ namespace match {
 struct Game;
 
 // The help screen's verbs. Opening plays the click, starts the slide in and
-// disables the main window; closing asks for the slide out; every timer
+// disables the stage; closing asks for the slide out; every timer
 // event moves the screen (see helpTimerStep), and the event that finds it
-// back at the edge gives the main window back.
+// back at the edge gives the stage back.
 void openHelpScreen(Game& game);
 void closeHelpScreen(Game& game);
 HelpStep helpScreenTick(Game& game);

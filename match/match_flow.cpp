@@ -16,7 +16,7 @@ namespace {
 // After a match, abandoned or over: the multimedia panel, which may have been
 // open when the match ended, closes with it, and Abort is enabled again.
 void showStartScreen(Screen& screen) {
-    screen.mainWindowEnabled = true;
+    screen.stageEnabled = true;
     screen.mediaPanelOpen = false;
     screen.abortEnabled = true;
     screen.abortShown = false;
@@ -28,7 +28,7 @@ void showStartScreen(Screen& screen) {
 }  // namespace
 
 void pauseMatch(Game& game) {
-    game.screen.mainWindowEnabled = false;
+    game.screen.stageEnabled = false;
     pauseTurnPhase(game);
 }
 
@@ -38,7 +38,7 @@ void pauseShown(Game& game) {
 }
 
 void resumeMatch(Game& game) {
-    game.screen.mainWindowEnabled = true;
+    game.screen.stageEnabled = true;
     drawTable(game, TableDrawing::Position);
 }
 

@@ -11,7 +11,7 @@ struct Game;
 // hides the dialogs; these are the rules' steps, each leaving the screen
 // state for the shell to show.
 
-// The main window takes no input while the pause dialog is up,
+// The stage takes no input while the pause dialog is up,
 // and the turn goes back by the pause rule.
 void pauseMatch(Game& game);
 

@@ -75,10 +75,10 @@ void updateScore(Game& game) {
     const bool ended = occupied == n * n || green == 0 || red == 0 || s.timeOut;
     // Behind a dialog the match does not end: the game-over dialog would open
     // over it.
-    if (game.screen.abortShown && game.screen.mainWindowEnabled && ended) {
+    if (game.screen.abortShown && game.screen.stageEnabled && ended) {
         s.matchOver = true;
         s.result = resultOf(green, red, againstComputer(game.settings.gameMode));
-        game.screen.mainWindowEnabled = false;
+        game.screen.stageEnabled = false;
         game.display.showGameOver(s.result);
         return;
     }

@@ -15,7 +15,7 @@ std::string pointsCaption(int count);
 // Counts the balls, shows the points and, while the Abort button
 // shows and no dialog is up, ends the match when the table is full (holes
 // count as full), a colour has no ball left or the clock has run out: the
-// game-over dialog shows the result and the main window takes no more input.
+// game-over dialog shows the result and the stage takes no more input.
 // A red ball in the air (a computer jump under way) counts for red in the end
 // and the result, though not yet in the points shown. Otherwise it brings the
 // turn picture up to date.

@@ -12,7 +12,7 @@ namespace match {
 // widgets back. At program start the start screen shows with green's turn
 // picture.
 struct Screen {
-    bool mainWindowEnabled = true;  // dialogs and the help screen disable it
+    bool stageEnabled = true;  // dialogs and the help screen disable it
     bool greenIndicatorShown = true;
     bool redIndicatorShown = false;
     bool startShown = true;

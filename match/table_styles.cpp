@@ -51,7 +51,7 @@ void cutHoles(Game& game) {
 
 void mysticWipeTick(Game& game) {
     MatchState& s = game.state;
-    if (s.matchRunning && s.boardTouched && !s.matchOver && game.screen.mainWindowEnabled &&
+    if (s.matchRunning && s.boardTouched && !s.matchOver && game.screen.stageEnabled &&
         game.settings.tableStyle == TableStyle::Mystic) {
         // A hundred additions of 0.1 make 9.99999999999998, not above 10: the
         // wipe comes on the 101st.

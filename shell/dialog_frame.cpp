@@ -11,7 +11,6 @@
 namespace shell {
 
 void dressDialog(QWidget* dialog, const DialogLook& look) {
-    dialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     dialog->setFixedSize(look.size);
     dialog->setAutoFillBackground(true);
     QPalette blue = dialog->palette();
@@ -33,12 +32,9 @@ void dressDialog(QWidget* dialog, const DialogLook& look) {
     texture->lower();
 }
 
-void showCentredOver(QWidget* dialog, const QWidget* window) {
-    const QRect area = window->geometry();
-    dialog->move(area.center() - dialog->rect().center());
+void showCentred(QWidget* dialog) {
+    dialog->move(dialog->parentWidget()->rect().center() - dialog->rect().center());
     dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
 }
 
 }  // namespace shell

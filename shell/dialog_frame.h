@@ -10,9 +10,8 @@
 
 namespace shell {
 
-// The common look of the two dialogs: a borderless, always-on-top window
-// filled with blue, a black title strip with an aqua caption, and a
-// background texture stretched below it.
+// The common look of the two dialogs: a box filled with blue, a black title strip with an aqua
+// caption, and a background texture stretched below it.
 struct DialogLook {
     QSize size;
     QRect strip;
@@ -25,7 +24,7 @@ struct DialogLook {
 
 void dressDialog(QWidget* dialog, const DialogLook& look);
 
-// Shows the dialog centred over the given window and makes it the active one.
-void showCentredOver(QWidget* dialog, const QWidget* window);
+// Shows the dialog centred in the window it belongs to.
+void showCentred(QWidget* dialog);
 
 }  // namespace shell

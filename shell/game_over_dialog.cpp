@@ -3,7 +3,6 @@
 
 #include "shell/game_over_dialog.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -23,7 +22,7 @@ Picture* hiddenPicture(const char* name, const char* art, QRect geometry, QWidge
 
 }  // namespace
 
-GameOverDialog::GameOverDialog() {
+GameOverDialog::GameOverDialog(QWidget& window) : Overlay(window) {
     dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
                        QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
     drawPicture = hiddenPicture("drawPicture", "result_draw", QRect(70, 64, 193, 49), this);
@@ -48,6 +47,7 @@ GameOverDialog::GameOverDialog() {
     okButton =
         makePicture("okButton", "button_ok", QRect(132, 145, 73, 20), Picture::Kind::Button, this);
     connect(okButton, &Picture::clicked, this, &GameOverDialog::closeChosen);
+    connect(this, &Overlay::deactivated, this, &GameOverDialog::onDeactivated);
 }
 
 void GameOverDialog::showResult(match::MatchResult result) {
@@ -91,26 +91,6 @@ void GameOverDialog::onDeactivated() {
     }
     if (m_shown == match::MatchResult::YouWin || m_shown == match::MatchResult::YouLost) {
         m_shown = match::MatchResult::None;
-    }
-}
-
-void GameOverDialog::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
-            emit activated();
-        } else {
-            onDeactivated();
-        }
-    }
-}
-
-// A window manager's close (Alt+F4) takes the way of "Ok": the main window
-// hides this dialog and is never left disabled.
-void GameOverDialog::closeEvent(QCloseEvent* event) {
-    if (isVisible()) {
-        event->ignore();
-        emit closeChosen();
     }
 }
 

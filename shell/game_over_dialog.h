@@ -3,9 +3,8 @@
 
 #pragma once
 
-#include <QWidget>
-
 #include "match/match_state.h"
+#include "shell/overlay.h"
 
 class QLabel;
 
@@ -14,14 +13,15 @@ namespace shell {
 class Picture;
 
 // The game-over dialog. It shows one result picture; against the
-// computer a label above it congratulates or consoles. "Ok" (or Enter, or the
-// window manager's close) closes it, and the main window gets the board ready
-// for the next match.
-class GameOverDialog : public QWidget {
+// computer a label above it congratulates or consoles; a result against the
+// computer shows only while the game has the player's attention (it goes when
+// the window loses the activation). "Ok" (or Enter) closes it, and the main window gets the board
+// ready for the next match.
+class GameOverDialog : public Overlay {
     Q_OBJECT
 
 public:
-    GameOverDialog();
+    explicit GameOverDialog(QWidget& window);
 
     // Shows the picture of the result (the dialog itself is shown by the
     // caller).
@@ -40,13 +40,9 @@ public:
     Picture* okButton = nullptr;  // "Ok"
 
 signals:
-    // The dialog became the active window.
-    void activated();
     void closeChosen();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

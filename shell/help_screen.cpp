@@ -3,12 +3,10 @@
 
 #include "shell/help_screen.h"
 
-#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <algorithm>
 #include <utility>
 
@@ -121,12 +119,12 @@ bool isEnter(int key) {
 
 HelpScreen::HelpScreen(const match::Game& game, QWidget& mainWindow,
                        std::function<QPoint(QPoint)> stageToGlobal, RunVerb run)
-    : openMail([](const QUrl& url) { QDesktopServices::openUrl(url); }),
+    : Overlay(mainWindow),
+      openMail([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       m_game(game),
       m_mainWindow(mainWindow),
       m_stageToGlobal(std::move(stageToGlobal)),
       m_run(std::move(run)) {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // A fixed size in pixels: the layout of the text depends on it.
     setFixedSize(556, 484);
     setAutoFillBackground(true);
@@ -178,8 +176,6 @@ void HelpScreen::open() {
     m_run(match::openHelpScreen);
     place();
     show();
-    raise();
-    activateWindow();
 }
 
 void HelpScreen::onTimerStep() {
@@ -201,7 +197,7 @@ void HelpScreen::onTimerStep() {
     if (step.closed) {
         hide();
         // Keys such as Esc go to the main window again.
-        m_mainWindow.activateWindow();
+        m_mainWindow.setFocus();
     }
 }
 
@@ -215,23 +211,17 @@ void HelpScreen::openContactAddress() {
 
 // The stage stands at the main window's corner on an 800 x 600 screen, is
 // centred on a larger one and scaled down on a smaller one; the help screen
-// keeps its place on the stage. It is not scaled itself: on a screen too
+// keeps its place on the stage. It is not scaled itself: in a window too
 // small for it, its whole slide is shifted so that it comes to rest within
-// the screen, its Ok in reach.
+// the window, its Ok in reach.
 void HelpScreen::place() {
-    const QRect screenArea = m_mainWindow.screen()->geometry();
-    const QPoint atRest =
-        m_stageToGlobal(QPoint(match::HelpMotion::kInPlace, match::HelpMotion::kTop));
-    const QPoint beyondScreen(std::max(0, atRest.x() + width() - (screenArea.right() + 1)),
-                              std::max(0, atRest.y() + height() - (screenArea.bottom() + 1)));
-    move(m_stageToGlobal(QPoint(m_game.helpMotion.left, match::HelpMotion::kTop)) - beyondScreen);
-}
-
-// A window manager's close (Alt+F4) takes the way of "Ok": the screen slides
-// out and the main window is never left disabled.
-void HelpScreen::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    requestClose();
+    const auto inWindow = [this](int left) {
+        return m_mainWindow.mapFromGlobal(m_stageToGlobal(QPoint(left, match::HelpMotion::kTop)));
+    };
+    const QPoint atRest = inWindow(match::HelpMotion::kInPlace);
+    const QPoint beyondWindow(std::max(0, atRest.x() + width() - m_mainWindow.width()),
+                              std::max(0, atRest.y() + height() - m_mainWindow.height()));
+    move(inWindow(m_game.helpMotion.left) - beyondWindow);
 }
 
 bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {

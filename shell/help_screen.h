@@ -5,9 +5,9 @@
 
 #include <QTimer>
 #include <QUrl>
-#include <QWidget>
 #include <functional>
 
+#include "shell/overlay.h"
 #include "shell/verb_runner.h"
 
 class QLabel;
@@ -20,25 +20,25 @@ namespace shell {
 
 class Picture;
 
-// The help screen, a borderless black window of fixed text about the
+// The help screen, a black box of fixed text about the
 // rules, this version and its makers, with a contact address. It slides in
 // from the right edge of the stage and out again when closed with "Ok" or
 // Enter, and keeps its title swinging and its headings changing colour on its
-// own 100 ms timer. While it shows, the main window is disabled through the
-// game's screen state; closing it gives the window back.
-class HelpScreen : public QWidget {
+// own 100 ms timer. While it shows, the stage is disabled through the game's
+// screen state; closing it gives the stage back.
+class HelpScreen : public Overlay {
     Q_OBJECT
 
 public:
     // The help screen's place is measured from the corner of the main
     // window's 800 x 600 stage, so it lands where the layout puts it however
-    // large the main window is and wherever the stage shows on it:
+    // large the main window is and wherever the stage shows in it:
     // stageToGlobal tells where a point of the stage is on the screen. The
     // screen shows the game's help motion and changes it through run.
     HelpScreen(const match::Game& game, QWidget& mainWindow,
                std::function<QPoint(QPoint)> stageToGlobal, RunVerb run);
 
-    // Help: the click, the main window disabled, the screen placed and shown.
+    // Help: the click, the stage disabled, the screen placed and shown.
     void open();
 
     // The 100 ms timer event; runs whether the screen shows or not.
@@ -59,7 +59,6 @@ public:
     Picture* okButton = nullptr;     // "Ok"
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

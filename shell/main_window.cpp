@@ -43,9 +43,9 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
       m_sound(appDir, makePlayers),
       m_game(m_display, m_sound, match::clockSeeds(), std::make_unique<match::BackgroundThinker>()),
       m_stage(this, m_game.canvas),
-      m_gameOverDialog(std::make_unique<GameOverDialog>()),
-      m_pauseDialog(std::make_unique<PauseDialog>()),
-      m_display(m_stage, *m_gameOverDialog, *this),
+      m_gameOverDialog(std::make_unique<GameOverDialog>(*this)),
+      m_pauseDialog(std::make_unique<PauseDialog>(*this)),
+      m_display(m_stage, *m_gameOverDialog),
       m_options(m_game, m_stage, [this](const GameVerb& verb) { run(verb); }),
       m_hover(m_stage, m_game.screen) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
@@ -86,12 +86,11 @@ void MainWindow::connectEvents() {
     m_stage.boardArea->onMouseDown = [this](int x, int y) {
         run([x, y](match::Game& game) { match::boardClicked(game, x, y); });
     };
-    connect(m_pauseDialog.get(), &PauseDialog::activated, this,
-            [this] { match::pauseShown(m_game); });
+    connect(m_pauseDialog.get(), &Overlay::activated, this, [this] { match::pauseShown(m_game); });
     connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this, &MainWindow::resumePausedMatch);
     connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this,
             &MainWindow::abandonPausedMatch);
-    connect(m_gameOverDialog.get(), &GameOverDialog::activated, this,
+    connect(m_gameOverDialog.get(), &Overlay::activated, this,
             [this] { match::gameOverShown(m_game); });
     connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this,
             &MainWindow::closeGameOverDialog);
@@ -139,6 +138,7 @@ void MainWindow::fitStage() {
     }
     if (m_stageView) {
         m_stageView->fitInto(rect());
+        m_stageView->lower();  // under any dialog that shows
     } else {
         m_stage.area->move((width() - stage.width()) / 2, (height() - stage.height()) / 2);
     }
@@ -151,6 +151,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // While a dialog or the help screen shows, the keys are its, wherever the
+    // focus went (a click on the black around the stage takes it).
+    if (!m_game.screen.stageEnabled) {
+        for (QWidget* overlay : {static_cast<QWidget*>(m_pauseDialog.get()),
+                                 static_cast<QWidget*>(m_gameOverDialog.get()),
+                                 static_cast<QWidget*>(m_helpScreen.get())}) {
+            if (overlay->isVisible()) {
+                QCoreApplication::sendEvent(overlay, event);
+            }
+        }
+        return;
+    }
     // Keys typed into a check box, radio button or track bar stay there.
     QWidget* focused = m_stageView ? m_stageView->focusedControl() : focusWidget();
     if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QSlider*>(focused)) {
@@ -162,7 +174,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-    // Only the background counts: movement over any control belongs to it.
+    // Only the background counts, and only while the stage is in use:
+    // movement over any control belongs to it.
+    if (!m_game.screen.stageEnabled) {
+        return;
+    }
     const QPoint at = event->position().toPoint();
     QWidget* under = m_stageView ? m_stageView->controlAt(at) : childAt(at);
     if (under == nullptr || under == m_stage.area) {
@@ -180,8 +196,8 @@ void MainWindow::onStartClicked() {
 }
 
 void MainWindow::onAbortClicked() {
-    showCentredOver(m_pauseDialog.get(), this);
     run(match::pauseMatch);
+    showCentred(m_pauseDialog.get());
 }
 
 void MainWindow::onHelpClicked() {
@@ -191,17 +207,20 @@ void MainWindow::onHelpClicked() {
 void MainWindow::resumePausedMatch() {
     m_pauseDialog->hide();
     run(match::resumeMatch);
+    setFocus();
 }
 
 void MainWindow::abandonPausedMatch() {
     m_pauseDialog->hide();
     run(match::abandonMatch);
+    setFocus();
 }
 
 void MainWindow::closeGameOverDialog() {
     m_gameOverDialog->hide();
     m_gameOverDialog->clearResult();
     run(match::closeGameOver);
+    setFocus();
 }
 
 void MainWindow::quitGame() {

@@ -26,9 +26,9 @@ class StageView;
 // The main window: borderless, black, always on top and as large as the
 // screen, with the 800 x 600 stage centred in it. It composes the game with
 // its outlets (the display, the sound board), the option controls, the hover
-// effect, the two dialogs and the help screen, and turns events into the
-// rules' verbs. After every verb the controls are brought up to the screen
-// state.
+// effect, the two dialogs and the help screen (shown inside it, over the
+// stage), and turns events into the rules' verbs. After every verb the controls are brought up to
+// the screen state.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ public:
     void onStartClicked();
     // Abort: pause the match and ask whether to give it up.
     void onAbortClicked();
-    // Help: the help screen slides in over the disabled main window.
+    // Help: the help screen slides in over the disabled stage.
     void onHelpClicked();
 
     // Runs one of the rules' verbs and brings the controls up to date.

@@ -3,7 +3,6 @@
 
 #include "shell/pause_dialog.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "shell/controls.h"
@@ -12,7 +11,7 @@
 
 namespace shell {
 
-PauseDialog::PauseDialog() {
+PauseDialog::PauseDialog(QWidget& window) : Overlay(window) {
     dressDialog(
         this, {QSize(408, 164), QRect(2, 3, 403, 25), QStringLiteral("Game paused.."),
                QPoint(10, 1), 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 402, 130)});
@@ -23,22 +22,6 @@ PauseDialog::PauseDialog() {
         makePicture("noButton", "button_no", QRect(225, 128, 73, 20), Picture::Kind::Button, this);
     connect(yesButton, &Picture::clicked, this, &PauseDialog::abandonChosen);
     connect(noButton, &Picture::clicked, this, &PauseDialog::resumeChosen);
-}
-
-void PauseDialog::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        emit activated();
-    }
-}
-
-// A window manager's close (Alt+F4) takes the way of "No": the match resumes
-// and the main window, which hides this dialog, is never left disabled.
-void PauseDialog::closeEvent(QCloseEvent* event) {
-    if (isVisible()) {
-        event->ignore();
-        emit resumeChosen();
-    }
 }
 
 void PauseDialog::keyPressEvent(QKeyEvent* event) {

@@ -3,34 +3,29 @@
 
 #pragma once
 
-#include <QWidget>
+#include "shell/overlay.h"
 
 namespace shell {
 
 class Picture;
 
 // The pause dialog, opened by Abort during a match. "Yes" (or
-// Enter) abandons the match, "No" (or Esc, or the window manager's close)
-// resumes it. The main window does the work; this window only reports what
-// the player chose.
-class PauseDialog : public QWidget {
+// Enter) abandons the match, "No" (or Esc) resumes it. The main window does the work; this window
+// only reports what the player chose.
+class PauseDialog : public Overlay {
     Q_OBJECT
 
 public:
-    PauseDialog();
+    explicit PauseDialog(QWidget& window);
 
     Picture* yesButton = nullptr;  // "Yes"
     Picture* noButton = nullptr;   // "No"
 
 signals:
-    // The dialog became the active window.
-    void activated();
     void resumeChosen();
     void abandonChosen();
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

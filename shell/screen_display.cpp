@@ -11,8 +11,8 @@
 
 namespace shell {
 
-ScreenDisplay::ScreenDisplay(MainStage& stage, GameOverDialog& gameOver, QWidget& window)
-    : m_stage(stage), m_gameOver(gameOver), m_window(window) {}
+ScreenDisplay::ScreenDisplay(MainStage& stage, GameOverDialog& gameOver)
+    : m_stage(stage), m_gameOver(gameOver) {}
 
 void ScreenDisplay::presentBoard() {
     m_stage.boardArea->present();
@@ -47,7 +47,7 @@ void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
 
 void ScreenDisplay::showGameOver(match::MatchResult result) {
     m_gameOver.showResult(result);
-    showCentredOver(&m_gameOver, &m_window);
+    showCentred(&m_gameOver);
 }
 
 void ScreenDisplay::showScreen(const match::Game& game) {
@@ -62,7 +62,7 @@ void ScreenDisplay::showScreen(const match::Game& game) {
     m_stage.optionsButton->setEnabled(screen.optionsEnabled);
     m_stage.options.panel->setEnabled(screen.optionsPanelOpen);
     m_stage.media.panel->setEnabled(screen.mediaPanelOpen);
-    m_window.setEnabled(screen.mainWindowEnabled);
+    m_stage.area->setEnabled(screen.stageEnabled);
 }
 
 }  // namespace shell

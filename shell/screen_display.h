@@ -6,8 +6,6 @@
 #include "match/frontend.h"
 #include "match/game.h"
 
-class QWidget;
-
 namespace shell {
 
 class GameOverDialog;
@@ -19,7 +17,7 @@ struct MainStage;
 // state. Nothing here is read back by the rules.
 class ScreenDisplay : public match::Display {
 public:
-    ScreenDisplay(MainStage& stage, GameOverDialog& gameOver, QWidget& window);
+    ScreenDisplay(MainStage& stage, GameOverDialog& gameOver);
 
     void presentBoard() override;
     void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override;
@@ -36,7 +34,6 @@ public:
 private:
     MainStage& m_stage;
     GameOverDialog& m_gameOver;
-    QWidget& m_window;
 };
 
 }  // namespace shell

@@ -432,13 +432,13 @@ TEST(ComputerTurn, NothingIsChosenOrDecidedBehindADialog) {
     LastGreenBall p;
     match::MatchState& s = p.game.state;
     p.requestMove();
-    p.game.screen.mainWindowEnabled = false;
+    p.game.screen.stageEnabled = false;
     for (int tick = 0; tick < 3; ++tick) {
         p.tick();
     }
     EXPECT_FALSE(s.computerMoving) << "no choice behind a dialog";
     EXPECT_FALSE(s.computerIdle) << "the request waits";
-    p.game.screen.mainWindowEnabled = true;
+    p.game.screen.stageEnabled = true;
     p.tick();
     ASSERT_EQ(p.underWay(), move(4, 4, 6, 6));
 

@@ -70,8 +70,8 @@ TEST(MatchClock, RunsOnlyWhileTheMatchIsReallyPlayed) {
     };
     const Hold table[] = {
         {"status panel moving", false, [](match::Game&) {}, [](match::Game&) {}},
-        {"dialog up", true, [](match::Game& g) { g.screen.mainWindowEnabled = false; },
-         [](match::Game& g) { g.screen.mainWindowEnabled = true; }},
+        {"dialog up", true, [](match::Game& g) { g.screen.stageEnabled = false; },
+         [](match::Game& g) { g.screen.stageEnabled = true; }},
         {"match over", true, [](match::Game& g) { g.state.matchOver = true; },
          [](match::Game& g) { g.state.matchOver = false; }},
         {"board not clicked", true, [](match::Game& g) { g.state.boardTouched = false; },

@@ -59,7 +59,7 @@ TEST(Pause, DisablesTheWindowAndTakesTheTurnBackByThePauseRule) {
         MatchFixture m;
         m.game.state.turnPhase = before;
         match::pauseMatch(m.game);
-        EXPECT_FALSE(m.game.screen.mainWindowEnabled) << static_cast<int>(before);
+        EXPECT_FALSE(m.game.screen.stageEnabled) << static_cast<int>(before);
         EXPECT_EQ(m.phase(), after) << static_cast<int>(before);
     }
 }
@@ -91,7 +91,7 @@ TEST(Pause, HidesThePositionUntilTheMatchResumes) {
 
     m.frontend = {};
     match::resumeMatch(m.game);
-    EXPECT_TRUE(m.game.screen.mainWindowEnabled);
+    EXPECT_TRUE(m.game.screen.stageEnabled);
     EXPECT_GE(m.frontend.presentations, 1);
     EXPECT_EQ(centreOf(m.game, 1, 1), kGreenBall);
     EXPECT_EQ(centreOf(m.game, 5, 5), kGreenBall);
@@ -117,7 +117,7 @@ TEST(Abandon, GivesTheMatchUpAndBringsTheStartScreenBack) {
     EXPECT_EQ(m.frontend.effects, Effects{Effect::Click}) << "a match was running";
     EXPECT_FALSE(m.game.state.matchRunning);
     EXPECT_TRUE(tableEmpty(m.game));
-    EXPECT_TRUE(screen.mainWindowEnabled);
+    EXPECT_TRUE(screen.stageEnabled);
     EXPECT_FALSE(screen.abortShown);
     EXPECT_TRUE(screen.startShown);
     EXPECT_TRUE(screen.startEnabled);
@@ -172,7 +172,7 @@ TEST(GameOver, OkLeavesAnEmptyTableAndTheStartScreen) {
     m.game.state.timeOut = true;
     match::frameTick(m.game);
     ASSERT_EQ(m.frontend.results, std::vector<MatchResult>{MatchResult::RedWins});
-    ASSERT_FALSE(m.game.screen.mainWindowEnabled);
+    ASSERT_FALSE(m.game.screen.stageEnabled);
     match::gameOverShown(m.game);
     m.frontend = {};
 
@@ -185,7 +185,7 @@ TEST(GameOver, OkLeavesAnEmptyTableAndTheStartScreen) {
     EXPECT_EQ(m.frontend.effects, Effects{Effect::Click}) << "a match was running";
     EXPECT_FALSE(m.game.state.matchRunning);
     EXPECT_FALSE(m.game.state.matchOver);
-    EXPECT_TRUE(m.game.screen.mainWindowEnabled);
+    EXPECT_TRUE(m.game.screen.stageEnabled);
     EXPECT_FALSE(m.game.screen.abortShown);
     EXPECT_TRUE(m.game.screen.startShown);
     EXPECT_TRUE(m.game.screen.startEnabled);

@@ -481,7 +481,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     << "a pick phase with nothing picked: " << what << ", " << where();
             }
             const match::Screen& sc = g.screen;
-            ASSERT_EQ(sc.mainWindowEnabled, dialog == Dialog::None)
+            ASSERT_EQ(sc.stageEnabled, dialog == Dialog::None)
                 << "the window is disabled exactly while a dialog is up: " << what << ", "
                 << where();
             const bool wayOn = (sc.startShown && sc.startEnabled) ||

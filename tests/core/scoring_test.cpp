@@ -46,7 +46,7 @@ TEST(EndOfMatch, AFullTableGoesToTheColourWithMoreBalls) {
         fillTable(m);
         match::updateScore(m.game);
         EXPECT_TRUE(m.game.state.matchOver);
-        EXPECT_FALSE(m.game.screen.mainWindowEnabled);
+        EXPECT_FALSE(m.game.screen.stageEnabled);
         EXPECT_EQ(m.game.state.result, result);
         EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{result});
         EXPECT_EQ(m.frontend.points, (std::pair<std::string, std::string>{"25", "24"}));
@@ -210,7 +210,7 @@ TEST(StoppedSides, AreNotLookedForBeforeStart) {
 TEST(FrameTick, RedrawsNothingAndDetectsNoStopWhileTheWindowIsDisabled) {
     MatchFixture m(5);
     wallInGreen(m);
-    m.game.screen.mainWindowEnabled = false;
+    m.game.screen.stageEnabled = false;
     match::drawTable(m.game, match::TableDrawing::Bare);
     match::frameTick(m.game);
     EXPECT_FALSE(m.game.state.greenStopped);
@@ -219,7 +219,7 @@ TEST(FrameTick, RedrawsNothingAndDetectsNoStopWhileTheWindowIsDisabled) {
     EXPECT_EQ(m.game.canvas.pixel(40, 40), render::kBoardBackground) << "(1, 1) not redrawn";
     EXPECT_EQ(m.frontend.points.first, "01") << "the score still counts";
 
-    m.game.screen.mainWindowEnabled = true;
+    m.game.screen.stageEnabled = true;
     match::frameTick(m.game);
     EXPECT_EQ(m.game.canvas.pixel(200, 200), render::highlightColour(render::BallColour::Red, 0));
     EXPECT_EQ(m.game.canvas.pixel(40, 40), render::highlightColour(render::BallColour::Green, 0));

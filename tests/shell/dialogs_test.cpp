@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -34,6 +33,7 @@ protected:
     }
 
     match::Game& game() { return window->game(); }
+    bool stageEnabled() const { return control(*window, "stage")->isEnabled(); }
     render::Rgb centre(int x, int y) { return game().canvas.pixel(80 * x - 40, 80 * y - 40); }
 
     static void activate(QWidget* dialog) {
@@ -53,7 +53,7 @@ TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
     window->onAbortClicked();
     shell::PauseDialog& pause = window->pauseDialog();
     EXPECT_TRUE(pause.isVisible());
-    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(stageEnabled());
     EXPECT_EQ(game().state.turnPhase, TurnPhase::RedToPick);
     activate(&pause);
     EXPECT_EQ(centre(1, 1), render::kBoardBackground) << "balls hidden while paused";
@@ -63,7 +63,7 @@ TEST_F(Dialogs, APauseShowsTheBareTableAndResumingBringsTheBallsBack) {
 
     type(pause, Qt::Key_Escape);
     EXPECT_FALSE(pause.isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(stageEnabled());
     EXPECT_EQ(centre(1, 1), render::highlightColour(render::BallColour::Green, 0));
     EXPECT_EQ(game().canvas.pixel(321, 1), render::kBoardBackground) << "the pick's frame is gone";
     EXPECT_TRUE(game().state.matchRunning);
@@ -73,7 +73,7 @@ TEST_F(Dialogs, AbandoningReturnsToTheStartScreen) {
     window->onAbortClicked();
     type(window->pauseDialog(), Qt::Key_Return);
     EXPECT_FALSE(window->pauseDialog().isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(stageEnabled());
     EXPECT_FALSE(game().state.matchRunning);
     EXPECT_TRUE(control(*window, "abortButton")->isHidden());
     EXPECT_FALSE(control(*window, "startButton")->isHidden());
@@ -94,13 +94,13 @@ TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
     EXPECT_TRUE(over.isVisible());
     EXPECT_FALSE(over.greenWinsPicture->isHidden()) << "green has 15 balls to 10";
     EXPECT_TRUE(over.youWinPicture->isHidden());
-    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(stageEnabled());
     EXPECT_EQ(control<QLabel>(*window, "greenPoints")->text(), QStringLiteral("15"));
 
     type(over, Qt::Key_Return);
     EXPECT_FALSE(over.isVisible());
     EXPECT_TRUE(over.greenWinsPicture->isHidden());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(stageEnabled());
     EXPECT_FALSE(game().state.matchRunning);
     EXPECT_EQ(game().board.at(3, 3), Cell::Empty);
     EXPECT_EQ(centre(3, 3), render::kBoardBackground) << "the empty table is drawn afresh";
@@ -109,48 +109,51 @@ TEST_F(Dialogs, AFinishedMatchShowsItsResultAndOkStartsTheNextOne) {
     EXPECT_EQ(game().state.turnPhase, TurnPhase::RedToPick) << "red begins the second match";
 }
 
-// The ways of leaving a dialog without its "Yes": its button, a key, and the
-// window manager's close (Alt+F4), which comes through the platform's window
-// as it does on a desktop.
+// The ways of leaving a dialog without its "Yes": its button, or a key typed
+// at the main window, which hands it on to the dialog that shows.
 struct Dismissal {
     const char* name;
     std::function<void(QWidget& dialog, shell::Picture& button)> dismiss;
 };
 
-std::vector<Dismissal> dismissals(int key) {
+std::vector<Dismissal> dismissals(shell::MainWindow& window, int key) {
     return {{"button", [](QWidget&, shell::Picture& button) { emit button.clicked(); }},
-            {"key",
+            {"key at the dialog",
              [key](QWidget& dialog, shell::Picture&) {
                  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
                  QCoreApplication::sendEvent(&dialog, &press);
              }},
-            {"window manager", [](QWidget& dialog, shell::Picture&) {
-                 ASSERT_NE(dialog.windowHandle(), nullptr);
-                 dialog.windowHandle()->close();
+            {"key at the main window", [key, &window](QWidget&, shell::Picture&) {
+                 QKeyEvent press(
+                     QEvent::KeyPress, key, Qt::NoModifier,
+                     key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r"));
+                 QCoreApplication::sendEvent(&window, &press);
              }}};
 }
 
-TEST_F(Dialogs, ThePauseDialogLeftByNoEscOrTheWindowManagerResumesTheMatch) {
+TEST_F(Dialogs, ThePauseDialogLeftByNoOrEscResumesTheMatch) {
     shell::PauseDialog& pause = window->pauseDialog();
-    for (const Dismissal& way : dismissals(Qt::Key_Escape)) {
+    for (const Dismissal& way : dismissals(*window, Qt::Key_Escape)) {
         window->onAbortClicked();
         activate(&pause);
-        ASSERT_FALSE(window->isEnabled()) << way.name;
+        ASSERT_FALSE(stageEnabled()) << way.name;
         ASSERT_EQ(centre(1, 1), render::kBoardBackground) << way.name;
 
         way.dismiss(pause, *pause.noButton);
         EXPECT_FALSE(pause.isVisible()) << way.name;
-        EXPECT_TRUE(window->isEnabled()) << way.name;
-        EXPECT_TRUE(game().screen.mainWindowEnabled) << way.name;
+        EXPECT_TRUE(stageEnabled()) << way.name;
+        EXPECT_TRUE(game().screen.stageEnabled) << way.name;
         EXPECT_TRUE(game().state.matchRunning) << way.name;
+        EXPECT_TRUE(window->isVisible() && !window->closing())
+            << way.name << ": Esc resumed and did not quit";
         EXPECT_EQ(centre(1, 1), render::highlightColour(render::BallColour::Green, 0))
             << way.name << ": the balls are drawn back";
     }
 }
 
-TEST_F(Dialogs, TheGameOverDialogLeftByOkEnterOrTheWindowManagerReadiesTheNextMatch) {
+TEST_F(Dialogs, TheGameOverDialogLeftByOkOrEnterReadiesTheNextMatch) {
     shell::GameOverDialog& over = window->gameOverDialog();
-    for (const Dismissal& way : dismissals(Qt::Key_Return)) {
+    for (const Dismissal& way : dismissals(*window, Qt::Key_Return)) {
         if (!game().state.matchRunning) {
             window->onStartClicked();
         }
@@ -158,30 +161,40 @@ TEST_F(Dialogs, TheGameOverDialogLeftByOkEnterOrTheWindowManagerReadiesTheNextMa
         game().board.set(5, 1, Cell::Green);  // red is gone
         window->onFrameTick();
         ASSERT_TRUE(over.isVisible()) << way.name;
-        ASSERT_FALSE(window->isEnabled()) << way.name;
+        ASSERT_FALSE(stageEnabled()) << way.name;
 
         way.dismiss(over, *over.okButton);
         EXPECT_FALSE(over.isVisible()) << way.name;
         EXPECT_TRUE(over.greenWinsPicture->isHidden()) << way.name;
-        EXPECT_TRUE(window->isEnabled()) << way.name;
+        EXPECT_TRUE(stageEnabled()) << way.name;
         EXPECT_FALSE(game().state.matchRunning) << way.name;
         EXPECT_FALSE(control(*window, "startButton")->isHidden()) << way.name;
         EXPECT_EQ(game().board.at(1, 1), Cell::Empty) << way.name;
     }
 }
 
-TEST(GameOverDialog, TheComputerResultHasItsLabelUntilTheDialogLosesActivation) {
-    shell::GameOverDialog over;
+TEST(GameOverDialog, TheComputerResultHasItsLabelUntilTheWindowLosesActivation) {
+    QWidget window;
+    shell::GameOverDialog over(window);
+    window.show();
+    QApplication::setActiveWindow(&window);
     over.showResult(match::MatchResult::YouLost);
     over.show();
     over.grab();  // paints it
     EXPECT_FALSE(over.youLostPicture->isHidden());
     EXPECT_FALSE(over.sorryLabel->isHidden());
     EXPECT_TRUE(over.congratulationsLabel->isHidden());
-    over.clearResult();
+
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
     over.grab();
     EXPECT_TRUE(over.youLostPicture->isHidden());
     EXPECT_TRUE(over.sorryLabel->isHidden()) << "a later paint does not bring the label back";
+
+    over.showResult(match::MatchResult::GreenWins);
+    over.clearResult();
+    EXPECT_TRUE(over.greenWinsPicture->isHidden());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -125,8 +124,10 @@ protected:
 
     shell::HelpScreen& help() { return window->helpScreen(); }
     match::Game& game() { return window->game(); }
+    // Where a point of the stage is in the main window, which the help
+    // screen is shown in.
     QPoint stageAt(int left, int top) {
-        return control(*window, "stage")->mapToGlobal(QPoint(left, top));
+        return control(*window, "stage")->mapTo(window.get(), QPoint(left, top));
     }
 
     void events(int count) {
@@ -159,8 +160,8 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     EXPECT_EQ(played, QStringList({QStringLiteral("1.wav: play")}));
     EXPECT_TRUE(help().isVisible());
     EXPECT_EQ(game().helpMotion.left, 800) << "just off the stage";
-    EXPECT_FALSE(game().screen.mainWindowEnabled);
-    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(game().screen.stageEnabled);
+    EXPECT_FALSE(control(*window, "stage")->isEnabled());
 
     events(2);
     EXPECT_EQ(help().pos(), stageAt(740, 59));
@@ -175,12 +176,12 @@ TEST_F(HelpScreen, ItHoldsTheMainWindowDisabledUntilOkHasSlidItOut) {
     click(help().okButton);  // a second "Ok" on the way out
     events(11);
     EXPECT_TRUE(help().isVisible());
-    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(control(*window, "stage")->isEnabled());
     events(1);
     EXPECT_FALSE(help().isVisible());
     EXPECT_EQ(game().helpMotion.left, 800);
-    EXPECT_TRUE(game().screen.mainWindowEnabled);
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(game().screen.stageEnabled);
+    EXPECT_TRUE(control(*window, "stage")->isEnabled());
     click(control(*window, "boardArea"), {40, 40});
     EXPECT_EQ(game().state.turnPhase, match::TurnPhase::GreenPicked);
 }
@@ -202,7 +203,7 @@ TEST_F(HelpScreen, EnterOnTheWayInTurnsItBackAndOtherKeysDoNothing) {
     EXPECT_TRUE(help().isVisible());
     events(1);
     EXPECT_FALSE(help().isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(control(*window, "stage")->isEnabled());
 }
 
 TEST_F(HelpScreen, WithoutAnimatedWindowsItStandsInPlaceAndGoesAtTheFirstEvent) {
@@ -212,19 +213,18 @@ TEST_F(HelpScreen, WithoutAnimatedWindowsItStandsInPlaceAndGoesAtTheFirstEvent) 
     type(help(), Qt::Key_Enter, QStringLiteral("\r"));
     events(1);
     EXPECT_FALSE(help().isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(control(*window, "stage")->isEnabled());
 }
 
-TEST_F(HelpScreen, AWindowManagersCloseTakesTheWayOfOk) {
+TEST_F(HelpScreen, KeysTypedAtTheMainWindowAreItsAndEscDoesNotQuit) {
     openWindow(false);
     window->onHelpClicked();
-    QCloseEvent close;
-    QCoreApplication::sendEvent(&help(), &close);
-    EXPECT_FALSE(close.isAccepted());
-    EXPECT_TRUE(help().isVisible());
+    type(*window, Qt::Key_Escape, QStringLiteral("\x1b"));
+    EXPECT_TRUE(window->isVisible() && !window->closing());
+    type(*window, Qt::Key_Return, QStringLiteral("\r"));
     events(1);
     EXPECT_FALSE(help().isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(control(*window, "stage")->isEnabled());
 }
 
 TEST_F(HelpScreen, AnOpenOptionsPanelStaysOpenBehindIt) {
@@ -253,7 +253,7 @@ TEST_F(HelpScreen, TheAddressGoesToTheMailProgramAndTheScreenStays) {
     EXPECT_EQ(mailed.front(), QUrl(QStringLiteral("mailto:quellinor@example.org")));
     events(1);
     EXPECT_TRUE(help().isVisible());
-    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(control(*window, "stage")->isEnabled());
 }
 
 TEST_F(HelpScreen, EveryLineFitsOnTheScreenBesideItsNeighbours) {

@@ -178,7 +178,7 @@ TEST_F(MainWindow, AQuitShrinkEndsOnTimeEvenWhenTheWindowKeepsItsSize) {
     }
 }
 
-TEST_F(MainWindow, AnOpenPanelStaysOpenWhileADialogDisablesTheWindow) {
+TEST_F(MainWindow, AnOpenPanelStaysOpenWhileADialogDisablesTheStage) {
     const auto w = makeWindow();
     const auto ticks = [&w](int count) {
         for (int tick = 0; tick < count; ++tick) {
@@ -189,9 +189,9 @@ TEST_F(MainWindow, AnOpenPanelStaysOpenWhileADialogDisablesTheWindow) {
     ASSERT_EQ(control(*w, "optionsPanel")->x(), 800);
     match::Screen& screen = w->game().screen;
     screen.optionsPanelOpen = true;
-    screen.mainWindowEnabled = false;
+    screen.stageEnabled = false;
     ticks(30);
-    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(control(*w, "stage")->isEnabled());
     EXPECT_EQ(control(*w, "optionsPanel")->x(), 618) << "slid in behind the dialog";
     EXPECT_EQ(control(*w, "startButton")->x(), 801);
 }
