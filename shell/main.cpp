@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -13,7 +12,7 @@
 #include "shell/controls.h"
 #include "shell/data_folder.h"
 #include "shell/main_window.h"
-#include "shell/stage_layout.h"
+#include "shell/screen_scale.h"
 #include "shell/x_screen.h"
 
 namespace {
@@ -31,40 +30,47 @@ void failWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString
     }
 }
 
-// The layout is made for 800 x 600. On a larger screen the whole program is
-// scaled by Qt by the largest factor that still fits, so every widget, click
-// and dialog keeps its 800 x 600 coordinates. The factor must be set before
-// the application exists, so the screen is measured first: asked straight
-// from the X server, which takes a millisecond, or else with a short-lived
-// application, which takes some 30 ms of the start.
-// A smaller screen keeps the factor 1 and the main window scales the stage
-// down itself (StageView): Qt paints widgets at a device pixel ratio of at
-// least 1, so under a factor below 1 the stage would be drawn unscaled and
-// cut off.
-void scaleToScreen(int argc, char** argv) {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+// Qt's scale factors must be set before the application exists, so the
+// screens are measured first: asked straight from the X server, which takes a
+// millisecond, or else with a short-lived application, which takes some 30 ms
+// of the start. Each screen gets its own factor (stageScale), so the stage
+// fills the monitor the game opens on whichever it is. A factor set by the
+// user is kept.
+// Factors below 1 are never asked for: Qt paints widgets at a device pixel
+// ratio of at least 1, so under such a factor the stage would be drawn
+// unscaled and cut off; the main window scales it down itself (StageView).
+void scaleToScreens(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ||
+        qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
         return;
     }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qputenv("QT_FONT_DPI", "96");
-    std::optional<QSize> screen = shell::primaryScreenSizeFromX();
-    if (!screen) {
+    std::optional<std::vector<shell::NamedScreen>> screens = shell::screensFromX();
+    if (!screens) {
         std::vector<char*> args(argv, argv + argc);
         int count = argc;
         QGuiApplication probe(count, args.data());
-        screen = QGuiApplication::primaryScreen()->geometry().size();
+        screens.emplace();
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            screens->push_back({screen->name(), screen->geometry().size()});
+        }
     }
-    const double factor =
-        std::max(1.0, std::min(screen->width() / double{shell::layout::kStageWidth},
-                               screen->height() / double{shell::layout::kStageHeight}));
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
+    // An X server without named monitors has one screen: the one factor is
+    // the program's.
+    if (screens->size() == 1 && screens->front().name.isEmpty()) {
+        qputenv("QT_SCALE_FACTOR",
+                QByteArray::number(shell::stageScale(screens->front().size), 'g', 6));
+    } else {
+        qputenv("QT_SCREEN_SCALE_FACTORS", shell::screenScaleFactors(*screens));
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(failWithoutDisplay);
-    scaleToScreen(argc, argv);
+    scaleToScreens(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v" QUELLINOR_SHOWN_VERSION));

@@ -31,52 +31,41 @@ bool willRunOnX() {
            !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-// The size of the CRTC that shows an output, if it is lit.
-std::optional<QSize> outputSize(xcb_connection_t* x, xcb_randr_output_t output) {
-    const auto info = own(xcb_randr_get_output_info_reply(
-        x, xcb_randr_get_output_info(x, output, XCB_CURRENT_TIME), nullptr));
-    if (!info || info->crtc == XCB_NONE) {
-        return std::nullopt;
-    }
-    const auto crtc = own(xcb_randr_get_crtc_info_reply(
-        x, xcb_randr_get_crtc_info(x, info->crtc, XCB_CURRENT_TIME), nullptr));
-    if (!crtc || crtc->width == 0 || crtc->height == 0) {
-        return std::nullopt;
-    }
-    return QSize(crtc->width, crtc->height);
-}
-
-std::optional<QSize> randrScreenSize(xcb_connection_t* x, xcb_window_t root) {
+// The active monitors, named as Qt names the screens it makes of them.
+std::vector<NamedScreen> randrMonitors(xcb_connection_t* x, xcb_window_t root) {
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(x, &xcb_randr_id);
     if (randr == nullptr || !randr->present) {
-        return std::nullopt;
+        return {};
     }
-    const auto primary =
-        own(xcb_randr_get_output_primary_reply(x, xcb_randr_get_output_primary(x, root), nullptr));
-    if (primary && primary->output != XCB_NONE) {
-        if (const auto size = outputSize(x, primary->output)) {
-            return size;
+    const auto version = own(xcb_randr_query_version_reply(
+        x, xcb_randr_query_version(x, XCB_RANDR_MAJOR_VERSION, XCB_RANDR_MINOR_VERSION), nullptr));
+    if (!version || version->major_version < 1 ||
+        (version->major_version == 1 && version->minor_version < 5)) {
+        return {};
+    }
+    const auto monitors =
+        own(xcb_randr_get_monitors_reply(x, xcb_randr_get_monitors(x, root, 1), nullptr));
+    if (!monitors) {
+        return {};
+    }
+    std::vector<NamedScreen> screens;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem > 0;
+         xcb_randr_monitor_info_next(&it)) {
+        const auto name =
+            own(xcb_get_atom_name_reply(x, xcb_get_atom_name(x, it.data->name), nullptr));
+        if (!name || it.data->width == 0 || it.data->height == 0) {
+            continue;
         }
+        screens.push_back({QString::fromUtf8(xcb_get_atom_name_name(name.get()),
+                                             xcb_get_atom_name_name_length(name.get())),
+                           QSize(it.data->width, it.data->height)});
     }
-    const auto resources = own(xcb_randr_get_screen_resources_current_reply(
-        x, xcb_randr_get_screen_resources_current(x, root), nullptr));
-    if (!resources) {
-        return std::nullopt;
-    }
-    const xcb_randr_output_t* outputs =
-        xcb_randr_get_screen_resources_current_outputs(resources.get());
-    const int count = xcb_randr_get_screen_resources_current_outputs_length(resources.get());
-    for (int i = 0; i < count; ++i) {
-        if (const auto size = outputSize(x, outputs[i])) {
-            return size;
-        }
-    }
-    return std::nullopt;
+    return screens;
 }
 
 }  // namespace
 
-std::optional<QSize> primaryScreenSizeFromX() {
+std::optional<std::vector<NamedScreen>> screensFromX() {
     if (!willRunOnX()) {
         return std::nullopt;
     }
@@ -93,10 +82,12 @@ std::optional<QSize> primaryScreenSizeFromX() {
     if (screens.rem == 0) {
         return std::nullopt;
     }
-    if (const auto size = randrScreenSize(x.get(), screens.data->root)) {
-        return size;
+    std::vector<NamedScreen> monitors = randrMonitors(x.get(), screens.data->root);
+    if (monitors.empty()) {
+        monitors.push_back(
+            {QString(), QSize(screens.data->width_in_pixels, screens.data->height_in_pixels)});
     }
-    return QSize(screens.data->width_in_pixels, screens.data->height_in_pixels);
+    return monitors;
 }
 
 }  // namespace shell

@@ -3,17 +3,19 @@
 
 #pragma once
 
-#include <QSize>
 #include <optional>
+#include <vector>
+
+#include "shell/screen_scale.h"
 
 namespace shell {
 
-// The size of the primary screen in pixels, asked straight from the X server
-// before any Qt application exists: the screen of the primary RandR output,
-// else of the first lit output, else the whole X screen (as Qt takes its
-// primary screen). Nothing when the program will not run on X (another
-// platform is chosen, or a Wayland session or display is announced), or no X
-// server answers.
-std::optional<QSize> primaryScreenSizeFromX();
+// The screens Qt will find on the X server, asked straight from it before
+// any Qt application exists: the active RandR monitors (one per lit output
+// unless the user defined others), by the names Qt gives its screens. A
+// server without RandR 1.5 gives its whole X screen, unnamed. Nothing when the
+// program will not run on X (another platform is chosen, or a Wayland session
+// or display is announced), or no X server answers.
+std::optional<std::vector<NamedScreen>> screensFromX();
 
 }  // namespace shell
