@@ -129,4 +129,7 @@ set(quellinor_depends
     fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core
     xdg-utils)
 list(JOIN quellinor_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# On a Wayland desktop the game runs natively with Qt's Wayland platform, and
+# through XWayland without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -12,6 +12,7 @@
 #include "shell/controls.h"
 #include "shell/data_folder.h"
 #include "shell/main_window.h"
+#include "shell/platform_choice.h"
 #include "shell/screen_scale.h"
 #include "shell/x_screen.h"
 
@@ -70,6 +71,11 @@ void scaleToScreens(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(failWithoutDisplay);
+    const QByteArray platform = shell::platformToAsk(
+        qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), shell::waylandPlatformInstalled());
+    if (!platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
     scaleToScreens(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
