@@ -38,8 +38,8 @@ struct HelpStep {
 // slides in from there, or stands in place at once without animated windows.
 void openHelp(HelpMotion& motion, bool animatedWindows);
 
-// The help screen's 100 ms timer event, run whether the screen shows or not
-// (the title keeps swinging and the headings keep changing unseen). Slides in
+// The help screen's 100 ms timer event. Does nothing to a hidden screen's
+// place, so the window may run its timer only while the screen shows. Slides in
 // or out by 30 pixels, draws the three heading colours from the game's one
 // generator, shades and swings the title, and closes once the screen is back
 // at the right edge after a close request.

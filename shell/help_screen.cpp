@@ -136,7 +136,6 @@ HelpScreen::HelpScreen(const match::Game& game, QWidget& mainWindow,
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kTimerMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &HelpScreen::onTimerStep);
-    m_timer.start();
 }
 
 void HelpScreen::buildControls() {
@@ -176,6 +175,7 @@ void HelpScreen::open() {
     m_run(match::openHelpScreen);
     place();
     show();
+    m_timer.start();
 }
 
 void HelpScreen::onTimerStep() {
@@ -195,6 +195,9 @@ void HelpScreen::onTimerStep() {
     }
     titleLabel->move(m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop);
     if (step.closed) {
+        // Hidden, its steps would only draw the game's random numbers, which
+        // nothing shows: the timer rests until the next opening.
+        m_timer.stop();
         hide();
         // Keys such as Esc go to the main window again.
         m_mainWindow.setFocus();

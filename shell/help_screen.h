@@ -41,7 +41,7 @@ public:
     // Help: the click, the stage disabled, the screen placed and shown.
     void open();
 
-    // The 100 ms timer event; runs whether the screen shows or not.
+    // The 100 ms timer event, which runs while the screen shows.
     void onTimerStep();
 
     // "Ok": slide out and close. A second click on the way out changes nothing.

@@ -43,9 +43,7 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
       m_sound(appDir, makePlayers),
       m_game(m_display, m_sound, match::clockSeeds(), std::make_unique<match::BackgroundThinker>()),
       m_stage(this, m_game.canvas),
-      m_gameOverDialog(std::make_unique<GameOverDialog>(*this)),
-      m_pauseDialog(std::make_unique<PauseDialog>(*this)),
-      m_display(m_stage, *m_gameOverDialog),
+      m_display(m_stage, [this]() -> GameOverDialog& { return gameOverDialog(); }),
       m_options(m_game, m_stage, [this](const GameVerb& verb) { run(verb); }),
       m_hover(m_stage, m_game.screen) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
@@ -63,9 +61,6 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
         m_sound.loadEffects();
     }
     showScreen();
-    m_helpScreen = std::make_unique<HelpScreen>(
-        m_game, *this, [this](QPoint point) { return stageToGlobal(point); },
-        [this](const GameVerb& verb) { run(verb); });
     connectEvents();
 
     m_frameTimer.setTimerType(Qt::PreciseTimer);
@@ -86,14 +81,41 @@ void MainWindow::connectEvents() {
     m_stage.boardArea->onMouseDown = [this](int x, int y) {
         run([x, y](match::Game& game) { match::boardClicked(game, x, y); });
     };
-    connect(m_pauseDialog.get(), &Overlay::activated, this, [this] { match::pauseShown(m_game); });
-    connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this, &MainWindow::resumePausedMatch);
-    connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this,
-            &MainWindow::abandonPausedMatch);
-    connect(m_gameOverDialog.get(), &Overlay::activated, this,
-            [this] { match::gameOverShown(m_game); });
-    connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this,
-            &MainWindow::closeGameOverDialog);
+}
+
+// The dialogs and the help screen are made the first time they show: most
+// runs never see some of them, and a start without them is quicker.
+PauseDialog& MainWindow::pauseDialog() {
+    if (!m_pauseDialog) {
+        m_pauseDialog = std::make_unique<PauseDialog>(*this);
+        connect(m_pauseDialog.get(), &Overlay::activated, this,
+                [this] { match::pauseShown(m_game); });
+        connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this,
+                &MainWindow::resumePausedMatch);
+        connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this,
+                &MainWindow::abandonPausedMatch);
+    }
+    return *m_pauseDialog;
+}
+
+GameOverDialog& MainWindow::gameOverDialog() {
+    if (!m_gameOverDialog) {
+        m_gameOverDialog = std::make_unique<GameOverDialog>(*this);
+        connect(m_gameOverDialog.get(), &Overlay::activated, this,
+                [this] { match::gameOverShown(m_game); });
+        connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this,
+                &MainWindow::closeGameOverDialog);
+    }
+    return *m_gameOverDialog;
+}
+
+HelpScreen& MainWindow::helpScreen() {
+    if (!m_helpScreen) {
+        m_helpScreen = std::make_unique<HelpScreen>(
+            m_game, *this, [this](QPoint point) { return stageToGlobal(point); },
+            [this](const GameVerb& verb) { run(verb); });
+    }
+    return *m_helpScreen;
 }
 
 void MainWindow::run(const GameVerb& verb) {
@@ -157,7 +179,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         for (QWidget* overlay : {static_cast<QWidget*>(m_pauseDialog.get()),
                                  static_cast<QWidget*>(m_gameOverDialog.get()),
                                  static_cast<QWidget*>(m_helpScreen.get())}) {
-            if (overlay->isVisible()) {
+            if (overlay != nullptr && overlay->isVisible()) {
                 QCoreApplication::sendEvent(overlay, event);
             }
         }
@@ -197,11 +219,11 @@ void MainWindow::onStartClicked() {
 
 void MainWindow::onAbortClicked() {
     run(match::pauseMatch);
-    showCentred(m_pauseDialog.get());
+    showCentred(&pauseDialog());
 }
 
 void MainWindow::onHelpClicked() {
-    m_helpScreen->open();
+    helpScreen().open();
 }
 
 void MainWindow::resumePausedMatch() {

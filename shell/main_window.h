@@ -65,9 +65,9 @@ public:
     // For tests.
     match::Game& game() { return m_game; }
     bool closing() const { return m_closing; }
-    PauseDialog& pauseDialog() const { return *m_pauseDialog; }
-    GameOverDialog& gameOverDialog() const { return *m_gameOverDialog; }
-    HelpScreen& helpScreen() const { return *m_helpScreen; }
+    PauseDialog& pauseDialog();
+    GameOverDialog& gameOverDialog();
+    HelpScreen& helpScreen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,14 +98,13 @@ private:
     // Shows the stage scaled down, only on a screen smaller than the stage;
     // it then owns the stage's widgets, so it goes after all that use them.
     std::unique_ptr<StageView> m_stageView;
-    std::unique_ptr<GameOverDialog> m_gameOverDialog;
-    std::unique_ptr<PauseDialog> m_pauseDialog;
     ScreenDisplay m_display;
     OptionControls m_options;
     Hover m_hover;
     QTimer m_frameTimer;
-    // Made after start-up, as the last window; it refers to the game and the
-    // stage and goes first.
+    // Made the first time they show; they refer to the game and go first.
+    std::unique_ptr<GameOverDialog> m_gameOverDialog;
+    std::unique_ptr<PauseDialog> m_pauseDialog;
     std::unique_ptr<HelpScreen> m_helpScreen;
 };
 

@@ -3,6 +3,8 @@
 
 #include "shell/screen_display.h"
 
+#include <utility>
+
 #include "shell/board_area.h"
 #include "shell/dialog_frame.h"
 #include "shell/game_over_dialog.h"
@@ -11,8 +13,8 @@
 
 namespace shell {
 
-ScreenDisplay::ScreenDisplay(MainStage& stage, GameOverDialog& gameOver)
-    : m_stage(stage), m_gameOver(gameOver) {}
+ScreenDisplay::ScreenDisplay(MainStage& stage, std::function<GameOverDialog&()> gameOver)
+    : m_stage(stage), m_gameOver(std::move(gameOver)) {}
 
 void ScreenDisplay::presentBoard() {
     m_stage.boardArea->present();
@@ -46,8 +48,9 @@ void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
 }
 
 void ScreenDisplay::showGameOver(match::MatchResult result) {
-    m_gameOver.showResult(result);
-    showCentred(&m_gameOver);
+    GameOverDialog& dialog = m_gameOver();
+    dialog.showResult(result);
+    showCentred(&dialog);
 }
 
 void ScreenDisplay::showScreen(const match::Game& game) {

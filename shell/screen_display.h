@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 #include "match/frontend.h"
 #include "match/game.h"
 
@@ -17,7 +19,8 @@ struct MainStage;
 // state. Nothing here is read back by the rules.
 class ScreenDisplay : public match::Display {
 public:
-    ScreenDisplay(MainStage& stage, GameOverDialog& gameOver);
+    // gameOver gives the game-over dialog, made when first asked for.
+    ScreenDisplay(MainStage& stage, std::function<GameOverDialog&()> gameOver);
 
     void presentBoard() override;
     void placeStyleCaption(match::TableStyle style, match::LabelPlace place, bool shown) override;
@@ -33,7 +36,7 @@ public:
 
 private:
     MainStage& m_stage;
-    GameOverDialog& m_gameOver;
+    std::function<GameOverDialog&()> m_gameOver;
 };
 
 }  // namespace shell

@@ -271,16 +271,34 @@ TEST_F(HelpScreen, EveryLineFitsOnTheScreenBesideItsNeighbours) {
     EXPECT_LT(rightEdge("rulesLine8"), 398) << "the line ends before the smiley";
 }
 
-TEST_F(HelpScreen, ItsTimerRunsFromTheStartWithoutBeingOpened) {
-    openWindow(true);
-    const int startedAt = help().titleLabel->x();
+// Runs the event loop, and so the help screen's own timer, until done says
+// so or for at most the given time.
+template <typename Done>
+void runEvents(int milliseconds, Done done) {
     QElapsedTimer waited;
     waited.start();
-    while (help().titleLabel->x() == startedAt && waited.elapsed() < 5000) {
+    while (!done() && waited.elapsed() < milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    EXPECT_NE(help().titleLabel->x(), startedAt);
-    EXPECT_FALSE(help().isVisible());
+}
+
+TEST_F(HelpScreen, ItsTimerRunsOnlyWhileItShows) {
+    openWindow(true);
+    const auto titleLeft = [this] { return help().titleLabel->x(); };
+    const int startedAt = titleLeft();
+    runEvents(500, [] { return false; });
+    EXPECT_EQ(titleLeft(), startedAt) << "hidden, nothing moves";
+
+    window->onHelpClicked();
+    runEvents(5000, [&] { return titleLeft() != startedAt; });
+    EXPECT_NE(titleLeft(), startedAt) << "shown, the title swings";
+
+    help().requestClose();
+    runEvents(5000, [this] { return !help().isVisible(); });
+    ASSERT_FALSE(help().isVisible());
+    const int closedAt = titleLeft();
+    runEvents(500, [] { return false; });
+    EXPECT_EQ(titleLeft(), closedAt) << "closed, the timer rests";
 }
 
 }  // namespace
