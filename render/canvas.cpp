@@ -3,6 +3,8 @@
 
 #include "render/canvas.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 namespace render {
@@ -11,9 +13,20 @@ Canvas::Canvas()
     : m_pixels(static_cast<std::size_t>(kWidth) * kHeight, kBlack.pixel()), m_pen(kBlack.pixel()) {}
 
 void Canvas::drawLine(int x1, int y1, int x2, int y2) {
-    // Bresenham: for the horizontal, vertical and 45-degree lines that the
-    // board uses this steps each differing axis by one per pixel, exactly
-    // max(|dx|, |dy|) pixels, and stops before the end point.
+    // Most lines are horizontal or vertical (the grid, the background filled
+    // column by column, erased cells, holes): they are filled as runs, with
+    // the same pixels as the general case below.
+    if (y1 == y2) {
+        drawRun(x1, x2, y1, 1);
+        return;
+    }
+    if (x1 == x2) {
+        drawRun(y1, y2, x1, kWidth);
+        return;
+    }
+    // Bresenham: for the 45-degree lines that the board uses this steps each
+    // axis by one per pixel, exactly max(|dx|, |dy|) pixels, and stops before
+    // the end point.
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
@@ -35,6 +48,22 @@ void Canvas::drawLine(int x1, int y1, int x2, int y2) {
             err += dx;
             y += sy;
         }
+    }
+}
+
+void Canvas::drawRun(int from, int to, int across, int stride) {
+    const bool horizontal = stride == 1;
+    const int length = horizontal ? kWidth : kHeight;
+    if (from == to || static_cast<unsigned>(across) >= unsigned(horizontal ? kHeight : kWidth)) {
+        return;
+    }
+    // From the start point towards the end point, which is left out.
+    const int first = std::max(0, from < to ? from : to + 1);
+    const int last = std::min(length - 1, from < to ? to - 1 : from);
+    std::uint32_t* pixel = m_pixels.data() + (horizontal ? index(0, across) : index(across, 0)) +
+                           static_cast<std::ptrdiff_t>(first) * stride;
+    for (int n = first; n <= last; ++n, pixel += stride) {
+        *pixel = m_pen;
     }
 }
 

@@ -51,6 +51,11 @@ public:
     static constexpr int bytesPerLine() { return kWidth * 4; }
 
 private:
+    // A horizontal (stride 1) or vertical (stride kWidth) line along row or
+    // column across, from "from" up to "to", which is left out, cut to the
+    // picture.
+    void drawRun(int from, int to, int across, int stride);
+
     static constexpr std::size_t index(int x, int y) {
         return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
     }

@@ -72,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the part inside the picture is painted.
                       LineCase{-3, 0, 2, 0, {{0, 0}, {1, 0}}},
                       LineCase{598, 580, 603, 580, {{598, 580}, {599, 580}, {600, 580}}},
-                      LineCase{-2, -2, 1, 1, {{0, 0}}}, LineCase{700, 10, 650, 10, {}}));
+                      LineCase{-2, -2, 1, 1, {{0, 0}}}, LineCase{700, 10, 650, 10, {}},
+                      LineCase{5, -3, 5, 2, {{5, 0}, {5, 1}}},
+                      LineCase{3, 585, 3, 578, {{3, 580}, {3, 579}}}, LineCase{10, -1, 20, -1, {}},
+                      LineCase{601, 10, 601, 20, {}},
+                      LineCase{600, 0, 600, 581, rectangle(600, 0, 600, 580)}));
 
 TEST(Canvas, FrameRectPaintsExactlyTheOutline) {
     Canvas canvas;
