@@ -4,22 +4,24 @@
 // The bare Qt 6 program that the game's launch, idle CPU and memory are
 // compared with (see compare_start.sh): the least a program like the game
 // must do. A frameless window shows one 561 x 561 picture and repaints it on
-// a 44 ms precise timer, the game's frame tick. A media player with its audio
-// output is made the way the game makes its players: on first need, after
-// the window shows (here on the first tick), given the file named on the
-// command line, if any, which it does not play.
+// a 44 ms precise timer, the game's frame tick. On the first tick it plays the
+// WAV file named on the command line, if any, once, the way the game plays
+// its effects (read directly, through a stream of the game's own effect
+// output): a game that makes a sound at all brings up Qt Multimedia and the
+// sound server's client, and the comparison should measure the game, not
+// them.
 //
-// Usage: quellinor_bare_window [MEDIA_FILE]
+// Usage: quellinor_bare_window [WAV_FILE]
 #include <QApplication>
-#include <QAudioOutput>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 #include <utility>
+
+#include "shell/effect_output.h"
+#include "shell/sample_decoding.h"
 
 namespace {
 
@@ -28,10 +30,10 @@ constexpr int kTickMilliseconds = 44;
 
 class PictureWindow : public QWidget {
 public:
-    explicit PictureWindow(QString mediaFile)
+    explicit PictureWindow(QString wavFile)
         : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
           m_picture(kPictureSide, kPictureSide, QImage::Format_RGB32),
-          m_mediaFile(std::move(mediaFile)) {
+          m_wavFile(std::move(wavFile)) {
         setWindowTitle(QStringLiteral("Bare window"));
         setFixedSize(kPictureSide, kPictureSide);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,19 +57,19 @@ protected:
 
 private:
     void tick() {
-        if (m_player == nullptr) {
-            m_player = new QMediaPlayer(this);
-            m_player->setAudioOutput(new QAudioOutput(this));
-            if (!m_mediaFile.isEmpty()) {
-                m_player->setSource(QUrl::fromLocalFile(m_mediaFile));
-            }
+        if (!m_played && !m_wavFile.isEmpty()) {
+            m_samples = shell::readWavSamples(m_wavFile);
+            m_output.play(m_samples);
         }
+        m_played = true;
         repaint();
     }
 
     QImage m_picture;
-    QString m_mediaFile;
-    QMediaPlayer* m_player = nullptr;
+    QString m_wavFile;
+    bool m_played = false;
+    QByteArray m_samples;
+    shell::EffectOutput m_output;
     QTimer m_tick;
 };
 

@@ -12,7 +12,9 @@
 # Usage: bench/compare_start.sh [BUILD_DIR]
 #   BUILD_DIR: a Release build with the tests on (default: build).
 #   LAUNCHES=5 IDLE_SECONDS=10 in the environment change the counts.
-# Needs Xvfb, xdotool and ImageMagick's import (the end-to-end tests' set).
+# Needs Xvfb, xdotool and ImageMagick's import (the end-to-end tests' set),
+# and PulseAudio: both programs play through a private sound server with a
+# null sink, as on a desktop, where a sound server is always there.
 #
 # Launch: from the fork to the first window mapped on the screen, measured by
 # bench/launch_probe.cpp, and the CPU time used until then, which a busy
@@ -32,7 +34,7 @@ IDLE_SECONDS=${IDLE_SECONDS:-10}
 for file in "$GAME" "$BARE" "$PROBE" "$BUILD/Data/music.mp3"; do
     [ -e "$file" ] || { echo "missing $file: build $BUILD first" >&2; exit 1; }
 done
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool import pulseaudio pactl; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
 
@@ -44,10 +46,17 @@ cleanup() {
     for pid in $GAME_PID $BARE_PID "${X_SERVERS[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
+    pulseaudio --kill 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+export XDG_RUNTIME_DIR="$WORK/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pulseaudio -n --daemonize=yes --exit-idle-time=-1 --log-target=file:"$WORK/pulse.log" \
+    --load=module-null-sink --load=module-native-protocol-unix 2>/dev/null
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A private X server; sets DISPLAY_NUMBER.
 start_x() {  # name
@@ -233,18 +242,28 @@ stop "$GAME_PID"
 GAME_PID=
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
-row() {  # what game bare goal
-    printf '%-38s %9s %9s %7s   %s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")" "$4"
+# A row of the table; a goal ("ratio" or "game", and the most it may be) is
+# marked as met or not.
+row() {  # what game bare [ratio|game limit]
+    local r verdict=""
+    r=$(ratio "$2" "$3")
+    if [ -n "${4:-}" ]; then
+        local value=$2
+        [ "$4" = ratio ] && value=$r
+        verdict=$(awk -v v="$value" -v l="$5" -v what="$4" \
+            'BEGIN {printf "%s <= %s: %s", what, l, (v <= l ? "met" : "NOT met")}')
+    fi
+    printf '%-38s %9s %9s %7s   %s\n' "$1" "$2" "$3" "$r" "$verdict"
 }
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-38s %9s %9s %7s   %s\n' "" game bare ratio goal
-row "launch to first window (ms, median)" "$GAME_LAUNCH" "$BARE_LAUNCH" "ratio <= 1.20"
-row "CPU used until then (ms, median)" "$GAME_LAUNCH_CPU" "$BARE_LAUNCH_CPU" ""
-row "CPU idle at the start screen (%)" "$START_GAME_CPU" "$START_BARE_CPU" "game <= 0.5"
-row "CPU two-player 5 x 5 match (%)" "$TWO_GAME_CPU" "$TWO_BARE_CPU" ""
-row "CPU 7 x 7 match against computer (%)" "$COMPUTER_GAME_CPU" "$COMPUTER_BARE_CPU" "game <= 1.0"
-row "peak RSS, start screen (MB)" "$START_GAME_RSS" "$START_BARE_RSS" "ratio <= 1.15"
-row "peak RSS, two-player match (MB)" "$TWO_GAME_RSS" "$TWO_BARE_RSS" "ratio <= 1.15"
-row "peak RSS, match against computer (MB)" "$COMPUTER_GAME_RSS" "$COMPUTER_BARE_RSS" "ratio <= 1.15"
+row "launch to first window (ms, median)" "$GAME_LAUNCH" "$BARE_LAUNCH" ratio 1.20
+row "CPU used until then (ms, median)" "$GAME_LAUNCH_CPU" "$BARE_LAUNCH_CPU"
+row "CPU idle at the start screen (%)" "$START_GAME_CPU" "$START_BARE_CPU" game 0.3
+row "CPU two-player 5 x 5 match (%)" "$TWO_GAME_CPU" "$TWO_BARE_CPU"
+row "CPU 7 x 7 match against computer (%)" "$COMPUTER_GAME_CPU" "$COMPUTER_BARE_CPU" game 1.0
+row "peak RSS, start screen (MB)" "$START_GAME_RSS" "$START_BARE_RSS" ratio 1.15
+row "peak RSS, two-player match (MB)" "$TWO_GAME_RSS" "$TWO_BARE_RSS" ratio 1.15
+row "peak RSS, match against computer (MB)" "$COMPUTER_GAME_RSS" "$COMPUTER_BARE_RSS" ratio 1.15
 echo "launches (ms): game ${game_launch[*]}; bare ${bare_launch[*]}"
 echo "their CPU (ms): game ${game_launch_cpu[*]}; bare ${bare_launch_cpu[*]}"

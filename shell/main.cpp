@@ -11,6 +11,7 @@
 
 #include "shell/controls.h"
 #include "shell/data_folder.h"
+#include "shell/font_warm_up.h"
 #include "shell/main_window.h"
 #include "shell/platform_choice.h"
 #include "shell/screen_scale.h"
@@ -70,6 +71,7 @@ void scaleToScreens(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    shell::FontWarmUp fonts;
     qInstallMessageHandler(failWithoutDisplay);
     const QByteArray platform = shell::platformToAsk(
         qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), shell::waylandPlatformInstalled());
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
     // it (its icon, its name in the dock) through this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quellinor"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    fonts.wait();
     shell::setUpFonts();
 
     shell::MainWindow window(shell::programFolder());

@@ -47,7 +47,6 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
       m_options(m_game, m_stage, [this](const GameVerb& verb) { run(verb); }),
       m_hover(m_stage, m_game.screen) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
-    setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -56,10 +55,6 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
     setFocusPolicy(Qt::StrongFocus);
 
     match::startUp(m_game, readSettingsFile(m_appDir), !mediaComplete(m_appDir));
-    // With a media file missing sound stays off for the whole run.
-    if (!m_game.mediaMissing) {
-        m_sound.loadEffects();
-    }
     showScreen();
     connectEvents();
 
@@ -139,6 +134,18 @@ void MainWindow::showFullScreenLayout() {
     showFullScreen();
     activateWindow();
     setFocus();
+    // What the first screen does not need waits until the window is on its
+    // way to the screen: the event loop's first turn, before any input.
+    QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+}
+
+void MainWindow::finishStartUp() {
+    // The icon only shows in task bars and window lists.
+    setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
+    // With a media file missing sound stays off for the whole run.
+    if (!m_game.mediaMissing) {
+        m_sound.loadEffects();
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

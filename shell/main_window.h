@@ -39,8 +39,13 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Shows the window over the whole screen.
+    // Shows the window over the whole screen, then, on the event loop's first
+    // turn, finishes the start-up (finishStartUp).
     void showFullScreenLayout();
+
+    // The start-up's last steps, which the first screen does not need: the
+    // window icon and reading the sound effects.
+    void finishStartUp();
 
     // The frame tick, run every 44 ms by m_frameTimer.
     void onFrameTick();

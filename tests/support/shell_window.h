@@ -100,7 +100,10 @@ protected:
                 effectsMade << file.section('/', -1);
                 return std::make_unique<RecordingEffect>(played, file.section('/', -1));
             }};
-        return std::make_unique<shell::MainWindow>(appDir(), recording);
+        auto window = std::make_unique<shell::MainWindow>(appDir(), recording);
+        // As the event loop's first turn does once the window shows.
+        window->finishStartUp();
+        return window;
     }
 
     template <typename Widget = QWidget>
