@@ -7,8 +7,8 @@
 #   effects: before each click paplay plays the same file (Data/1.wav), and
 #     0.8 s later the click (Options and the options panel's OK in turn)
 #     makes the game play it; the gap between the two onsets less 0.8 s is
-#     the game's click-to-sound time beyond paplay's own. Also counted: the
-#     effects heard out of those asked for.
+#     the game's click-to-sound time beyond paplay's own, each click's when
+#     beyond 50 ms. Also counted: the effects heard out of those asked for.
 #   music: the match music from Start across its joint at 60 s; the longest
 #     silence from 58 s to 62.5 s.
 # Usage: bench/sound_latency.sh BUILD_DIR [EFFECTS]   (EFFECTS: 100)
@@ -107,6 +107,8 @@ print(f"effects heard: {len(lags)} of {sys.argv[2]} (onsets: {len(t)})")
 if lags:
     print(f"click to sound beyond paplay, ms: median {statistics.median(lags):.0f}, "
           f"mean {statistics.mean(lags):.0f}, min {min(lags):.0f}, max {max(lags):.0f}")
+    slow = sorted((lag for lag in lags if lag > 50), reverse=True)
+    print(f"clicks beyond 50 ms: {len(slow)}" + (f" ({', '.join(f'{lag:.0f}' for lag in slow)})" if slow else ""))
 PAIRS
 
 # Music: two players, sound off, music on.

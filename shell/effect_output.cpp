@@ -6,6 +6,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 #include <algorithm>
+#include <utility>
 
 #include "shell/sample_decoding.h"
 
@@ -31,9 +32,12 @@ void EffectOutput::play(const QByteArray& samples) {
         return;
     }
     closeStream();
-    m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), sampleFormat(), this);
-    m_sink->setBufferSize(sampleFormat().bytesForDuration(kAheadMilliseconds * 1000));
-    m_stream = m_sink->start();
+    if (m_spare.sink) {
+        m_current = std::exchange(m_spare, {});
+        m_current.sink->resume();
+    } else {
+        m_current = openStream();
+    }
     m_playing = samples;
     m_written = 0;
     feed();
@@ -49,32 +53,45 @@ void EffectOutput::stop(const QByteArray& samples) {
 void EffectOutput::release() {
     m_released = true;
     closeStream();
+    delete std::exchange(m_spare, {}).sink;
+}
+
+EffectOutput::Stream EffectOutput::openStream() {
+    auto* sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), sampleFormat(), this);
+    sink->setBufferSize(sampleFormat().bytesForDuration(kAheadMilliseconds * 1000));
+    return {sink, sink->start()};
+}
+
+void EffectOutput::openSpare() {
+    if (!m_released && !m_spare.sink) {
+        m_spare = openStream();
+        m_spare.sink->suspend();
+    }
 }
 
 void EffectOutput::closeStream() {
     m_feeder.stop();
     m_playing.clear();
-    m_stream = nullptr;
-    delete m_sink;
-    m_sink = nullptr;
+    delete std::exchange(m_current, {}).sink;
 }
 
 void EffectOutput::feed() {
-    if (!m_stream) {
+    if (!m_current.device) {
         // No audio device: the effect plays nothing.
         m_feeder.stop();
         return;
     }
     const int frame = sampleFormat().bytesPerFrame();
-    qsizetype size = std::min<qsizetype>(m_sink->bytesFree(), m_playing.size() - m_written);
+    qsizetype size = std::min<qsizetype>(m_current.sink->bytesFree(), m_playing.size() - m_written);
     size -= size % frame;
     if (size > 0) {
-        m_written += m_stream->write(m_playing.constData() + m_written, size);
+        m_written += m_current.device->write(m_playing.constData() + m_written, size);
     }
     if (m_written >= m_playing.size()) {
         // The stream stays open until the next play or stop, so that what is
-        // written plays out.
+        // written plays out; meanwhile the next play's stream is opened.
         m_feeder.stop();
+        openSpare();
     }
 }
 

@@ -12,12 +12,18 @@ class QIODevice;
 
 namespace shell {
 
-// The audio stream that effects play through. Each play opens a stream of
+// The audio stream that effects play through. Each play takes a stream of
 // its own (closing the one before, which cuts its effect off) and writes the
 // samples into it, a little ahead of what is heard, as it plays. In Qt 6.4 a
 // stream that pulls from the samples (as QSoundEffect's does) drops about
 // half of the sounds on PulseAudio, and one stream kept open for every effect
 // falls silent on PipeWire once another program has played.
+// Opening a stream waits for the sound server, on PipeWire up to 144 ms, so
+// the stream for the next play is opened ahead, once the effect playing has
+// been written out, and held paused: a play resumes it and writes. (Written
+// to a stream left waiting unpaused, the first samples were heard up to 80 ms
+// later on PulseAudio; resumed, as soon as a new stream's.) Until the first
+// play there is none, so that start-up does not wait for the sound server.
 class EffectOutput : public QObject {
     Q_OBJECT
 
@@ -33,12 +39,22 @@ public:
     void release();
 
 private:
+    // An open stream: the sink, and the device written to (none when there is
+    // no audio device).
+    struct Stream {
+        QAudioSink* sink = nullptr;
+        QIODevice* device = nullptr;
+    };
+
+    Stream openStream();
+    void openSpare();
     void closeStream();
     void feed();
 
     bool m_released = false;
-    QAudioSink* m_sink = nullptr;
-    QIODevice* m_stream = nullptr;
+    // The stream that plays, and the one opened ahead for the next play.
+    Stream m_current;
+    Stream m_spare;
     QByteArray m_playing;
     qsizetype m_written = 0;
     QTimer m_feeder;
