@@ -27,7 +27,7 @@ if [ "$(id -u)" -eq 0 ]; then
     cp "$1" "$copy/quellinor"
     chown -R "$user" "$copy"
     status=0
-    runuser -u "$user" -- env HOME="$copy" "$copy/sway_desktop.sh" "$copy/quellinor" || status=$?
+    runuser -u "$user" -- env -u XDG_RUNTIME_DIR HOME="$copy" "$copy/sway_desktop.sh" "$copy/quellinor" || status=$?
     exit "$status"
 fi
 . "$(dirname "$0")/lib.sh"
@@ -50,9 +50,9 @@ unset DISPLAY
 
 # From here on the steps run on sway: the game started on X (through
 # Xwayland) or on Wayland, screenshots of the game's output, and a pointer
-# and a keyboard of the compositor's own. A keyboard is held for the whole
-# session, as a pointer is: a device that comes and goes with each key is
-# announced to the game only after the key.
+# and a keyboard of the compositor's own. The keyboard is held for the whole
+# session, as the pointer is: when each key brings a keyboard of its own,
+# Xwayland hears of it only after the key, which is lost.
 start_game() {
     QT_QPA_PLATFORM=$PLATFORM DISPLAY=$XWAYLAND "$WORK/quellinor" >"$WORK/stdout" 2>"$WORK/stderr" &
     PROGRAM=$!
