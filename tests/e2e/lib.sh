@@ -66,6 +66,11 @@ e2e_pixel() {
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 
 e2e_wait() {  # what condition...
+    e2e_try_wait "$@" || e2e_finish
+}
+
+# The same, but a test that can go on after giving up goes on: it returns 1.
+e2e_try_wait() {  # what condition...
     local what=$1 deadline=$((SECONDS + E2E_TIMEOUT))
     shift
     SEEN=
@@ -73,7 +78,7 @@ e2e_wait() {  # what condition...
         if [ "$SECONDS" -gt "$deadline" ]; then
             echo "FAIL: gave up after $E2E_TIMEOUT s waiting for $what${SEEN:+; last saw $SEEN}" >&2
             FAILURES=$((FAILURES + 1))
-            e2e_finish
+            return 1
         fi
     done
 }
