@@ -35,9 +35,9 @@ void failWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString
 // Qt's scale factors must be set before the application exists, so the
 // screens are measured first: asked straight from the X server, which takes a
 // millisecond, or else with a short-lived application, which takes some 30 ms
-// of the start. Each screen gets its own factor (stageScale), so the stage
-// fills the monitor the game opens on whichever it is. A factor set by the
-// user is kept.
+// of the start. On X each screen gets its own factor (stageScale), so the
+// stage fills the monitor the game opens on whichever it is; on Wayland the
+// primary screen's factor is the program's. A factor set by the user is kept.
 // Factors below 1 are never asked for: Qt paints widgets at a device pixel
 // ratio of at least 1, so under such a factor the stage would be drawn
 // unscaled and cut off; the main window scales it down itself (StageView).
@@ -53,6 +53,16 @@ void scaleToScreens(int argc, char** argv) {
         std::vector<char*> args(argv, argv + argc);
         int count = argc;
         QGuiApplication probe(count, args.data());
+        // Qt 6.4's Wayland platform lays a window out wrongly when it goes
+        // to an output of another factor: there the program takes the one
+        // factor of the primary screen.
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            qputenv("QT_SCALE_FACTOR",
+                    QByteArray::number(
+                        shell::stageScale(QGuiApplication::primaryScreen()->geometry().size()), 'g',
+                        6));
+            return;
+        }
         screens.emplace();
         for (const QScreen* screen : QGuiApplication::screens()) {
             screens->push_back({screen->name(), screen->geometry().size()});

@@ -55,6 +55,13 @@ screen_size() {  # width height
             printf "%d,%d %d,%d", (x + 140 + c[1]) * f, (y + 59 + c[2]) * f, (x + 141 + c[3]) * f, (y + 60 + c[4]) * f
         }')")
     done
+    # Abort, which sits under the pointer as the pause dialog opens: whether
+    # it has stepped aside there depends on which pointer moves the desktop
+    # reports around the click (compositors and xdotool differ by a pixel and
+    # a move), not on the game. In the stage's pixels.
+    PAUSE_MASK=(-draw "rectangle $(awk -v f="$FACTOR" -v x="$STAGE_X" -v y="$STAGE_Y" 'BEGIN {
+        printf "%d,%d %d,%d", (x + 640) * f, (y + 20) * f, (x + 740) * f, (y + 90) * f
+    }')")
 }
 
 # Where stage point (x, y) shows on the screen, as "X Y".
@@ -77,10 +84,13 @@ differs_from() {  # screenshot
 
 # Still means unchanged for 0.3 s: the help screen slides on a 100 ms timer,
 # so two screenshots taken in quick succession can fall between two of its
-# steps. With "masked" the help screen's changing lines are painted black
-# first, on this screenshot and so on the one that is kept.
-held_still() {  # [masked]
-    [ -z "${1:-}" ] || mogrify -fill black "${HELP_MASK[@]}" "$WORK/shot.ppm"
+# steps. With a mask (HELP_MASK, PAUSE_MASK) its rectangles are painted
+# black first, on this screenshot and so on the one that is kept.
+held_still() {  # [mask]
+    if [ -n "${1:-}" ]; then
+        local -n mask=$1
+        mogrify -fill black "${mask[@]}" "$WORK/shot.ppm"
+    fi
     local now=${EPOCHREALTIME/[.,]/}
     if ! cmp -s "$WORK/shot.ppm" "$WORK/previous.ppm"; then
         cp "$WORK/shot.ppm" "$WORK/previous.ppm"
@@ -91,7 +101,7 @@ held_still() {  # [masked]
 }
 
 # A screen that never holds still counts as a failure, and the steps go on.
-settle() {  # what [masked]
+settle() {  # what [mask]
     rm -f "$WORK/previous.ppm"
     e2e_try_wait "$1: the screen to hold still" held_still "${2:-}" || true
 }
@@ -132,7 +142,7 @@ play_pause() {  # name
     settle "$1: the match started"
     click $(on_screen "${START[@]}")
     park
-    settle "$1: the pause dialog"
+    settle "$1: the pause dialog" PAUSE_MASK
     cp "$WORK/shot.ppm" "$WORK/$1_pause.ppm"
     press Escape  # the dialog resumes the match
     e2e_try_wait "$1: the pause dialog to go" differs_from "$WORK/$1_pause.ppm" || true
@@ -147,7 +157,7 @@ play_help() {  # name
     begin "$1"
     click $(on_screen "${HELP[@]}")
     park
-    settle "$1: the help screen at rest" masked
+    settle "$1: the help screen at rest" HELP_MASK
     cp "$WORK/shot.ppm" "$WORK/$1_help.ppm"
     e2e_stop
     wait "$PROGRAM" 2>/dev/null || true
@@ -156,10 +166,10 @@ play_help() {  # name
 
 # Two screens that differ are kept beside $WORK (which goes at the end) to be
 # looked at.
-same_screen() {  # what bare other
+same_screen() {  # what bare other [pixels allowed to differ]
     local differing
     differing=$(compare -metric AE "$2" "$3" null: 2>&1 || true)
-    if [ "$differing" != 0 ]; then
+    if ! awk -v d="$differing" -v a="${4:-0}" 'BEGIN {exit !(d + 0 == d && d <= a)}'; then
         echo "FAIL: $1: $differing pixels differ from the bare X server's" \
             "(kept as $WORK-$(basename "$3" .ppm).png and $WORK-$(basename "$2" .ppm).png)" >&2
         FAILURES=$((FAILURES + 1))
