@@ -118,13 +118,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries the program links (Qt at least the version the build asks for,
 # xcb with RandR, which measure the screens before Qt starts, and fontconfig),
-# the GStreamer plugins that Qt Multimedia plays the sounds and the MP3 music
-# with, the fonts that stand in for the game's font names, and xdg-utils for
-# the mail link.
+# the GStreamer plugins of Qt Multimedia's backend, which the sounds play
+# through, libmpg123, which decodes the music, the fonts that stand in for the
+# game's font names, and xdg-utils for the mail link.
 set(quellinor_depends
     libc6 libgcc-s1 libstdc++6
     "libqt6core6 (>= 6.4)" "libqt6gui6 (>= 6.4)" "libqt6widgets6 (>= 6.4)"
     "libqt6svg6 (>= 6.4)" "libqt6multimedia6 (>= 6.4)" libxcb1 libxcb-randr0 libfontconfig1
+    "libqt6concurrent6 (>= 6.4)" libmpg123-0
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core
     xdg-utils)

@@ -3,11 +3,13 @@
 
 #include "shell/sample_decoding.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
+#include <mpg123.h>
+
 #include <QFile>
-#include <QUrl>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -56,24 +58,67 @@ QByteArray readWavSamples(const QString& file) {
     return {};
 }
 
+namespace {
+
+using Mp3Decoder = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
+
+// libmpg123 honours the encoder's gapless information (the silence it adds
+// before and after the music), so the samples loop as seamlessly as the music
+// was made: exactly 2 646 000 frames for each of the game's minute-long
+// tracks.
+QByteArray decodeMp3(const QString& file) {
+    int error = MPG123_OK;
+    const Mp3Decoder decoder(mpg123_new(nullptr, &error), &mpg123_delete);
+    if (!decoder) {
+        return {};
+    }
+    const QAudioFormat format = sampleFormat();
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_GAPLESS | MPG123_QUIET, 0.0);
+    mpg123_format_none(decoder.get());
+    mpg123_format(decoder.get(), format.sampleRate(), MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (mpg123_open(decoder.get(), QFile::encodeName(file).constData()) != MPG123_OK) {
+        return {};
+    }
+    QByteArray samples;
+    std::array<unsigned char, 65536> buffer{};
+    for (;;) {
+        std::size_t decoded = 0;
+        const int result = mpg123_read(decoder.get(), buffer.data(), buffer.size(), &decoded);
+        samples.append(reinterpret_cast<const char*>(buffer.data()),
+                       static_cast<qsizetype>(decoded));
+        if (result == MPG123_DONE) {
+            break;
+        }
+        if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
+            samples.clear();
+            break;
+        }
+    }
+    mpg123_close(decoder.get());
+    return samples;
+}
+
+// A music file is an MP3; one that holds WAV samples in the game's format
+// plays as well.
+QByteArray decodeMusic(const QString& file) {
+    QByteArray samples = readWavSamples(file);
+    return samples.isEmpty() ? decodeMp3(file) : samples;
+}
+
+}  // namespace
+
+// Decoding a minute of music takes a good tenth of a second: it runs on a
+// thread of Qt's pool, and the result comes back on the event loop. Qt's own
+// decoder would bring up the whole media framework (GStreamer and its
+// threads, some twenty megabytes) for what is one file read once.
 void decodeSamples(const QString& file, QObject* context, std::function<void(QByteArray)> done) {
-    auto* decoder = new QAudioDecoder(context);
-    auto samples = std::make_shared<QByteArray>();
-    decoder->setAudioFormat(sampleFormat());
-    QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, samples] {
-        const QAudioBuffer buffer = decoder->read();
-        samples->append(buffer.constData<char>(), buffer.byteCount());
-    });
-    auto finish = [decoder, samples, done = std::move(done)](bool decoded) {
-        decoder->disconnect();
-        decoder->deleteLater();
-        done(decoded ? std::move(*samples) : QByteArray());
-    };
-    QObject::connect(decoder, &QAudioDecoder::finished, decoder, [finish] { finish(true); });
-    QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
-                     [finish] { finish(false); });
-    decoder->setSource(QUrl::fromLocalFile(file));
-    decoder->start();
+    auto* watcher = new QFutureWatcher<QByteArray>(context);
+    QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, watcher,
+                     [watcher, done = std::move(done)] {
+                         done(watcher->result());
+                         watcher->deleteLater();
+                     });
+    watcher->setFuture(QtConcurrent::run(decodeMusic, file));
 }
 
 }  // namespace shell

@@ -16,14 +16,14 @@ namespace shell {
 // the format of its own files.
 QAudioFormat sampleFormat();
 
-// The samples of a WAV file in sampleFormat(), read directly (a decoder
+// The samples of a WAV file in sampleFormat(), read directly (Qt's decoder
 // would bring up the media framework, and with it the sound server, at
 // start-up); empty when the file cannot be read or holds another format.
 QByteArray readWavSamples(const QString& file);
 
-// Decodes a sound file (WAV or MP3) into samples of sampleFormat() on the
-// event loop, and hands them to done; an empty array when the file cannot be
-// decoded. Nothing is handed over once context is gone.
+// Decodes an MP3 file (or reads a WAV file of sampleFormat()) into samples of sampleFormat() off
+// the event loop, and hands them to done on it; an empty array when the file cannot be decoded.
+// Nothing is handed over once context is gone.
 void decodeSamples(const QString& file, QObject* context, std::function<void(QByteArray)> done);
 
 }  // namespace shell

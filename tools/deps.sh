@@ -13,7 +13,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
-       libgl-dev libmp3lame-dev libxcb1-dev libxcb-randr0-dev libfontconfig-dev scdoc)
+       libgl-dev libmp3lame-dev libxcb1-dev libxcb-randr0-dev libfontconfig-dev libmpg123-dev scdoc)
 run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
