@@ -79,7 +79,16 @@ QByteArray decodeMp3(const QString& file) {
     if (mpg123_open(decoder.get(), QFile::encodeName(file).constData()) != MPG123_OK) {
         return {};
     }
+    // Ten megabytes a minute: made once at their final size, since an array
+    // that grows as it goes holds half as much again, and for a moment twice
+    // as much, while it moves.
     QByteArray samples;
+    if (mpg123_scan(decoder.get()) == MPG123_OK) {
+        const off_t frames = mpg123_length(decoder.get());
+        if (frames > 0) {
+            samples.reserve(static_cast<qsizetype>(frames) * format.bytesPerFrame());
+        }
+    }
     std::array<unsigned char, 65536> buffer{};
     for (;;) {
         std::size_t decoded = 0;
