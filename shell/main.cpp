@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/command_line.h"
 #include "shell/controls.h"
 #include "shell/data_folder.h"
 #include "shell/font_warm_up.h"
@@ -80,7 +83,37 @@ void scaleToScreens(int argc, char** argv) {
 
 }  // namespace
 
+// --help and --version need no display: they are answered before anything
+// starts. Gives the exit code when the program is to end here.
+std::optional<int> answerCommandLine(const QStringList& arguments, const char* program) {
+    const QString name = QFileInfo(QFile::decodeName(program)).fileName();
+    switch (shell::readCommandLine(arguments)) {
+        case shell::CommandLineRequest::ShowHelp:
+            std::fputs(qPrintable(shell::usageText(name)), stdout);
+            return 0;
+        case shell::CommandLineRequest::ShowVersion:
+            std::fputs(qPrintable(shell::versionText(QStringLiteral(QUELLINOR_VERSION))), stdout);
+            return 0;
+        case shell::CommandLineRequest::Unknown:
+        case shell::CommandLineRequest::Play:
+            break;
+    }
+    return std::nullopt;
+}
+
+QStringList argumentsAfterName(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode =
+            answerCommandLine(argumentsAfterName(argc, argv), argv[0])) {
+        return *exitCode;
+    }
     shell::FontWarmUp fonts;
     qInstallMessageHandler(failWithoutDisplay);
     const QByteArray platform = shell::platformToAsk(
@@ -90,6 +123,13 @@ int main(int argc, char** argv) {
     }
     scaleToScreens(argc, argv);
     QApplication app(argc, argv);
+    // Qt has taken its own options out; what is left is unknown.
+    if (shell::readCommandLine(QApplication::arguments().mid(1)) ==
+        shell::CommandLineRequest::Unknown) {
+        std::fputs(qPrintable(shell::usageText(QFileInfo(QFile::decodeName(argv[0])).fileName())),
+                   stderr);
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v" QUELLINOR_SHOWN_VERSION));
     // The name of the desktop entry: Wayland compositors match the window to

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/command_line.h"
+
+namespace shell {
+
+CommandLineRequest readCommandLine(const QStringList& arguments) {
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        return CommandLineRequest::ShowHelp;
+    }
+    if (arguments.contains(QLatin1String("--version"))) {
+        return CommandLineRequest::ShowVersion;
+    }
+    return arguments.isEmpty() ? CommandLineRequest::Play : CommandLineRequest::Unknown;
+}
+
+QString usageText(const QString& programName) {
+    return QStringLiteral(
+               "Usage: %1 [OPTION]...\n"
+               "A board game for one or two players: green and red balls fight for the table.\n"
+               "\n"
+               "  -h, --help     print this help and exit\n"
+               "      --version  print the version and exit\n"
+               "\n"
+               "Qt's own options, such as -platform NAME, are accepted as well.\n")
+        .arg(programName);
+}
+
+QString versionText(const QString& version) {
+    return QStringLiteral("Quellinor %1\n").arg(version);
+}
+
+}  // namespace shell

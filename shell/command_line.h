@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+// What the program's own command-line options ask for. Qt's options
+// (-platform and the like) are Qt's: the application takes them out of the
+// arguments before the rest are read for unknown ones.
+enum class CommandLineRequest {
+    Play,
+    ShowHelp,     // --help, -h
+    ShowVersion,  // --version
+    Unknown,      // anything else
+};
+
+// Reads the arguments after the program's name: help or the version wherever
+// they stand, else any argument is unknown.
+CommandLineRequest readCommandLine(const QStringList& arguments);
+
+// The text --help prints, for a program called programName.
+QString usageText(const QString& programName);
+
+// The text --version prints.
+QString versionText(const QString& version);
+
+}  // namespace shell

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quellinor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# --help and --version print and succeed without a display; an unknown
+# option prints the usage and fails without opening a window.
+# Usage: command_line.sh PROGRAM
+set -uo pipefail
+PROGRAM=$1
+failures=0
+check() {  # what expected-status status output pattern
+    if [ "$3" -ne "$2" ] || ! grep -q -- "$5" <<<"$4"; then
+        echo "FAIL: $1: exit status $3 (expected $2), output:" >&2
+        printf '%s\n' "$4" >&2
+        failures=$((failures + 1))
+    fi
+}
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --help 2>&1)
+check "--help" 0 $? "$out" "^Usage: quellinor "
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --version 2>&1)
+check "--version" 0 $? "$out" "^Quellinor [0-9]*\.[0-9]*\.[0-9]*$"
+out=$(timeout 20 xvfb-run -a -s '-screen 0 800x600x24' "$PROGRAM" --frobnicate 2>&1 >/dev/null)
+check "an unknown option" 2 $? "$out" "^Usage: quellinor "
+[ "$failures" -eq 0 ] || exit 1
+echo "command line: --help, --version and an unknown option answered"
