@@ -85,11 +85,15 @@ void scaleToScreens(int argc, char** argv) {
 
 // --help and --version need no display: they are answered before anything
 // starts. Gives the exit code when the program is to end here.
+// The name the program was started by, for its usage.
+QString programName(const char* path) {
+    return QFileInfo(QFile::decodeName(path)).fileName();
+}
+
 std::optional<int> answerCommandLine(const QStringList& arguments, const char* program) {
-    const QString name = QFileInfo(QFile::decodeName(program)).fileName();
     switch (shell::readCommandLine(arguments)) {
         case shell::CommandLineRequest::ShowHelp:
-            std::fputs(qPrintable(shell::usageText(name)), stdout);
+            std::fputs(qPrintable(shell::usageText(programName(program))), stdout);
             return 0;
         case shell::CommandLineRequest::ShowVersion:
             std::fputs(qPrintable(shell::versionText(QStringLiteral(QUELLINOR_VERSION))), stdout);
@@ -126,8 +130,7 @@ int main(int argc, char** argv) {
     // Qt has taken its own options out; what is left is unknown.
     if (shell::readCommandLine(QApplication::arguments().mid(1)) ==
         shell::CommandLineRequest::Unknown) {
-        std::fputs(qPrintable(shell::usageText(QFileInfo(QFile::decodeName(argv[0])).fileName())),
-                   stderr);
+        std::fputs(qPrintable(shell::usageText(programName(argv[0]))), stderr);
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Quellinor"));
