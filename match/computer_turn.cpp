@@ -9,6 +9,7 @@
 #include "match/game.h"
 #include "match/moves.h"
 #include "match/nearest.h"
+#include "match/take_back.h"
 #include "render/cell_frame.h"
 
 namespace match {
@@ -70,6 +71,7 @@ void arrive(Game& game) {
     game.screen.greenIndicatorShown = true;
     game.screen.redIndicatorShown = false;
     game.display.presentBoard();
+    recordStep(game, Step::ComputerMove);
 }
 
 // "Hard": starts the search when the move is first requested and reports

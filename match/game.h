@@ -12,6 +12,7 @@
 #include "match/frontend.h"
 #include "match/help_motion.h"
 #include "match/match_state.h"
+#include "match/move_history.h"
 #include "match/panel_choices.h"
 #include "match/random.h"
 #include "match/screen.h"
@@ -34,6 +35,7 @@ struct Game {
     Board board;
     Settings settings;
     MatchState state;
+    MoveHistory history;  // the positions of the match, for taking moves back
     Screen screen;
     PanelChoices panels;
     render::Canvas canvas;

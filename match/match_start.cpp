@@ -8,6 +8,7 @@
 #include "match/moves.h"
 #include "match/sound.h"
 #include "match/table_styles.h"
+#include "match/take_back.h"
 
 namespace match {
 
@@ -34,6 +35,7 @@ void startMatch(Game& game) {
         cutHoles(game);
     }
     startMatchMusic(game);
+    beginHistory(game);
     assertConsistent(game);
 }
 

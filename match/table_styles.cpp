@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "match/game.h"
+#include "match/take_back.h"
 
 namespace match {
 
@@ -65,6 +66,13 @@ void mysticWipeTick(Game& game) {
         game.board.set(x, y, Cell::Empty);
         game.canvas.eraseCell(x, y);
         game.display.presentBoard();
+        // During the computer's turn the wipe goes into the history with
+        // the computer's answer: a move under way is no position to go back to.
+        const bool computersTurn = againstComputer(game.settings.gameMode) &&
+                                   (!s.computerIdle || s.computerMoving || s.computerThinking);
+        if (s.matchRunning && !s.matchOver && !computersTurn) {
+            recordStep(game, Step::Wipe);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "match/game.h"
 #include "match/moves.h"
 #include "match/nearest.h"
+#include "match/take_back.h"
 #include "render/cell_frame.h"
 
 namespace match {
@@ -69,12 +70,13 @@ bool dropVanishedPick(Game& game) {
 
 // The second click of a move: a copy to an empty neighbour of the picked
 // ball, or a jump to an empty cell two steps away, then the conversion.
-void move(Game& game, int x, int y) {
+// Reports whether a move was made.
+bool move(Game& game, int x, int y) {
     MatchState& s = game.state;
     const bool twoPlayers = game.settings.gameMode == GameMode::TwoPlayers;
     if (!s.ballPicked || !(s.turnPhase == TurnPhase::GreenPicked ||
                            (twoPlayers && s.turnPhase == TurnPhase::RedPicked))) {
-        return;
+        return false;
     }
     const bool green = s.turnPhase == TurnPhase::GreenPicked;
     const auto arrive = [&] {
@@ -100,12 +102,14 @@ void move(Game& game, int x, int y) {
         arrive();
         game.canvas.eraseCell(s.pickedX, s.pickedY);
     }
+    const bool moved = s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedMoved;
     if (s.turnPhase == TurnPhase::RedToPick) {
         convertAround(game, Cell::Green, x, y);
     } else if (s.turnPhase == TurnPhase::RedMoved) {
         convertAround(game, Cell::Red, x, y);
     }
     game.display.presentBoard();
+    return moved;
 }
 
 // The first click of a move: a ball of the colour whose turn it is.
@@ -141,6 +145,7 @@ void boardClicked(Game& game, int X, int Y) {
     const bool computerPlays = againstComputer(game.settings.gameMode);
 
     s.boardTouched = true;
+    bool moved = false;
     // While the computer's move is under way, or "Hard" is still thinking
     // about it, the board takes no clicks (green would move twice), unless
     // red is stopped and its move cannot go on anyway.
@@ -169,7 +174,7 @@ void boardClicked(Game& game, int X, int Y) {
             s.turnPhase = TurnPhase::GreenToPick;
         }
         if (!unpicked && !dropVanishedPick(game)) {
-            move(game, x, y);
+            moved = move(game, x, y);
             pick(game, x, y);
         }
     }
@@ -178,6 +183,9 @@ void boardClicked(Game& game, int X, int Y) {
     if (computerPlays && s.turnPhase == TurnPhase::RedToPick && !s.computerMoving) {
         s.turnPhase = TurnPhase::GreenToPick;
         s.computerIdle = false;
+    }
+    if (moved) {
+        recordStep(game, Step::PlayerMove);
     }
     assertConsistent(game);
 }

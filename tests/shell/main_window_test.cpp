@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "match/turn_controller.h"
 #include "shell/main_window.h"
 #include "tests/support/shell_window.h"
 
@@ -138,6 +139,42 @@ TEST_F(MainWindow, OtherKeysDoNothing) {
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->closing());
     EXPECT_EQ(storedSettings(), QByteArray("<missing>"));
+}
+
+// The keys of the editors: Ctrl+Z or Backspace takes the move back,
+// Ctrl+Shift+Z or Ctrl+Y plays it again; behind the pause dialog neither.
+TEST_F(MainWindow, TheUndoKeysTakeAMoveBackAndPlayItAgain) {
+    storeSettings("10001000\r\n");
+    const auto w = makeWindow();
+    w->show();
+    w->onStartClicked();
+    const match::Board opening = w->game().board;
+    const auto clickCell = [&](int x, int y) {
+        w->run([x, y](match::Game& game) { match::boardClicked(game, 80 * x - 40, 80 * y - 40); });
+    };
+    clickCell(1, 1);
+    clickCell(2, 2);
+    const match::Board moved = w->game().board;
+    ASSERT_NE(moved, opening);
+
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const match::Board& gives;
+    };
+    const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier, opening},
+                        {Qt::Key_Y, Qt::ControlModifier, moved},
+                        {Qt::Key_Backspace, Qt::NoModifier, opening},
+                        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, moved}};
+    for (const Key& k : keys) {
+        type(*w, k.key, {}, k.modifiers);
+        EXPECT_EQ(w->game().board, k.gives)
+            << QKeySequence(k.key | k.modifiers).toString().toStdString();
+    }
+
+    w->onAbortClicked();
+    type(*w, Qt::Key_Z, {}, Qt::ControlModifier);
+    EXPECT_EQ(w->game().board, moved) << "nothing is taken back behind the pause dialog";
 }
 
 TEST_F(MainWindow, AnimatedQuitSavesFirstThenShrinksAwayOnThe29thTick) {

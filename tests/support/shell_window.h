@@ -111,8 +111,9 @@ protected:
         return window.findChild<Widget*>(QLatin1String(name));
     }
 
-    static void type(QWidget& target, int key, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    static void type(QWidget& target, int key, const QString& text = {},
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
         QCoreApplication::sendEvent(&target, &press);
     }
 

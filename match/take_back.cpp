@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "match/take_back.h"
+
+#include <optional>
+
+#include "match/ball_drawing.h"
+#include "match/game.h"
+#include "match/scoring.h"
+#include "render/cell_frame.h"
+
+namespace match {
+
+namespace {
+
+PlayedPosition currentPosition(const Game& game, Step madeBy) {
+    const MatchState& s = game.state;
+    // A pick is not part of a position: the mover picks again.
+    TurnPhase phase = s.turnPhase;
+    if (phase == TurnPhase::GreenPicked) {
+        phase = TurnPhase::GreenToPick;
+    } else if (phase == TurnPhase::RedPicked) {
+        phase = TurnPhase::RedToPick;
+    }
+    return {madeBy,
+            game.board,
+            phase,
+            againstComputer(game.settings.gameMode) && !s.computerIdle,
+            s.greenStopped,
+            s.redStopped,
+            s.greenStopLatched,
+            s.redStopLatched,
+            game.screen.greenIndicatorShown,
+            game.screen.redIndicatorShown};
+}
+
+bool canMove(const Game& game, Cell colour) {
+    const int n = game.settings.tableSize;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            if (game.board.at(x, y) == colour && game.board.hasRoom(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Every cell of the table as play would have left it: frames gone, empty
+// cells wiped, the balls drawn; the holes stay as they were cut.
+void redrawTable(Game& game) {
+    const int n = game.settings.tableSize;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            const Cell c = game.board.at(x, y);
+            if (c == Cell::Blocked) {
+                continue;
+            }
+            render::drawCellFrame(game.canvas, x, y, render::FrameShade::Erase);
+            game.canvas.eraseCell(x, y);
+            if (c == Cell::Green) {
+                drawGreenBall(game, x, y);
+            } else if (c == Cell::Red) {
+                drawRedBall(game, x, y);
+            }
+        }
+    }
+}
+
+void restore(Game& game, const PlayedPosition& position) {
+    MatchState& s = game.state;
+    // The computer's move under way belongs to the position being left.
+    game.thinker->cancel();
+    s.computerThinking = false;
+    s.computerMoving = false;
+    s.computerIdle = !position.computerToMove;
+
+    game.board = position.board;
+    s.turnPhase = position.turnPhase;
+    s.ballPicked = false;
+    s.greenStopped = position.greenStopped;
+    s.redStopped = position.redStopped;
+    s.greenStopLatched = position.greenStopLatched;
+    s.redStopLatched = position.redStopLatched;
+    game.screen.greenIndicatorShown = position.greenIndicatorShown;
+    game.screen.redIndicatorShown = position.redIndicatorShown;
+
+    redrawTable(game);
+    game.display.presentBoard();
+    // The points, the stop notices and the turn picture as the frame tick
+    // shows them after a move, at once rather than a tick later.
+    updateScore(game);
+    if (!s.matchOver) {
+        updateStoppedSides(game, canMove(game, Cell::Green), canMove(game, Cell::Red));
+    }
+    assertConsistent(game);
+}
+
+bool historyOpen(const Game& game) {
+    const MatchState& s = game.state;
+    return s.matchRunning && !s.matchOver && game.screen.stageEnabled;
+}
+
+}  // namespace
+
+void beginHistory(Game& game) {
+    game.history.begin(currentPosition(game, Step::Opening));
+}
+
+void recordStep(Game& game, Step step) {
+    game.history.record(currentPosition(game, step));
+}
+
+void takeBackMove(Game& game) {
+    if (!historyOpen(game)) {
+        return;
+    }
+    if (const std::optional<PlayedPosition> position = game.history.stepBack()) {
+        restore(game, *position);
+    }
+}
+
+void replayMove(Game& game) {
+    if (!historyOpen(game)) {
+        return;
+    }
+    if (const std::optional<PlayedPosition> position = game.history.stepForward()) {
+        restore(game, *position);
+    }
+}
+
+}  // namespace match
