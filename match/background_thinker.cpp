@@ -13,12 +13,12 @@ BackgroundThinker::~BackgroundThinker() {
     cancel();
 }
 
-void BackgroundThinker::start(const Board& board, int tableSize) {
+void BackgroundThinker::start(const Board& board, int tableSize, Cell side) {
     cancel();
     m_stop.store(false);
     m_done.store(false);
-    m_worker = std::thread([this, board, tableSize] {
-        const SearchedMove result = searchMove(board, tableSize, Cell::Red, m_budget, &m_stop);
+    m_worker = std::thread([this, board, tableSize, side] {
+        const SearchedMove result = searchMove(board, tableSize, side, m_budget, &m_stop);
         m_answer = Answer{board, result.move};
         m_done.store(true, std::memory_order_release);
     });

@@ -20,7 +20,7 @@ public:
     explicit BackgroundThinker(search::Budget budget = {});
     ~BackgroundThinker() override;
 
-    void start(const Board& board, int tableSize) override;
+    void start(const Board& board, int tableSize, Cell side) override;
     std::optional<Answer> answer() override;
     void cancel() override;
 

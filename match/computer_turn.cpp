@@ -81,7 +81,7 @@ void arrive(Game& game) {
 bool hardAnswerIn(Game& game, std::optional<CandidateMove>& choice) {
     MatchState& s = game.state;
     if (!s.computerThinking) {
-        game.thinker->start(game.board, game.settings.tableSize);
+        game.thinker->start(game.board, game.settings.tableSize, Cell::Red);
         s.computerThinking = true;
     }
     std::optional<Answer> answer = game.thinker->answer();
@@ -89,7 +89,7 @@ bool hardAnswerIn(Game& game, std::optional<CandidateMove>& choice) {
         return false;
     }
     if (answer->position != game.board) {
-        game.thinker->start(game.board, game.settings.tableSize);
+        game.thinker->start(game.board, game.settings.tableSize, Cell::Red);
         return false;
     }
     s.computerThinking = false;

@@ -6,6 +6,7 @@
 #include "match/ball_drawing.h"
 #include "match/computer_turn.h"
 #include "match/game.h"
+#include "match/hint.h"
 #include "match/match_clock.h"
 #include "match/scoring.h"
 #include "match/table_styles.h"
@@ -55,6 +56,7 @@ void frameTick(Game& game, bool statusPanelAtRest) {
         advanceComputerMove(game);
     }
     tickMatchClock(game, statusPanelAtRest);
+    hintTick(game);
     assertConsistent(game);
 }
 

@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <utility>
 
 #include "match/board.h"
 #include "match/frontend.h"
 #include "match/help_motion.h"
+#include "match/hint.h"
 #include "match/match_state.h"
 #include "match/move_history.h"
 #include "match/panel_choices.h"
@@ -27,10 +29,15 @@ namespace match {
 // generator, with the shell's outlets. The shell creates one and passes it
 // by reference; a test makes as many as it likes. There are no globals.
 struct Game {
-    // The program hands in the thinker that searches on a thread of its own;
-    // tests hand in one that answers at once.
-    Game(Display& display, Audio& audio, SeedSource seeds, std::unique_ptr<Thinker> thinker)
-        : random(std::move(seeds)), thinker(std::move(thinker)), display(display), audio(audio) {}
+    // makeThinker makes the searches' thinkers: the program's search on a
+    // thread of its own, the tests' answer at once.
+    Game(Display& display, Audio& audio, SeedSource seeds,
+         const std::function<std::unique_ptr<Thinker>()>& makeThinker)
+        : random(std::move(seeds)),
+          thinker(makeThinker()),
+          hintThinker(makeThinker()),
+          display(display),
+          audio(audio) {}
 
     Board board;
     Settings settings;
@@ -43,6 +50,9 @@ struct Game {
     Random random;
     // The "Hard" computer's search.
     std::unique_ptr<Thinker> thinker;
+    // The search behind the player's hint, and the hint.
+    std::unique_ptr<Thinker> hintThinker;
+    Hint hint;
 
     // A media file was missing at start-up: no sound or music for the run.
     bool mediaMissing = false;

@@ -4,6 +4,7 @@
 #include "match/match_flow.h"
 
 #include "match/game.h"
+#include "match/hint.h"
 #include "match/reset.h"
 #include "match/sound.h"
 #include "match/table_drawing.h"
@@ -30,6 +31,7 @@ void showStartScreen(Screen& screen) {
 void pauseMatch(Game& game) {
     game.screen.stageEnabled = false;
     pauseTurnPhase(game);
+    dismissHint(game);
 }
 
 void pauseShown(Game& game) {

@@ -4,6 +4,7 @@
 #include "match/reset.h"
 
 #include "match/game.h"
+#include "match/hint.h"
 #include "match/sound.h"
 #include "match/table_drawing.h"
 
@@ -25,6 +26,7 @@ void resetForNewMatch(Game& game) {
     game.board.reset(game.settings.tableSize);
     // A search for the old table would answer about a board that is gone.
     game.thinker->cancel();
+    dismissHint(game);
     s.computerThinking = false;
     s.computerIdle = true;
     s.computerMoving = false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "match/game.h"
+#include "match/hint.h"
 #include "match/moves.h"
 #include "match/nearest.h"
 #include "match/take_back.h"
@@ -145,6 +146,7 @@ void boardClicked(Game& game, int X, int Y) {
     const bool computerPlays = againstComputer(game.settings.gameMode);
 
     s.boardTouched = true;
+    dismissHint(game);
     bool moved = false;
     // While the computer's move is under way, or "Hard" is still thinking
     // about it, the board takes no clicks (green would move twice), unless

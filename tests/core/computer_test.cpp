@@ -517,7 +517,7 @@ TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) 
 // The "Hard" computer's search seen from the tick: a thinker that answers
 // when the test says so and remembers what it was asked.
 struct ScriptedThinker : match::Thinker {
-    void start(const match::Board& board, int) override {
+    void start(const match::Board& board, int, Cell) override {
         asked.push_back(board);
         ready.reset();
     }
@@ -654,8 +654,8 @@ TEST(BackgroundThinker, AnswersAboutTheLatestBoardAndNeverAfterACancel) {
     };
 
     match::BackgroundThinker thinker(budget);
-    thinker.start(opening, 7);
-    thinker.start(later, 7);
+    thinker.start(opening, 7, Cell::Red);
+    thinker.start(later, 7, Cell::Red);
     const std::optional<match::Answer> answer = waitForAnswer(thinker);
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->position, later);
@@ -664,13 +664,13 @@ TEST(BackgroundThinker, AnswersAboutTheLatestBoardAndNeverAfterACancel) {
     EXPECT_EQ(later.at(answer->move->toX, answer->move->toY), Cell::Empty);
     EXPECT_FALSE(thinker.answer().has_value()) << "an answer is taken once";
 
-    thinker.start(opening, 7);
+    thinker.start(opening, 7, Cell::Red);
     thinker.cancel();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(thinker.answer().has_value());
 
     // Left thinking: the destructor stops and joins the worker.
-    thinker.start(opening, 7);
+    thinker.start(opening, 7, Cell::Red);
 }
 
 }  // namespace

@@ -358,7 +358,7 @@ struct Program {
     Program(const match::Settings& stored, bool mediaMissing, std::uint32_t seed)
         : game(
               frontend, frontend, [seed]() mutable { return seed++; },
-              std::make_unique<testing_support::InlineThinker>()) {
+              [] { return std::make_unique<testing_support::InlineThinker>(); }) {
         frontend.game = &game;
         match::startUp(game, stored, mediaMissing);
     }

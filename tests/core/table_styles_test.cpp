@@ -34,7 +34,7 @@ struct StartedMatch {
     explicit StartedMatch(int tableSize)
         : game(
               frontend, frontend, [this] { return seed; },
-              std::make_unique<testing_support::InlineThinker>()) {
+              [] { return std::make_unique<testing_support::InlineThinker>(); }) {
         game.settings.tableSize = static_cast<std::uint8_t>(tableSize);
         game.settings.gameMode = match::GameMode::TwoPlayers;
         match::fitBoardArea(game);

@@ -136,9 +136,9 @@ TEST(TakeBack, TwoPlayersGoBackOneMoveAtATimeAndPlayThemAgain) {
 
 // Counts the searches of the real search done at once.
 struct CountingThinker : testing_support::InlineThinker {
-    void start(const match::Board& board, int tableSize) override {
+    void start(const match::Board& board, int tableSize, Cell side) override {
         ++starts;
-        InlineThinker::start(board, tableSize);
+        InlineThinker::start(board, tableSize, side);
     }
     int starts = 0;
 };

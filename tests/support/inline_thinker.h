@@ -21,9 +21,8 @@ struct InlineThinker : match::Thinker {
         budget.maxTime = {};
     }
 
-    void start(const match::Board& board, int tableSize) override {
-        ready = match::Answer{board,
-                              match::searchMove(board, tableSize, match::Cell::Red, budget).move};
+    void start(const match::Board& board, int tableSize, match::Cell side) override {
+        ready = match::Answer{board, match::searchMove(board, tableSize, side, budget).move};
     }
     std::optional<match::Answer> answer() override { return std::exchange(ready, std::nullopt); }
     void cancel() override { ready.reset(); }

@@ -69,7 +69,7 @@ struct TestGame {
     explicit TestGame(int tableSize = 7, match::TableStyle style = match::TableStyle::Default)
         : game(
               frontend, frontend, [n = 1u]() mutable { return n++; },
-              std::make_unique<InlineThinker>()) {
+              [] { return std::make_unique<InlineThinker>(); }) {
         game.settings.tableSize = static_cast<std::uint8_t>(tableSize);
         game.settings.gameMode = match::GameMode::TwoPlayers;
         game.settings.tableStyle = style;
