@@ -5,14 +5,18 @@
 
 namespace shell {
 
-CommandLineRequest readCommandLine(const QStringList& arguments) {
+CommandLine readCommandLine(const QStringList& arguments) {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        return CommandLineRequest::ShowHelp;
+        return {CommandLineRequest::ShowHelp};
     }
     if (arguments.contains(QLatin1String("--version"))) {
-        return CommandLineRequest::ShowVersion;
+        return {CommandLineRequest::ShowVersion};
     }
-    return arguments.isEmpty() ? CommandLineRequest::Play : CommandLineRequest::Unknown;
+    const qsizetype windows = arguments.count(QLatin1String("--window"));
+    if (windows != arguments.size()) {
+        return {CommandLineRequest::Unknown};
+    }
+    return {CommandLineRequest::Play, windows > 0};
 }
 
 QString usageText(const QString& programName) {
@@ -22,6 +26,7 @@ QString usageText(const QString& programName) {
                "\n"
                "  -h, --help     print this help and exit\n"
                "      --version  print the version and exit\n"
+               "      --window   play in a window instead of full screen (F11 switches)\n"
                "\n"
                "Qt's own options, such as -platform NAME, are accepted as well.\n")
         .arg(programName);

@@ -12,15 +12,22 @@ namespace shell {
 // (-platform and the like) are Qt's: the application takes them out of the
 // arguments before the rest are read for unknown ones.
 enum class CommandLineRequest {
-    Play,
+    Play,         // no option, or only --window
     ShowHelp,     // --help, -h
     ShowVersion,  // --version
     Unknown,      // anything else
 };
 
+// The command line read: what it asks for, and how the game is to show.
+struct CommandLine {
+    CommandLineRequest request = CommandLineRequest::Play;
+    // --window: in an ordinary window rather than full screen.
+    bool startInWindow = false;
+};
+
 // Reads the arguments after the program's name: help or the version wherever
-// they stand, else any argument is unknown.
-CommandLineRequest readCommandLine(const QStringList& arguments);
+// they stand, else any argument but --window is unknown.
+CommandLine readCommandLine(const QStringList& arguments);
 
 // The text --help prints, for a program called programName.
 QString usageText(const QString& programName);

@@ -83,15 +83,15 @@ void scaleToScreens(int argc, char** argv) {
 
 }  // namespace
 
-// --help and --version need no display: they are answered before anything
-// starts. Gives the exit code when the program is to end here.
 // The name the program was started by, for its usage.
 QString programName(const char* path) {
     return QFileInfo(QFile::decodeName(path)).fileName();
 }
 
+// --help and --version need no display: they are answered before anything
+// starts. Gives the exit code when the program is to end here.
 std::optional<int> answerCommandLine(const QStringList& arguments, const char* program) {
-    switch (shell::readCommandLine(arguments)) {
+    switch (shell::readCommandLine(arguments).request) {
         case shell::CommandLineRequest::ShowHelp:
             std::fputs(qPrintable(shell::usageText(programName(program))), stdout);
             return 0;
@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
     }
     scaleToScreens(argc, argv);
     QApplication app(argc, argv);
-    // Qt has taken its own options out; what is left is unknown.
-    if (shell::readCommandLine(QApplication::arguments().mid(1)) ==
-        shell::CommandLineRequest::Unknown) {
+    // Qt has taken its own options out; what is left is the game's or unknown.
+    const shell::CommandLine commandLine = shell::readCommandLine(QApplication::arguments().mid(1));
+    if (commandLine.request == shell::CommandLineRequest::Unknown) {
         std::fputs(qPrintable(shell::usageText(programName(argv[0]))), stderr);
         return 2;
     }
@@ -143,6 +143,10 @@ int main(int argc, char** argv) {
     shell::setUpFonts();
 
     shell::MainWindow window(shell::programFolder());
-    window.showFullScreenLayout();
+    if (commandLine.startInWindow) {
+        window.showWindowLayout();
+    } else {
+        window.showFullScreenLayout();
+    }
     return QApplication::exec();
 }

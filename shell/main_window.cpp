@@ -53,7 +53,7 @@ bool isReplayKey(const QKeyEvent& event) {
 }  // namespace
 
 MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, kFullScreenFlags),
       m_appDir(appDir),
       m_sound(appDir, makePlayers),
       m_game(m_display, m_sound, match::clockSeeds(),
@@ -61,7 +61,8 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
       m_stage(this, m_game.canvas),
       m_display(m_stage, [this]() -> GameOverDialog& { return gameOverDialog(); }),
       m_options(m_game, m_stage, [this](const GameVerb& verb) { run(verb); }),
-      m_hover(m_stage, m_game.screen) {
+      m_hover(m_stage, m_game.screen),
+      m_windowMode(*this, [this] { fitStage(); }) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -140,19 +141,31 @@ void MainWindow::showScreen() {
 }
 
 void MainWindow::showFullScreenLayout() {
-    // A game covers the whole screen, panels and docks included: on today's
-    // desktops that is full-screen mode, which window managers and
-    // compositors keep above their panels (a maximised window only gets the
-    // work area beside them). Without a window manager nothing resizes the
-    // window, so it takes the screen's geometry itself first.
-    setGeometry(screen()->geometry());
-    fitStage();
-    showFullScreen();
-    activateWindow();
-    setFocus();
+    m_windowMode.showFullScreen();
     // What the first screen does not need waits until the window is on its
     // way to the screen: the event loop's first turn, before any input.
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+}
+
+void MainWindow::showWindowLayout() {
+    m_windowMode.showInWindow();
+    QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+}
+
+void MainWindow::toggleWindowMode() {
+    if (!m_windowMode.inWindow()) {
+        m_windowMode.showInWindow();
+        return;
+    }
+    // Full screen shows the stage itself, exactly as at the start: the view
+    // that the smaller window needed goes (fitStage makes a new one should
+    // the screen be smaller than the stage). It goes once this key press,
+    // which it may have passed on, is done with.
+    if (m_stageView) {
+        m_stageView->giveStageBack();
+        m_stageView.release()->deleteLater();
+    }
+    m_windowMode.showFullScreen();
 }
 
 void MainWindow::finishStartUp() {
@@ -169,6 +182,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     // The stage stays where it is while the window shrinks away on quitting.
     if (!m_closing) {
         fitStage();
+        keepDialogsCentred();
     }
 }
 
@@ -189,6 +203,17 @@ void MainWindow::fitStage() {
     }
 }
 
+// A window resized by the player while a dialog shows keeps it in its
+// middle.
+void MainWindow::keepDialogsCentred() {
+    for (QWidget* dialog : {static_cast<QWidget*>(m_pauseDialog.get()),
+                            static_cast<QWidget*>(m_gameOverDialog.get())}) {
+        if (dialog != nullptr && dialog->isVisible()) {
+            showCentred(dialog);
+        }
+    }
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whatever other window is open.
     QWidget::closeEvent(event);
@@ -206,6 +231,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
                 QCoreApplication::sendEvent(overlay, event);
             }
         }
+        return;
+    }
+    // Whatever control has the focus; not under a dialog, whose activation
+    // (its sound, the result it shows) would come again with the window.
+    if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
+        toggleWindowMode();
         return;
     }
     // Keys typed into a check box, radio button or track bar stay there.
@@ -279,6 +310,7 @@ void MainWindow::quitGame() {
         close();
         return;
     }
+    m_windowMode.allowAnySize();
     m_closing = true;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/screen_display.h"
 #include "shell/sound_board.h"
 #include "shell/verb_runner.h"
+#include "shell/window_mode.h"
 
 namespace shell {
 
@@ -24,7 +25,8 @@ class PauseDialog;
 class StageView;
 
 // The main window: borderless, black, always on top and as large as the
-// screen, with the 800 x 600 stage centred in it. It composes the game with
+// screen, with the 800 x 600 stage centred in it; or, at the player's choice,
+// an ordinary window with the stage scaled to it. It composes the game with
 // its outlets (the display, the sound board), the option controls, the hover
 // effect, the two dialogs and the help screen (shown inside it, over the
 // stage), and turns events into the rules' verbs. After every verb the controls are brought up to
@@ -42,6 +44,11 @@ public:
     // Shows the window over the whole screen, then, on the event loop's first
     // turn, finishes the start-up (finishStartUp).
     void showFullScreenLayout();
+    // The same in an ordinary window (--window).
+    void showWindowLayout();
+
+    // F11: full screen to an ordinary window and back.
+    void toggleWindowMode();
 
     // The start-up's last steps, which the first screen does not need: the
     // window icon and reading the sound effects.
@@ -88,6 +95,7 @@ private:
     void closeGameOverDialog();
     void shrinkWindow();
     void fitStage();
+    void keepDialogsCentred();
 
     QString m_appDir;
     bool m_closing = false;
@@ -111,6 +119,7 @@ private:
     std::unique_ptr<GameOverDialog> m_gameOverDialog;
     std::unique_ptr<PauseDialog> m_pauseDialog;
     std::unique_ptr<HelpScreen> m_helpScreen;
+    WindowMode m_windowMode;
 };
 
 }  // namespace shell

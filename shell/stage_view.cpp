@@ -10,7 +10,12 @@
 namespace shell {
 
 StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
-    : QGraphicsView(&window), m_stage(stage) {
+    : QGraphicsView(&window),
+      m_stage(stage),
+      // Without a palette of its own (WA_SetPalette) the stage shows its
+      // parent's: an empty palette given back restores that.
+      m_stagePalette(stage.testAttribute(Qt::WA_SetPalette) ? stage.palette() : QPalette()),
+      m_stageFilled(stage.autoFillBackground()) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -22,11 +27,14 @@ StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
     auto* scene = new QGraphicsScene(this);
     const QSize laidOut = stage.size();
     stage.setParent(nullptr);
+    // The stage may have stood centred in a larger window: in the scene its
+    // corner is the scene's, so stage and scene points are the same.
+    stage.move(0, 0);
     // On its own the stage would fill with the style's grey; it shows the
     // window's black as it does inside the window.
     stage.setPalette(window.palette());
     stage.setAutoFillBackground(true);
-    scene->addWidget(&stage);
+    m_proxy = scene->addWidget(&stage);
     scene->setSceneRect(QRectF(QPointF(0, 0), laidOut));
     setScene(scene);
     setAlignment(Qt::AlignCenter);
@@ -53,6 +61,16 @@ QWidget* StageView::controlAt(QPoint windowPoint) const {
 
 QWidget* StageView::focusedControl() const {
     return m_stage.focusWidget();
+}
+
+void StageView::giveStageBack() {
+    hide();
+    m_stage.hide();
+    m_proxy->setWidget(nullptr);
+    m_stage.setParent(parentWidget());
+    m_stage.setPalette(m_stagePalette);
+    m_stage.setAutoFillBackground(m_stageFilled);
+    m_stage.show();
 }
 
 }  // namespace shell

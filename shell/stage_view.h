@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QPalette>
 
-class QGraphicsScene;
+class QGraphicsProxyWidget;
 
 namespace shell {
 
@@ -35,8 +36,16 @@ public:
     // The stage's control that has the keyboard.
     QWidget* focusedControl() const;
 
+    // Puts the stage back into the window as it was before the view took
+    // it, unscaled, and hides the view, which has nothing left to show.
+    void giveStageBack();
+
 private:
     QWidget& m_stage;
+    QGraphicsProxyWidget* m_proxy;
+    // The stage's own background, given back with it.
+    QPalette m_stagePalette;
+    bool m_stageFilled;
 };
 
 }  // namespace shell

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Quellinor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# --help and --version print and succeed without a display; an unknown
-# option prints the usage and fails without opening a window.
+# --help and --version print and succeed without a display, the usage
+# naming --window too; an unknown option prints the usage and fails without
+# opening a window, beside --window as well.
 # Usage: command_line.sh PROGRAM
 set -uo pipefail
 PROGRAM=$1
@@ -17,9 +18,12 @@ check() {  # what expected-status status output pattern
 }
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --help 2>&1)
 check "--help" 0 $? "$out" "^Usage: quellinor "
+check "--help lists --window" 0 0 "$out" "^ *--window "
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --version 2>&1)
 check "--version" 0 $? "$out" "^Quellinor [0-9]*\.[0-9]*\.[0-9]*$"
 out=$(timeout 20 xvfb-run -a -s '-screen 0 800x600x24' "$PROGRAM" --frobnicate 2>&1 >/dev/null)
 check "an unknown option" 2 $? "$out" "^Usage: quellinor "
+out=$(timeout 20 xvfb-run -a -s '-screen 0 800x600x24' "$PROGRAM" --window --frobnicate 2>&1 >/dev/null)
+check "an unknown option beside --window" 2 $? "$out" "^Usage: quellinor "
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: --help, --version and an unknown option answered"

@@ -170,7 +170,7 @@ same_screen() {  # what bare other [pixels allowed to differ]
     local differing
     differing=$(compare -metric AE "$2" "$3" null: 2>&1 || true)
     if ! awk -v d="$differing" -v a="${4:-0}" 'BEGIN {exit !(d + 0 == d && d <= a)}'; then
-        echo "FAIL: $1: $differing pixels differ from the bare X server's" \
+        echo "FAIL: $1: $differing pixels differ from $(basename "$2" .ppm)" \
             "(kept as $WORK-$(basename "$3" .ppm).png and $WORK-$(basename "$2" .ppm).png)" >&2
         FAILURES=$((FAILURES + 1))
         convert "$2" "$WORK-$(basename "$2" .ppm).png"

@@ -19,8 +19,8 @@ e2e_setup() {  # program
     cp "$1" "$WORK/quellinor"
 }
 
-e2e_start() {  # E2E_PROGRAM: the program to start, when not the copy in $WORK
-    "${E2E_PROGRAM:-$WORK/quellinor}" >"$WORK/stdout" 2>"$WORK/stderr" &
+e2e_start() {  # [option...]; E2E_PROGRAM: the program to start, when not the copy in $WORK
+    "${E2E_PROGRAM:-$WORK/quellinor}" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
     PROGRAM=$!
     for _ in $(seq 100); do
         if xdotool search --name 'Antialiasing Pictures' >/dev/null 2>&1; then

@@ -9,23 +9,31 @@ namespace {
 
 using shell::CommandLineRequest;
 
-TEST(CommandLine, HelpAndVersionWinWhereverTheyStandAndAnythingElseIsUnknown) {
+TEST(CommandLine, HelpAndVersionWinWhereverTheyStandAndAnythingButWindowIsUnknown) {
     const struct {
         QStringList arguments;
         CommandLineRequest request;
+        bool startInWindow;
     } cases[] = {
-        {{}, CommandLineRequest::Play},
-        {{"--help"}, CommandLineRequest::ShowHelp},
-        {{"-h"}, CommandLineRequest::ShowHelp},
-        {{"--version"}, CommandLineRequest::ShowVersion},
-        {{"-platform", "xcb", "--help"}, CommandLineRequest::ShowHelp},
-        {{"--version", "--help"}, CommandLineRequest::ShowHelp},
-        {{"--frobnicate"}, CommandLineRequest::Unknown},
-        {{"table.txt"}, CommandLineRequest::Unknown},
+        {{}, CommandLineRequest::Play, false},
+        {{"--window"}, CommandLineRequest::Play, true},
+        {{"--window", "--window"}, CommandLineRequest::Play, true},
+        {{"--help"}, CommandLineRequest::ShowHelp, false},
+        {{"-h"}, CommandLineRequest::ShowHelp, false},
+        {{"--version"}, CommandLineRequest::ShowVersion, false},
+        {{"-platform", "xcb", "--help"}, CommandLineRequest::ShowHelp, false},
+        {{"--version", "--help"}, CommandLineRequest::ShowHelp, false},
+        {{"--window", "--help"}, CommandLineRequest::ShowHelp, false},
+        {{"--window", "--version"}, CommandLineRequest::ShowVersion, false},
+        {{"--frobnicate"}, CommandLineRequest::Unknown, false},
+        {{"--window", "table.txt"}, CommandLineRequest::Unknown, false},
+        {{"-window"}, CommandLineRequest::Unknown, false},
+        {{"table.txt"}, CommandLineRequest::Unknown, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(shell::readCommandLine(c.arguments), c.request)
-            << c.arguments.join(' ').toStdString();
+        const shell::CommandLine read = shell::readCommandLine(c.arguments);
+        EXPECT_EQ(read.request, c.request) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(read.startInWindow, c.startInWindow) << c.arguments.join(' ').toStdString();
     }
 }
 
@@ -34,6 +42,7 @@ TEST(CommandLine, TheUsageNamesTheProgramAndItsOptions) {
     EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: quellinor ")));
     EXPECT_TRUE(usage.contains(QStringLiteral("--help")));
     EXPECT_TRUE(usage.contains(QStringLiteral("--version")));
+    EXPECT_TRUE(usage.contains(QStringLiteral("--window")));
     EXPECT_EQ(shell::versionText(QStringLiteral("1.0.0")), QStringLiteral("Quellinor 1.0.0\n"));
 }
 
