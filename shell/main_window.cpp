@@ -214,7 +214,20 @@ void MainWindow::keepDialogsCentred() {
     }
 }
 
+// The music stops and the settings are stored once, whichever way the game
+// ends: Esc, the quit cross, or the window manager's close (the title bar's
+// cross in a window, a desktop's shortcut, logging out).
+void MainWindow::storeForQuit() {
+    if (m_stored) {
+        return;
+    }
+    m_stored = true;
+    match::releaseSoundForQuit(m_game);
+    writeSettingsFile(m_appDir, match::settingsToStore(m_game));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    storeForQuit();
     // Closing the main window ends the program, whatever other window is open.
     QWidget::closeEvent(event);
     QCoreApplication::quit();
@@ -304,8 +317,7 @@ void MainWindow::closeGameOverDialog() {
 }
 
 void MainWindow::quitGame() {
-    match::releaseSoundForQuit(m_game);
-    writeSettingsFile(m_appDir, match::settingsToStore(m_game));
+    storeForQuit();
     if (!m_game.settings.animatedWindows) {
         close();
         return;

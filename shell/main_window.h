@@ -93,12 +93,14 @@ private:
     void resumePausedMatch();
     void abandonPausedMatch();
     void closeGameOverDialog();
+    void storeForQuit();
     void shrinkWindow();
     void fitStage();
     void keepDialogsCentred();
 
     QString m_appDir;
     bool m_closing = false;
+    bool m_stored = false;  // the quit has stored the settings
     // The quit shrink: the window's size when it began, and its ticks so far.
     QSize m_shrinkFrom;
     int m_shrinkTicks = 0;

@@ -132,6 +132,16 @@ TEST_F(MainWindow, EscWithoutAnimationSavesAndClosesAtOnce) {
     EXPECT_EQ(storedSettings(), QByteArray("11510000\r\n"));
 }
 
+// The title bar's cross in a window, or a desktop's own shortcut, closes
+// the game as Esc does: the settings are kept.
+TEST_F(MainWindow, TheWindowManagersCloseStoresTheSettingsToo) {
+    const auto w = makeWindow();
+    w->show();
+    w->game().settings.tableSize = 7;
+    w->close();
+    EXPECT_EQ(storedSettings().mid(1, 1), QByteArray("2")) << storedSettings().toStdString();
+}
+
 TEST_F(MainWindow, OtherKeysDoNothing) {
     const auto w = makeWindow();
     w->show();
