@@ -11,6 +11,7 @@
 #include "match/board.h"
 #include "match/frontend.h"
 #include "match/help_motion.h"
+#include "match/keyboard_cursor.h"
 #include "match/match_state.h"
 #include "match/panel_choices.h"
 #include "match/random.h"
@@ -38,6 +39,7 @@ struct Game {
     PanelChoices panels;
     render::Canvas canvas;
     HelpMotion helpMotion;
+    KeyboardCursor keyboardCursor;
     Random random;
     // The "Hard" computer's search.
     std::unique_ptr<Thinker> thinker;
