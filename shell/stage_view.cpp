@@ -3,8 +3,10 @@
 
 #include "shell/stage_view.h"
 
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace shell {
@@ -53,6 +55,10 @@ QWidget* StageView::controlAt(QPoint windowPoint) const {
 
 QWidget* StageView::focusedControl() const {
     return m_stage.focusWidget();
+}
+
+void StageView::keyPressEvent(QKeyEvent* event) {
+    QCoreApplication::sendEvent(scene(), event);
 }
 
 }  // namespace shell

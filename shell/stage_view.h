@@ -35,6 +35,11 @@ public:
     // The stage's control that has the keyboard.
     QWidget* focusedControl() const;
 
+protected:
+    // The stage always fits, so no key scrolls it: what its controls leave
+    // goes on to the window (Esc, the arrows of the keyboard cursor).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QWidget& m_stage;
 };

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+class QWidget;
+
+namespace shell {
+
+// Tells Qt, once, how a screen reader sees the game's own widgets: a picture
+// button is a button with the press action, any other picture a graphic, the
+// board area the table's canvas, an overlay a dialog. Their names are set
+// where they are made. Called by the constructors of those widgets.
+void installAccessibleInterfaces();
+
+// Tells a screen reader that a widget's name or description changed: Qt 6.4
+// sets them without a word to it.
+void tellScreenReader(QWidget* widget, QAccessible::Event change);
+
+// Names a widget that shows a value by its caption and the value, as "Green
+// points: 5", leaving out leading zeros, and tells a screen reader when the
+// name changes.
+void nameWithValue(QWidget* widget, const QString& caption, const QString& value);
+
+}  // namespace shell

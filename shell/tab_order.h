@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "match/screen.h"
+
+namespace shell {
+
+class StageFocus;
+
+// The controls that Tab visits, in the order a player reads them: those of
+// root that take the keyboard from Tab (of a group of radio buttons the
+// ticked one), show and are enabled, and are not covered by another control (an option panel under
+// the more-options panel, a button slid beyond the stage's edge), from top to bottom and, in a row,
+// from left to right.
+std::vector<QWidget*> tabRing(QWidget& root);
+
+// Tab and Shift+Tab in the main window go round the controls of the stage, or
+// of the dialog or help screen while one shows, in reading order (tabRing),
+// the table first:
+// Qt's own order follows the order in which the controls were made, crosses
+// into the scaled view of a small screen only with a hitch, and reaches
+// controls that cannot be seen. Watches the keys on their way to any widget of
+// the window.
+class TabOrder : public QObject {
+public:
+    // onTable runs when Tab brings the keyboard onto table.
+    TabOrder(QWidget& window, QWidget& stage, QWidget& table, const match::Screen& screen,
+             const StageFocus& focus, std::function<void()> onTable);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool inWindow(QObject* watched) const;
+    QWidget* ringRoot() const;
+    void step(bool forward);
+
+    QWidget& m_window;
+    QWidget& m_stage;
+    QWidget& m_table;
+    const match::Screen& m_screen;
+    const StageFocus& m_focus;
+    std::function<void()> m_onTable;
+};
+
+}  // namespace shell
