@@ -16,8 +16,9 @@ struct CellPlace {
 
 // The keyboard's way onto the table: a cursor over one cell that the arrow
 // keys move and that Space or Enter presses, exactly as a mouse-down at the
-// cell's centre would. It shows from the first arrow key until the mouse
-// clicks the table. It lives in the game, not in a widget, so that the rules
+// cell's centre would. It shows where the keyboard is: from the first arrow
+// key, or Tab onto the table, until the mouse clicks the table or Tab moves
+// on to another control. It lives in the game, not in a widget, so that the rules
 // and the tests see it without a window; the shell only draws it.
 struct KeyboardCursor {
     bool shown = false;
@@ -33,7 +34,7 @@ enum class CursorStep { Left, Right, Up, Down };
 // near cells the upper one, then the left one.
 CellPlace keyboardCursorCell(const Game& game);
 
-// Shows the cursor where it stands, without a step.
+// Shows the cursor where it stands, without a step (Tab reached the table).
 void showKeyboardCursor(Game& game);
 
 // An arrow key. While the cursor is hidden it only shows it; after that each
@@ -46,7 +47,8 @@ void stepKeyboardCursor(Game& game, CursorStep step);
 // cell the key would click.
 void pressKeyboardCursor(Game& game);
 
-// The mouse clicked the table: the cursor goes until the next arrow key.
+// The mouse clicked the table, or Tab left it: the cursor goes until the next
+// arrow key.
 void hideKeyboardCursor(Game& game);
 
 }  // namespace match

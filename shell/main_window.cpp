@@ -50,7 +50,9 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
       m_stageFocus(*m_stage.area, m_stageView),
       m_keyboardPlay(*m_stage.boardArea, m_stageFocus, [this](const GameVerb& verb) { run(verb); }),
       m_tabOrder(*this, *m_stage.area, *m_stage.boardArea, m_game.screen, m_stageFocus,
-                 [this] { run(match::showKeyboardCursor); }) {
+                 [this](bool onTable) {
+                     run(onTable ? match::showKeyboardCursor : match::hideKeyboardCursor);
+                 }) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
     setAutoFillBackground(true);
     QPalette black = palette();

@@ -63,13 +63,13 @@ std::vector<QWidget*> tabRing(QWidget& root) {
 }
 
 TabOrder::TabOrder(QWidget& window, QWidget& stage, QWidget& table, const match::Screen& screen,
-                   const StageFocus& focus, std::function<void()> onTable)
+                   const StageFocus& focus, std::function<void(bool onTable)> tableFocus)
     : m_window(window),
       m_stage(stage),
       m_table(table),
       m_screen(screen),
       m_focus(focus),
-      m_onTable(std::move(onTable)) {
+      m_tableFocus(std::move(tableFocus)) {
     qApp->installEventFilter(this);
 }
 
@@ -116,7 +116,8 @@ void TabOrder::step(bool forward) {
     // of controls beside it.
     std::stable_partition(ring.begin(), ring.end(), [this](QWidget* w) { return w == &m_table; });
     const auto n = static_cast<std::ptrdiff_t>(ring.size());
-    const auto at = std::find(ring.begin(), ring.end(), m_focus.focused()) - ring.begin();
+    QWidget* from = m_focus.focused();
+    const auto at = std::find(ring.begin(), ring.end(), from) - ring.begin();
     // From outside the ring Tab starts at its first control, Shift+Tab at
     // its last.
     const std::ptrdiff_t next = at == n ? (forward ? 0 : n - 1) : (at + (forward ? 1 : n - 1)) % n;
@@ -124,8 +125,8 @@ void TabOrder::step(bool forward) {
     // Qt's controls draw their focus only once the keyboard has moved it.
     target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     m_focus.focus(target, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (target == &m_table) {
-        m_onTable();
+    if ((target == &m_table) != (from == &m_table)) {
+        m_tableFocus(target == &m_table);
     }
 }
 

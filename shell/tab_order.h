@@ -30,9 +30,11 @@ std::vector<QWidget*> tabRing(QWidget& root);
 // the window.
 class TabOrder : public QObject {
 public:
-    // onTable runs when Tab brings the keyboard onto table.
+    // tableFocus runs with true when Tab brings the keyboard onto table, and
+    // with false when it takes it away: the table's cursor shows where the
+    // keyboard is.
     TabOrder(QWidget& window, QWidget& stage, QWidget& table, const match::Screen& screen,
-             const StageFocus& focus, std::function<void()> onTable);
+             const StageFocus& focus, std::function<void(bool onTable)> tableFocus);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +49,7 @@ private:
     QWidget& m_table;
     const match::Screen& m_screen;
     const StageFocus& m_focus;
-    std::function<void()> m_onTable;
+    std::function<void(bool onTable)> m_tableFocus;
 };
 
 }  // namespace shell

@@ -168,6 +168,7 @@ TEST_F(Keyboard, TabGoesRoundTheTableAndTheButtonsInReadingOrder) {
     EXPECT_EQ(tabbed(6), "boardArea quitButton startButton optionsButton helpButton boardArea");
     EXPECT_TRUE(game().keyboardCursor.shown) << "Tab onto the table shows its cursor";
     EXPECT_EQ(tabbed(2, Qt::Key_Backtab), "helpButton optionsButton");
+    EXPECT_FALSE(game().keyboardCursor.shown) << "and Tab away hides it";
 }
 
 TEST_F(Keyboard, SpacePressesTheButtonTabReached) {
