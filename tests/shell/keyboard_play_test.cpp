@@ -14,6 +14,7 @@
 #include "shell/board_area.h"
 #include "shell/cell_marks.h"
 #include "shell/main_window.h"
+#include "shell/pause_dialog.h"
 #include "shell/picture.h"
 #include "tests/support/shell_window.h"
 
@@ -237,6 +238,20 @@ TEST_F(Keyboard, TabReachesOnlyTheControlsInSight) {
     EXPECT_EQ(tabbed(7),
               "boardArea quitButton defaultStyleRadio variedColoursBox animatedWindowsBox "
               "moreOptionsOkButton helpButton");
+}
+
+// While a dialog shows, Tab goes round its buttons only and Space presses
+// the one it reached.
+TEST_F(Keyboard, TabGoesRoundADialogsButtons) {
+    open(kTwoPlayers);
+    window->onStartClicked();
+    window->onAbortClicked();
+    shell::PauseDialog& pause = window->pauseDialog();
+    EXPECT_EQ(tabbed(3), "yesButton noButton yesButton");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(pause.isVisible());
+    EXPECT_TRUE(game().state.matchRunning) << "No resumed the match";
 }
 
 // Keys typed into the option panels' controls stay there: an arrow in a group
