@@ -63,17 +63,11 @@ void installAccessibleInterfaces() {
     Q_UNUSED(installed);
 }
 
-void tellScreenReader(QWidget* widget, QAccessible::Event change) {
-    QAccessibleEvent event(widget, change);
-    QAccessible::updateAccessibility(&event);
-}
-
 void nameWithValue(QWidget* widget, const QString& caption, const QString& value) {
     static const QRegularExpression leadingZeros(QStringLiteral("^0+(?=\\d)"));
     const QString name = caption + QStringLiteral(": ") + QString(value).remove(leadingZeros);
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
-        tellScreenReader(widget, QAccessible::NameChanged);
     }
 }
 

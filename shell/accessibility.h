@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QAccessible>
 #include <QString>
 
 class QWidget;
@@ -16,13 +15,9 @@ namespace shell {
 // where they are made. Called by the constructors of those widgets.
 void installAccessibleInterfaces();
 
-// Tells a screen reader that a widget's name or description changed: Qt 6.4
-// sets them without a word to it.
-void tellScreenReader(QWidget* widget, QAccessible::Event change);
-
 // Names a widget that shows a value by its caption and the value, as "Green
-// points: 5", leaving out leading zeros, and tells a screen reader when the
-// name changes.
+// points: 5", leaving out leading zeros. Qt tells a screen reader of every
+// name it is given, so an unchanged name is not given again.
 void nameWithValue(QWidget* widget, const QString& caption, const QString& value);
 
 }  // namespace shell

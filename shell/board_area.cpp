@@ -45,11 +45,11 @@ void BoardArea::showMarks(const CellMarks& marks) {
 }
 
 void BoardArea::announce(const QString& reading) {
-    // The frame tick shows the same state 22 times a second: only a change
-    // is told.
+    // Qt tells a screen reader of every description it is given, and the
+    // frame tick shows the same state 22 times a second: only a change is
+    // given.
     if (reading != accessibleDescription()) {
         setAccessibleDescription(reading);
-        tellScreenReader(this, QAccessible::DescriptionChanged);
     }
 }
 
