@@ -12,7 +12,8 @@ namespace shell {
 // Tells Qt, once, how a screen reader sees the game's own widgets: a picture
 // button is a button with the press action, any other picture a graphic, the
 // board area the table's canvas, an overlay a dialog. Their names are set
-// where they are made. Called by the constructors of those widgets.
+// where they are made. Called by the constructors of the pictures and the
+// board area, which every window and dialog of the game holds.
 void installAccessibleInterfaces();
 
 // Names a widget that shows a value by its caption and the value, as "Green

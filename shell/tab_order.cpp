@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "shell/overlay.h"
 #include "shell/stage_focus.h"
@@ -44,8 +45,11 @@ bool isTab(const QKeyEvent& key) {
     return plain && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
 }
 
-}  // namespace
-
+// The controls that Tab visits, in the order a player reads them: those of
+// root that take the keyboard from Tab (of a group of radio buttons the
+// ticked one), show and are enabled, and are not covered by another control
+// (an option panel under the more-options panel, a button slid beyond the
+// stage's edge), from top to bottom and, in a row, from left to right.
 std::vector<QWidget*> tabRing(QWidget& root) {
     std::vector<QWidget*> ring;
     for (QWidget* w : root.findChildren<QWidget*>()) {
@@ -61,6 +65,8 @@ std::vector<QWidget*> tabRing(QWidget& root) {
     });
     return ring;
 }
+
+}  // namespace
 
 TabOrder::TabOrder(QWidget& window, QWidget& stage, QWidget& table, const match::Screen& screen,
                    const StageFocus& focus, std::function<void(bool onTable)> tableFocus)

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 #include "match/screen.h"
 
@@ -14,20 +13,13 @@ namespace shell {
 
 class StageFocus;
 
-// The controls that Tab visits, in the order a player reads them: those of
-// root that take the keyboard from Tab (of a group of radio buttons the
-// ticked one), show and are enabled, and are not covered by another control (an option panel under
-// the more-options panel, a button slid beyond the stage's edge), from top to bottom and, in a row,
-// from left to right.
-std::vector<QWidget*> tabRing(QWidget& root);
-
-// Tab and Shift+Tab in the main window go round the controls of the stage, or
-// of the dialog or help screen while one shows, in reading order (tabRing),
-// the table first:
+// Tab and Shift+Tab in the main window go round the controls in sight, of the
+// stage or of the dialog or help screen that shows, in reading order: the
+// table first, then from top to bottom and, in a row, from left to right.
 // Qt's own order follows the order in which the controls were made, crosses
 // into the scaled view of a small screen only with a hitch, and reaches
-// controls that cannot be seen. Watches the keys on their way to any widget of
-// the window.
+// controls that cannot be seen. Watches the keys on their way to any widget
+// of the window.
 class TabOrder : public QObject {
 public:
     // tableFocus runs with true when Tab brings the keyboard onto table, and
