@@ -13,6 +13,7 @@
 #include "match/frontend.h"
 #include "match/help_motion.h"
 #include "match/hint.h"
+#include "match/keyboard_cursor.h"
 #include "match/match_state.h"
 #include "match/move_history.h"
 #include "match/panel_choices.h"
@@ -47,6 +48,7 @@ struct Game {
     PanelChoices panels;
     render::Canvas canvas;
     HelpMotion helpMotion;
+    KeyboardCursor keyboardCursor;
     Random random;
     // The "Hard" computer's search.
     std::unique_ptr<Thinker> thinker;

@@ -22,9 +22,9 @@ Rgb shadeOf(FrameShade shade, int k) {
 }  // namespace
 
 void drawCellFrame(Canvas& canvas, int x, int y, FrameShade shade) {
-    const int c = Canvas::kCellSize;
     for (int k = 4; k >= 1; --k) {
-        canvas.frameRect(c * (x - 1) + k, c * (y - 1) + k, c * x - k, c * y - k, shadeOf(shade, k));
+        const CellOutline o = cellOutline(x, y, k);
+        canvas.frameRect(o.left, o.top, o.right, o.bottom, shadeOf(shade, k));
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "shell/accessibility.h"
+
 namespace shell {
 
 BoardArea::BoardArea(const render::Canvas& canvas, QWidget* parent)
@@ -14,6 +16,9 @@ BoardArea::BoardArea(const render::Canvas& canvas, QWidget* parent)
       m_picture(reinterpret_cast<const uchar*>(canvas.bits()), render::Canvas::kWidth,
                 render::Canvas::kHeight, render::Canvas::bytesPerLine(), QImage::Format_RGB32) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
+    installAccessibleInterfaces();
+    setAccessibleName(QStringLiteral("Game table"));
 }
 
 void BoardArea::present() {
@@ -29,6 +34,23 @@ void BoardArea::paintEvent(QPaintEvent*) {
     // one-pixel grid lines stay visible.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, painter.deviceTransform().m11() < 1.0);
     painter.drawImage(QPoint(0, 0), m_picture);
+    paintCellMarks(painter, m_marks);
+}
+
+void BoardArea::showMarks(const CellMarks& marks) {
+    if (marks != m_marks) {
+        m_marks = marks;
+        update();
+    }
+}
+
+void BoardArea::announce(const QString& reading) {
+    // Qt tells a screen reader of every description it is given, and the
+    // frame tick shows the same state 22 times a second: only a change is
+    // given.
+    if (reading != accessibleDescription()) {
+        setAccessibleDescription(reading);
+    }
 }
 
 void BoardArea::mousePressEvent(QMouseEvent* event) {

@@ -8,11 +8,15 @@
 #include <functional>
 
 #include "render/canvas.h"
+#include "shell/cell_marks.h"
 
 namespace shell {
 
 // The board area. Shows the top-left part of the board picture that fits
-// its size, pixel for pixel, and reports mouse-downs in picture coordinates.
+// its size, pixel for pixel, with the cell marks over it, and reports
+// mouse-downs in picture coordinates. The keyboard reaches it with Tab only
+// (a click gives it no focus); a screen reader knows it as the game table and
+// hears the cell under the keyboard cursor in its description.
 class BoardArea : public QWidget {
     Q_OBJECT
 
@@ -26,6 +30,14 @@ public:
     // comes once the current event has been handled.
     void present();
 
+    // The marks to draw over the picture; repainted only when they change.
+    void showMarks(const CellMarks& marks);
+    const CellMarks& marks() const { return m_marks; }
+
+    // What a screen reader says of the table's keyboard cursor; a change is
+    // announced to it.
+    void announce(const QString& reading);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -33,6 +45,7 @@ protected:
 private:
     // Wraps the canvas pixels without copying them.
     QImage m_picture;
+    CellMarks m_marks;
 };
 
 }  // namespace shell

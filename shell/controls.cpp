@@ -46,6 +46,13 @@ Picture* makePicture(const char* name, const char* art, QRect geometry, Picture:
     return named(new Picture(QLatin1String(art), geometry, kind, parent), name);
 }
 
+Picture* makeButton(const char* name, const char* art, const QString& caption, QRect geometry,
+                    QWidget* parent) {
+    Picture* button = makePicture(name, art, geometry, Picture::Kind::Button, parent);
+    button->setAccessibleName(caption);
+    return button;
+}
+
 QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);

@@ -47,6 +47,10 @@ Widget* named(Widget* widget, const char* name) {
 Picture* makePicture(const char* name, const char* art, QRect geometry, Picture::Kind kind,
                      QWidget* parent);
 
+// A named picture button, which a screen reader knows by its caption.
+Picture* makeButton(const char* name, const char* art, const QString& caption, QRect geometry,
+                    QWidget* parent);
+
 // A label with the given text colour, at a place and size.
 QLabel* makeLabel(const QString& text, QRect geometry, const QColor& colour, QWidget* parent);
 

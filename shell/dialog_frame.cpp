@@ -12,6 +12,7 @@ namespace shell {
 
 void dressDialog(QWidget* dialog, const DialogLook& look) {
     dialog->setFixedSize(look.size);
+    dialog->setAccessibleName(look.caption);
     dialog->setAutoFillBackground(true);
     QPalette blue = dialog->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));

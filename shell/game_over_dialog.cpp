@@ -14,8 +14,11 @@ namespace shell {
 
 namespace {
 
-Picture* hiddenPicture(const char* name, const char* art, QRect geometry, QWidget* parent) {
+// A result picture, read out by the words it shows.
+Picture* hiddenPicture(const char* name, const char* art, const QString& words, QRect geometry,
+                       QWidget* parent) {
     Picture* picture = makePicture(name, art, geometry, Picture::Kind::Plain, parent);
+    picture->setAccessibleName(words);
     picture->hide();
     return picture;
 }
@@ -25,13 +28,17 @@ Picture* hiddenPicture(const char* name, const char* art, QRect geometry, QWidge
 GameOverDialog::GameOverDialog(QWidget& window) : Overlay(window) {
     dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
                        QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
-    drawPicture = hiddenPicture("drawPicture", "result_draw", QRect(70, 64, 193, 49), this);
+    drawPicture = hiddenPicture("drawPicture", "result_draw", QStringLiteral("Scoreless game!"),
+                                QRect(70, 64, 193, 49), this);
     greenWinsPicture =
-        hiddenPicture("greenWinsPicture", "result_green", QRect(40, 64, 257, 49), this);
-    redWinsPicture = hiddenPicture("redWinsPicture", "result_red", QRect(48, 64, 233, 49), this);
-    youWinPicture = hiddenPicture("youWinPicture", "result_you_win", QRect(48, 67, 249, 65), this);
-    youLostPicture =
-        hiddenPicture("youLostPicture", "result_you_lost", QRect(40, 69, 241, 57), this);
+        hiddenPicture("greenWinsPicture", "result_green", QStringLiteral("Winning is Green!"),
+                      QRect(40, 64, 257, 49), this);
+    redWinsPicture = hiddenPicture("redWinsPicture", "result_red",
+                                   QStringLiteral("Winning is Red!"), QRect(48, 64, 233, 49), this);
+    youWinPicture = hiddenPicture("youWinPicture", "result_you_win", QStringLiteral("YOU Win !!"),
+                                  QRect(48, 67, 249, 65), this);
+    youLostPicture = hiddenPicture("youLostPicture", "result_you_lost", QStringLiteral("You Lost!"),
+                                   QRect(40, 69, 241, 57), this);
 
     const QColor silver(192, 192, 192);
     congratulationsLabel =
@@ -45,7 +52,7 @@ GameOverDialog::GameOverDialog(QWidget& window) : Overlay(window) {
     sorryLabel->hide();
 
     okButton =
-        makePicture("okButton", "button_ok", QRect(132, 145, 73, 20), Picture::Kind::Button, this);
+        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(132, 145, 73, 20), this);
     connect(okButton, &Picture::clicked, this, &GameOverDialog::closeChosen);
     connect(this, &Overlay::deactivated, this, &GameOverDialog::onDeactivated);
 }

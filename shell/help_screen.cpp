@@ -127,6 +127,7 @@ HelpScreen::HelpScreen(const match::Game& game, QWidget& mainWindow,
       m_run(std::move(run)) {
     // A fixed size in pixels: the layout of the text depends on it.
     setFixedSize(556, 484);
+    setAccessibleName(QStringLiteral("Help"));
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -167,7 +168,7 @@ void HelpScreen::buildControls() {
     contactLabel->installEventFilter(this);
 
     okButton =
-        makePicture("okButton", "button_ok", QRect(232, 456, 73, 21), Picture::Kind::Button, this);
+        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(232, 456, 73, 21), this);
     connect(okButton, &Picture::clicked, this, &HelpScreen::requestClose);
 }
 

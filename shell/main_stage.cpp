@@ -19,10 +19,6 @@ QWidget* makeArea(QWidget* window) {
     return area;
 }
 
-Picture* button(const char* name, const char* art, QRect geometry, QWidget* parent) {
-    return makePicture(name, art, geometry, Picture::Kind::Button, parent);
-}
-
 // The captions are drawn unscaled from their top-left corner and cut at the
 // control's right edge; the first table drawing places and shows them.
 Picture* caption(const char* name, const char* art, QRect geometry, QSize natural,
@@ -44,15 +40,16 @@ BoardArea* makeBoardArea(const render::Canvas& canvas, QWidget* parent) {
 MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
     : area(makeArea(window)),
       boardArea(makeBoardArea(canvas, area)),
-      quitButton(button("quitButton", "quit", QRect(776, 0, 19, 17), area)),
-      startButton(button("startButton", "start",
-                         QRect(layout::kButtonLeft, layout::kStartTop, 85, 43), area)),
-      abortButton(button("abortButton", "abort",
-                         QRect(layout::kButtonLeft, layout::kAbortTop, 85, 43), area)),
-      optionsButton(button("optionsButton", "options",
-                           QRect(layout::kButtonLeft, layout::kOptionsTop, 85, 43), area)),
-      helpButton(
-          button("helpButton", "help", QRect(layout::kButtonLeft, layout::kHelpTop, 84, 43), area)),
+      quitButton(
+          makeButton("quitButton", "quit", QStringLiteral("Quit"), QRect(776, 0, 19, 17), area)),
+      startButton(makeButton("startButton", "start", QStringLiteral("Start"),
+                             QRect(layout::kButtonLeft, layout::kStartTop, 85, 43), area)),
+      abortButton(makeButton("abortButton", "abort", QStringLiteral("Abort"),
+                             QRect(layout::kButtonLeft, layout::kAbortTop, 85, 43), area)),
+      optionsButton(makeButton("optionsButton", "options", QStringLiteral("Options"),
+                               QRect(layout::kButtonLeft, layout::kOptionsTop, 85, 43), area)),
+      helpButton(makeButton("helpButton", "help", QStringLiteral("Help"),
+                            QRect(layout::kButtonLeft, layout::kHelpTop, 84, 43), area)),
       logo(makePicture("logo", "logo", QRect(607, 520, 185, 73), Picture::Kind::Plain, area)),
       defaultCaption(
           caption("defaultCaption", "caption_default", QRect(0, 0, 97, 35), QSize(78, 24), area)),

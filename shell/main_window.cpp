@@ -11,6 +11,7 @@
 
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
+#include "match/keyboard_cursor.h"
 #include "match/match_flow.h"
 #include "match/match_start.h"
 #include "match/sound.h"
@@ -62,6 +63,12 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
       m_display(m_stage, [this]() -> GameOverDialog& { return gameOverDialog(); }),
       m_options(m_game, m_stage, [this](const GameVerb& verb) { run(verb); }),
       m_hover(m_stage, m_game.screen),
+      m_stageFocus(*m_stage.area, m_stageView),
+      m_keyboardPlay(*m_stage.boardArea, m_stageFocus, [this](const GameVerb& verb) { run(verb); }),
+      m_tabOrder(*this, *m_stage.area, *m_stage.boardArea, m_game.screen, m_stageFocus,
+                 [this](bool onTable) {
+                     run(onTable ? match::showKeyboardCursor : match::hideKeyboardCursor);
+                 }),
       m_windowMode(*this, [this] { fitStage(); }) {
     setWindowTitle(QStringLiteral("Antialiasing Pictures"));
     setAutoFillBackground(true);
@@ -91,7 +98,10 @@ void MainWindow::connectEvents() {
     connect(m_stage.abortButton, &Picture::clicked, this, &MainWindow::onAbortClicked);
     connect(m_stage.helpButton, &Picture::clicked, this, &MainWindow::onHelpClicked);
     m_stage.boardArea->onMouseDown = [this](int x, int y) {
-        run([x, y](match::Game& game) { match::boardClicked(game, x, y); });
+        run([x, y](match::Game& game) {
+            match::hideKeyboardCursor(game);
+            match::boardClicked(game, x, y);
+        });
     };
 }
 
@@ -255,6 +265,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Keys typed into a check box, radio button or track bar stay there.
     QWidget* focused = m_stageView ? m_stageView->focusedControl() : focusWidget();
     if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QSlider*>(focused)) {
+        return;
+    }
+    if (m_keyboardPlay.keyPressed(*event)) {
         return;
     }
     if (!event->text().isEmpty() && event->text().at(0).unicode() == kEsc) {

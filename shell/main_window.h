@@ -10,10 +10,13 @@
 #include "match/game.h"
 #include "shell/game_players.h"
 #include "shell/hover.h"
+#include "shell/keyboard_play.h"
 #include "shell/main_stage.h"
 #include "shell/option_controls.h"
 #include "shell/screen_display.h"
 #include "shell/sound_board.h"
+#include "shell/stage_focus.h"
+#include "shell/tab_order.h"
 #include "shell/verb_runner.h"
 #include "shell/window_mode.h"
 
@@ -116,6 +119,9 @@ private:
     ScreenDisplay m_display;
     OptionControls m_options;
     Hover m_hover;
+    StageFocus m_stageFocus;
+    KeyboardPlay m_keyboardPlay;
+    TabOrder m_tabOrder;
     QTimer m_frameTimer;
     // Made the first time they show; they refer to the game and go first.
     std::unique_ptr<GameOverDialog> m_gameOverDialog;

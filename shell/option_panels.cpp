@@ -83,6 +83,7 @@ OptionsPanel::OptionsPanel(QWidget* stage)
     auto* times = named(makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel),
                         "timeGroup");
     timeBar = named(makeTrackBar(5, QRect(8, 15, 113, 16), times), "timeBar");
+    timeBar->setAccessibleName(QStringLiteral("Time (min)"));
     timeBar->setValue(1);
     labelPositions({QStringLiteral("Not"), QStringLiteral("1"), QStringLiteral("3"),
                     QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("10")},
@@ -95,10 +96,10 @@ OptionsPanel::OptionsPanel(QWidget* stage)
     musicBox =
         named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi), "musicBox");
 
-    okButton = makePicture("optionsOkButton", "button_ok", QRect(5, 268, 68, 19),
-                           Picture::Kind::Button, panel);
-    moreButton = makePicture("moreButton", "button_more", QRect(82, 268, 58, 19),
-                             Picture::Kind::Button, panel);
+    okButton = makeButton("optionsOkButton", "button_ok", QStringLiteral("Ok"),
+                          QRect(5, 268, 68, 19), panel);
+    moreButton = makeButton("moreButton", "button_more", QStringLiteral("More"),
+                            QRect(82, 268, 58, 19), panel);
 }
 
 MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
@@ -110,6 +111,7 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
         named(makeGroup(QStringLiteral(" Size of Table "), QRect(8, 23, 129, 48), panel),
               "tableSizeGroup");
     tableSizeBar = named(makeTrackBar(2, QRect(18, 16, 90, 17), tableSizeGroup), "tableSizeBar");
+    tableSizeBar->setAccessibleName(QStringLiteral("Size of Table"));
     labelPositions({QStringLiteral("5*5"), QStringLiteral("6*6"), QStringLiteral("7*7")},
                    tableSizeBar->geometry(), tableSizeGroup);
 
@@ -125,18 +127,23 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
         named(choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRed, style),
               "mysticStyleRadio");
 
-    named(
+    // These boxes have no text of their own: the label beside each is its
+    // buddy, which names it for a screen reader.
+    QLabel* varied = named(
         makeLabel(QStringLiteral("Varied colours of balls"), QRect(4, 161, 125, 16), kLime, panel),
         "variedColoursLabel");
     variedColoursBox = named(new QCheckBox(panel), "variedColoursBox");
     variedColoursBox->setGeometry(130, 166, 13, 13);
-    named(makeLabel(QStringLiteral("Animator windows"), QRect(25, 182, 104, 16), kRed, panel),
-          "animatedWindowsLabel");
+    varied->setBuddy(variedColoursBox);
+    QLabel* animated =
+        named(makeLabel(QStringLiteral("Animator windows"), QRect(25, 182, 104, 16), kRed, panel),
+              "animatedWindowsLabel");
     animatedWindowsBox = named(new QCheckBox(panel), "animatedWindowsBox");
     animatedWindowsBox->setGeometry(130, 187, 13, 13);
+    animated->setBuddy(animatedWindowsBox);
 
-    okButton = makePicture("moreOptionsOkButton", "button_ok", QRect(41, 268, 68, 19),
-                           Picture::Kind::Button, panel);
+    okButton = makeButton("moreOptionsOkButton", "button_ok", QStringLiteral("Ok"),
+                          QRect(41, 268, 68, 19), panel);
 }
 
 MediaPanel::MediaPanel(QWidget* stage)
@@ -148,8 +155,8 @@ MediaPanel::MediaPanel(QWidget* stage)
                      "mediaSoundBox");
     musicBox = named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group),
                      "mediaMusicBox");
-    okButton = makePicture("mediaOkButton", "button_ok", QRect(45, 43, 73, 19),
-                           Picture::Kind::Button, panel);
+    okButton = makeButton("mediaOkButton", "button_ok", QStringLiteral("Ok"), QRect(45, 43, 73, 19),
+                          panel);
 }
 
 }  // namespace shell

@@ -16,10 +16,10 @@ PauseDialog::PauseDialog(QWidget& window) : Overlay(window) {
         this, {QSize(408, 164), QRect(2, 3, 403, 25), QStringLiteral("Game paused.."),
                QPoint(10, 1), 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 402, 130)});
     makePicture("question", "question_quit", QRect(16, 56, 385, 57), Picture::Kind::Plain, this);
-    yesButton = makePicture("yesButton", "button_yes", QRect(132, 128, 73, 20),
-                            Picture::Kind::Button, this);
+    yesButton =
+        makeButton("yesButton", "button_yes", QStringLiteral("Yes"), QRect(132, 128, 73, 20), this);
     noButton =
-        makePicture("noButton", "button_no", QRect(225, 128, 73, 20), Picture::Kind::Button, this);
+        makeButton("noButton", "button_no", QStringLiteral("No"), QRect(225, 128, 73, 20), this);
     connect(yesButton, &Picture::clicked, this, &PauseDialog::abandonChosen);
     connect(noButton, &Picture::clicked, this, &PauseDialog::resumeChosen);
 }

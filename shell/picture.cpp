@@ -3,9 +3,13 @@
 
 #include "shell/picture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "shell/accessibility.h"
+#include "shell/keyboard_look.h"
 
 // The artwork is compiled into the shell library; registering it explicitly
 // keeps the linker from dropping it from a static build.
@@ -29,12 +33,14 @@ QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
 }
 
 Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
-    : QWidget(parent), m_art(art) {
+    : QWidget(parent), m_art(art), m_button(kind == Kind::Button) {
     setGeometry(geometry);
     setMouseTracking(true);
-    if (kind == Kind::Button) {
+    if (m_button) {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
     }
+    installAccessibleInterfaces();
 }
 
 const QPixmap& ArtCache::at(QSize size, qreal devicePixelRatio) {
@@ -57,6 +63,17 @@ void Picture::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_art.at(size, devicePixelRatioF()));
+    // Only a button can have the keyboard, and the outline shows only once
+    // the keyboard has moved it, as Qt's own controls do. (QWidget repaints
+    // on gaining and losing the focus.)
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(keyboardMarkColour());
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Picture::click() {
+    emit clicked();
 }
 
 // A click is a left press and release over the picture, as with any button.
@@ -75,6 +92,19 @@ void Picture::mouseReleaseEvent(QMouseEvent* event) {
 
 void Picture::mouseMoveEvent(QMouseEvent*) {
     emit mouseMoved();
+}
+
+// Space presses a button once however long it is held; every other key goes
+// on to the window (Esc quits, the arrows move the keyboard cursor, Enter
+// answers a dialog).
+void Picture::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace shell

@@ -30,7 +30,9 @@ private:
 // screen's pixel ratio so that it stays sharp when the layout is scaled.
 // Picture buttons add a hand cursor and report clicks; every picture reports
 // mouse movement over it (the buttons' hover effect). A disabled picture looks
-// like an enabled one: only its clicks stop.
+// like an enabled one: only its clicks stop. The keyboard reaches a button
+// with Tab only, never by a click, and presses it with Space; while it has
+// the keyboard a thin outline shows it.
 class Picture : public QWidget {
     Q_OBJECT
 
@@ -38,6 +40,11 @@ public:
     enum class Kind { Plain, Button };
 
     Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent);
+
+    bool isButton() const { return m_button; }
+
+    // A click, as the mouse or the keyboard makes it.
+    void click();
 
     // Draws the picture unscaled from the top-left corner instead of fitting it
     // to the widget, cut off where the widget ends.
@@ -51,11 +58,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ArtCache m_art;
     QSize m_naturalSize;
+    bool m_button;
 };
 
 }  // namespace shell

@@ -5,7 +5,9 @@
 
 #include <utility>
 
+#include "shell/accessibility.h"
 #include "shell/board_area.h"
+#include "shell/cell_reading.h"
 #include "shell/dialog_frame.h"
 #include "shell/game_over_dialog.h"
 #include "shell/main_stage.h"
@@ -29,8 +31,11 @@ void ScreenDisplay::placeStyleCaption(match::TableStyle style, match::LabelPlace
 }
 
 void ScreenDisplay::showPoints(const std::string& green, const std::string& red) {
-    m_stage.status.greenPoints->setText(QString::fromStdString(green));
-    m_stage.status.redPoints->setText(QString::fromStdString(red));
+    StatusPanel& status = m_stage.status;
+    status.greenPoints->setText(QString::fromStdString(green));
+    status.redPoints->setText(QString::fromStdString(red));
+    nameWithValue(status.greenPoints, kGreenPointsCaption, status.greenPoints->text());
+    nameWithValue(status.redPoints, kRedPointsCaption, status.redPoints->text());
 }
 
 void ScreenDisplay::showClock(const std::string& minutes, const std::string& seconds,
@@ -39,6 +44,12 @@ void ScreenDisplay::showClock(const std::string& minutes, const std::string& sec
     status.minutesLabel->move(minutesLeft, status.minutesLabel->y());
     status.minutesLabel->setText(QString::fromStdString(minutes));
     status.secondsLabel->setText(QString::fromStdString(seconds));
+    // A match without a time limit shows dashes.
+    const auto spoken = [](const std::string& value) {
+        return value == "--" ? QStringLiteral("no limit") : QString::fromStdString(value);
+    };
+    nameWithValue(status.minutesLabel, kMinutesCaption, spoken(minutes));
+    nameWithValue(status.secondsLabel, kSecondsCaption, spoken(seconds));
 }
 
 void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
@@ -56,6 +67,8 @@ void ScreenDisplay::showGameOver(match::MatchResult result) {
 void ScreenDisplay::showScreen(const match::Game& game) {
     const match::Screen& screen = game.screen;
     m_stage.boardArea->resize(game.boardAreaWidth, game.boardAreaHeight);
+    m_stage.boardArea->showMarks(cellMarks(game));
+    m_stage.boardArea->announce(keyboardCursorReading(game));
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
     m_stage.startButton->setVisible(screen.startShown);

@@ -3,8 +3,10 @@
 
 #include "shell/stage_view.h"
 
+#include <QCoreApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace shell {
@@ -71,6 +73,10 @@ void StageView::giveStageBack() {
     m_stage.setPalette(m_stagePalette);
     m_stage.setAutoFillBackground(m_stageFilled);
     m_stage.show();
+}
+
+void StageView::keyPressEvent(QKeyEvent* event) {
+    QCoreApplication::sendEvent(scene(), event);
 }
 
 }  // namespace shell

@@ -40,6 +40,11 @@ public:
     // it, unscaled, and hides the view, which has nothing left to show.
     void giveStageBack();
 
+protected:
+    // The stage always fits, so no key scrolls it: what its controls leave
+    // goes on to the window (Esc, the arrows of the keyboard cursor).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QWidget& m_stage;
     QGraphicsProxyWidget* m_proxy;

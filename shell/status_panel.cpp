@@ -3,6 +3,7 @@
 
 #include "shell/status_panel.h"
 
+#include "shell/accessibility.h"
 #include "shell/stage_layout.h"
 
 namespace shell {
@@ -34,11 +35,17 @@ StatusPanel::StatusPanel(QWidget* stage)
     greenPoints =
         digits("greenPoints", "00", QRect(24, 80, 56, 58), QColor(40, 193, 40), points, panel);
     redPoints = digits("redPoints", "00", QRect(98, 80, 56, 58), QColor(255, 0, 0), points, panel);
+    nameWithValue(greenPoints, kGreenPointsCaption, greenPoints->text());
+    nameWithValue(redPoints, kRedPointsCaption, redPoints->text());
     greenTurnPicture = picture("greenTurnPicture", "next_green", QRect(43, 8, 82, 49));
+    greenTurnPicture->setAccessibleName(QStringLiteral("Next: green"));
     redTurnPicture = picture("redTurnPicture", "next_red", QRect(42, 8, 83, 49));
+    redTurnPicture->setAccessibleName(QStringLiteral("Next: red"));
     redTurnPicture->hide();
     greenStoppedNotice = picture("greenStoppedNotice", "stoppage_green", QRect(16, 213, 129, 25));
+    greenStoppedNotice->setAccessibleName(QStringLiteral("Green stoppage!"));
     redStoppedNotice = picture("redStoppedNotice", "stoppage_red", QRect(16, 213, 129, 25));
+    redStoppedNotice->setAccessibleName(QStringLiteral("Red stoppage!"));
     greenStoppedNotice->hide();
     redStoppedNotice->hide();
 
@@ -50,6 +57,8 @@ StatusPanel::StatusPanel(QWidget* stage)
         digits("clockColon", ":", QRect(75, 157, 10, 48), QColor(255, 255, 0), clock, panel);
     secondsLabel =
         digits("secondsLabel", "00", QRect(88, 160, 44, 45), QColor(255, 0, 0), clock, panel);
+    nameWithValue(minutesLabel, kMinutesCaption, minutesLabel->text());
+    nameWithValue(secondsLabel, kSecondsCaption, secondsLabel->text());
 }
 
 }  // namespace shell

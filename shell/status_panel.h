@@ -10,6 +10,12 @@
 
 namespace shell {
 
+// What a screen reader calls the points and the clock, before their values.
+inline const QString kGreenPointsCaption = QStringLiteral("Green points");
+inline const QString kRedPointsCaption = QStringLiteral("Red points");
+inline const QString kMinutesCaption = QStringLiteral("Minutes left");
+inline const QString kSecondsCaption = QStringLiteral("Seconds left");
+
 // The status panel with the points, whose turn it is, the stoppage
 // notices and the match clock. It waits beyond the right edge of the layout
 // and slides in while a match runs.

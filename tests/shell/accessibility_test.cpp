@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "match/keyboard_cursor.h"
+#include "shell/board_area.h"
+#include "shell/game_over_dialog.h"
+#include "shell/main_window.h"
+#include "shell/pause_dialog.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+
+using match::Cell;
+using match::CursorStep;
+
+QAccessibleInterface* readerView(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QString nameOf(QWidget* widget) {
+    return readerView(widget)->text(QAccessible::Name);
+}
+
+using Accessibility = testing_support::ProgramFolder;
+
+TEST_F(Accessibility, PictureButtonsAreButtonsNamedByTheirCaptions) {
+    const auto w = makeWindow();
+    const struct {
+        const char* control;
+        const char* name;
+    } buttons[] = {
+        {"startButton", "Start"},  {"abortButton", "Abort"},      {"optionsButton", "Options"},
+        {"helpButton", "Help"},    {"quitButton", "Quit"},        {"moreButton", "More"},
+        {"optionsOkButton", "Ok"}, {"moreOptionsOkButton", "Ok"}, {"mediaOkButton", "Ok"},
+    };
+    for (const auto& b : buttons) {
+        QAccessibleInterface* button = readerView(control(*w, b.control));
+        EXPECT_EQ(button->role(), QAccessible::Button) << b.control;
+        EXPECT_EQ(button->text(QAccessible::Name), QLatin1String(b.name)) << b.control;
+        EXPECT_TRUE(button->state().focusable) << b.control;
+    }
+    shell::PauseDialog& pause = w->pauseDialog();
+    EXPECT_EQ(nameOf(pause.yesButton), QStringLiteral("Yes"));
+    EXPECT_EQ(nameOf(pause.noButton), QStringLiteral("No"));
+    EXPECT_EQ(nameOf(&pause), QStringLiteral("Game paused.."));
+    EXPECT_EQ(readerView(&pause)->role(), QAccessible::Dialog);
+    EXPECT_EQ(nameOf(w->gameOverDialog().okButton), QStringLiteral("Ok"));
+    EXPECT_EQ(readerView(w->gameOverDialog().okButton)->role(), QAccessible::Button);
+    EXPECT_EQ(readerView(control(*w, "logo"))->role(), QAccessible::Graphic) << "not a button";
+    EXPECT_EQ(nameOf(control(*w, "variedColoursBox")), QStringLiteral("Varied colours of balls"));
+}
+
+TEST_F(Accessibility, AButtonsPressActionClicksIt) {
+    storeSettings("10001000\r\n");
+    const auto w = makeWindow();
+    QAccessibleActionInterface* start = readerView(control(*w, "startButton"))->actionInterface();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    start->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(w->game().state.matchRunning);
+}
+
+TEST_F(Accessibility, ThePointsAndTheClockAreReadWithTheirValues) {
+    storeSettings("10301000\r\n");  // three minutes
+    const auto w = makeWindow();
+    w->onStartClicked();
+    EXPECT_EQ(nameOf(control(*w, "greenPoints")), QStringLiteral("Green points: 2"));
+    EXPECT_EQ(nameOf(control(*w, "redPoints")), QStringLiteral("Red points: 2"));
+    EXPECT_EQ(nameOf(control(*w, "minutesLabel")), QStringLiteral("Minutes left: 3"));
+    EXPECT_EQ(nameOf(control(*w, "secondsLabel")), QStringLiteral("Seconds left: 0"));
+
+    w->game().board.set(3, 3, Cell::Green);
+    w->game().state.boardTouched = true;  // the clock runs from the first click
+    auto* seconds = control<QLabel>(*w, "secondsLabel");
+    for (int tick = 0; tick < 10 && seconds->text() == QStringLiteral("00"); ++tick) {
+        w->onFrameTick();  // the status panel arrives and the clock starts
+    }
+    EXPECT_EQ(nameOf(control(*w, "greenPoints")), QStringLiteral("Green points: 3"));
+    EXPECT_EQ(nameOf(control(*w, "minutesLabel")), QStringLiteral("Minutes left: 2"));
+    EXPECT_EQ(seconds->text(), QStringLiteral("59"));
+    EXPECT_EQ(nameOf(seconds), QStringLiteral("Seconds left: 59"));
+}
+
+// The table describes the cell under the keyboard cursor to a screen reader.
+TEST_F(Accessibility, TheTableAnnouncesTheCellUnderTheCursor) {
+    storeSettings("10001000\r\n");
+    const auto w = makeWindow();
+    auto* table = control<shell::BoardArea>(*w, "boardArea");
+    QAccessibleInterface* reader = readerView(table);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Game table"));
+    EXPECT_EQ(reader->role(), QAccessible::Canvas);
+    EXPECT_TRUE(reader->text(QAccessible::Description).isEmpty()) << "no cursor yet";
+
+    w->onStartClicked();
+    w->game().board.set(3, 1, Cell::Blocked);
+    const auto step = [&w](CursorStep to) {
+        w->run([to](match::Game& game) { match::stepKeyboardCursor(game, to); });
+    };
+    step(CursorStep::Right);
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("A1, green ball"));
+    w->run(match::pressKeyboardCursor);
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("A1, green ball, picked"));
+    step(CursorStep::Right);
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("B1, empty"));
+    step(CursorStep::Right);
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("D1, empty")) << "C1: hole";
+    step(CursorStep::Right);
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("E1, red ball"));
+    w->run(match::hideKeyboardCursor);
+    EXPECT_TRUE(reader->text(QAccessible::Description).isEmpty());
+}
+
+}  // namespace

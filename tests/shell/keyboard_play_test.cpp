@@ -1,0 +1,298 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringList>
+
+#include "match/keyboard_cursor.h"
+#include "render/cell_frame.h"
+#include "shell/board_area.h"
+#include "shell/cell_marks.h"
+#include "shell/main_window.h"
+#include "shell/pause_dialog.h"
+#include "shell/picture.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+
+using match::Cell;
+using shell::CellMark;
+using shell::MarkShade;
+
+const QColor kCursor(255, 221, 0);
+const QColor kBackground(50, 0, 70);
+const QColor kGreenFrame(20, 157, 20);
+
+// A shown main window with the keyboard, as the player has it after start-up.
+class Keyboard : public testing_support::ProgramFolder {
+protected:
+    void open(const QByteArray& settings) {
+        storeSettings(settings);
+        storeMedia();
+        window = makeWindow();
+        window->setGeometry(0, 0, 800, 600);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        window->setFocus();
+        // Kept: on a small screen the stage leaves the window for a view.
+        board = control<shell::BoardArea>(*window, "boardArea");
+    }
+
+    // A key as the platform delivers it: to the widget with the keyboard.
+    void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        const QString text = code == Qt::Key_Space    ? QStringLiteral(" ")
+                             : code == Qt::Key_Escape ? QStringLiteral("\x1b")
+                             : code == Qt::Key_Return ? QStringLiteral("\r")
+                                                      : QString();
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+        QCoreApplication::sendEvent(target != nullptr ? target : window.get(), &press);
+    }
+
+    void keys(std::initializer_list<int> codes) {
+        for (int code : codes) {
+            key(code);
+        }
+    }
+
+    match::Game& game() { return window->game(); }
+    shell::BoardArea* table() { return board; }
+
+    // The stage's control with the keyboard, by name.
+    QString focused() {
+        QWidget* w = QApplication::focusWidget();
+        if (w != nullptr && w->inherits("QGraphicsView")) {
+            w = table()->parentWidget()->focusWidget();  // the stage, shown through the view
+        }
+        return w != nullptr ? w->objectName() : QStringLiteral("<none>");
+    }
+
+    // The controls that the keys bring the keyboard to, in turn.
+    std::string tabbed(int presses, int code = Qt::Key_Tab) {
+        QStringList names;
+        for (int i = 0; i < presses; ++i) {
+            key(code);
+            names << focused();
+        }
+        return names.join(QLatin1Char(' ')).toStdString();
+    }
+
+    std::unique_ptr<shell::MainWindow> window;
+    shell::BoardArea* board = nullptr;
+};
+
+// Two players on 5 x 5 without animation: green's balls stand at (1, 1) and
+// (5, 5), red's at (5, 1) and (1, 5).
+constexpr const char* kTwoPlayers = "10001000\r\n";
+
+TEST_F(Keyboard, ArrowsAndSpaceOrEnterPlayAMove) {
+    open(kTwoPlayers);
+    window->onStartClicked();
+    game().board.set(3, 2, Cell::Red);
+
+    key(Qt::Key_Down);  // the first arrow only shows the cursor
+    EXPECT_EQ(table()->marks(), (shell::CellMarks{{1, 1, MarkShade::KeyboardCursor}}));
+    EXPECT_TRUE(table()->hasFocus()) << "a screen reader follows the table";
+    key(Qt::Key_Space);
+    EXPECT_TRUE(game().state.ballPicked);
+    EXPECT_EQ(game().state.turnPhase, match::TurnPhase::GreenPicked);
+
+    keys({Qt::Key_Right, Qt::Key_Down});
+    EXPECT_EQ(table()->marks(), (shell::CellMarks{{2, 2, MarkShade::KeyboardCursor}}));
+    key(Qt::Key_Return);
+    EXPECT_EQ(game().board.at(2, 2), Cell::Green) << "copied";
+    EXPECT_EQ(game().board.at(3, 2), Cell::Green) << "converted";
+    EXPECT_EQ(game().state.turnPhase, match::TurnPhase::RedToPick);
+    EXPECT_FALSE(window->closing());
+}
+
+TEST_F(Keyboard, AMouseClickOnTheTableHidesTheCursor) {
+    open(kTwoPlayers);
+    window->onStartClicked();
+    keys({Qt::Key_Right, Qt::Key_Right});
+    ASSERT_FALSE(table()->marks().empty());
+
+    const QPointF at(40, 40);
+    QMouseEvent press(QEvent::MouseButtonPress, at, table()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table(), &press);
+    EXPECT_TRUE(game().state.ballPicked) << "the click itself counts";
+    EXPECT_FALSE(game().keyboardCursor.shown);
+    EXPECT_TRUE(table()->marks().empty());
+    key(Qt::Key_Space);
+    EXPECT_TRUE(game().state.ballPicked) << "Space with the cursor hidden clicks nothing";
+}
+
+// The cursor is drawn over the picture, never into it, two lines at insets 6
+// and 7 with background between it and a pick's frame, which stays.
+TEST_F(Keyboard, TheCursorShowsOverThePictureBesideThePicksFrame) {
+    open(kTwoPlayers);
+    window->onStartClicked();
+    keys({Qt::Key_Up, Qt::Key_Space});
+    const QImage shown = table()->grab().toImage();
+    for (int inset : {6, 7}) {
+        const render::CellOutline o = render::cellOutline(1, 1, inset);
+        for (QPoint p : {QPoint(o.left, o.top), QPoint(o.right, o.bottom), QPoint(40, o.top),
+                         QPoint(o.left, 40), QPoint(o.right, 40), QPoint(40, o.bottom)}) {
+            EXPECT_EQ(shown.pixelColor(p), kCursor)
+                << "inset " << inset << " at " << p.x() << "," << p.y();
+        }
+    }
+    EXPECT_EQ(shown.pixelColor(5, 40), kBackground);
+    EXPECT_EQ(shown.pixelColor(8, 40), kBackground) << "the ball is clear of it";
+    EXPECT_EQ(shown.pixelColor(1, 40), kGreenFrame);
+    EXPECT_EQ(game().canvas.pixel(6, 40), render::kBoardBackground) << "the picture is untouched";
+}
+
+// At a screen scale of 2 each line covers the screen pixels of its picture
+// pixels exactly, as the picture's own lines do.
+TEST(CellMarks, ScaleWithThePicture) {
+    QImage scaled(2 * 81, 2 * 81, QImage::Format_RGB32);
+    scaled.fill(Qt::black);
+    QPainter painter(&scaled);
+    painter.scale(2, 2);
+    shell::paintCellMarks(painter, {{1, 1, MarkShade::KeyboardCursor}});
+    painter.end();
+    for (int x : {11, 12, 13, 14, 15, 16}) {
+        const bool line = x == 12 || x == 13 || x == 14 || x == 15;
+        EXPECT_EQ(scaled.pixelColor(x, 80), line ? kCursor : QColor(Qt::black)) << x;
+    }
+}
+
+TEST_F(Keyboard, TabGoesRoundTheTableAndTheButtonsInReadingOrder) {
+    open("22010010\r\n");
+    EXPECT_EQ(tabbed(6), "boardArea quitButton startButton optionsButton helpButton boardArea");
+    EXPECT_TRUE(game().keyboardCursor.shown) << "Tab onto the table shows its cursor";
+    EXPECT_EQ(tabbed(2, Qt::Key_Backtab), "helpButton optionsButton");
+    EXPECT_FALSE(game().keyboardCursor.shown) << "and Tab away hides it";
+}
+
+TEST_F(Keyboard, SpacePressesTheButtonTabReached) {
+    open(kTwoPlayers);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), QStringLiteral("startButton"));
+    key(Qt::Key_Space);
+    EXPECT_TRUE(game().state.matchRunning);
+    EXPECT_FALSE(game().state.ballPicked) << "the table did not take the key too";
+}
+
+// Only a button that the keyboard reached is outlined; a click gives none
+// the focus, so a mouse player sees the buttons as they always were.
+TEST_F(Keyboard, OnlyTheButtonTabReachedIsOutlined) {
+    open(kTwoPlayers);
+    auto* options = control<shell::Picture>(*window, "optionsButton");
+    const QImage before = options->grab().toImage();
+    const QPointF at(10, 10);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, options->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(options, &click);
+    }
+    EXPECT_FALSE(options->hasFocus());
+    EXPECT_EQ(options->grab().toImage(), before);
+    // Qt hands the focus on by itself when the control that has it hides.
+    auto* help = control<shell::Picture>(*window, "helpButton");
+    const QImage helpBefore = help->grab().toImage();
+    help->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(help->hasFocus());
+    EXPECT_EQ(help->grab().toImage(), helpBefore) << "the keyboard never moved";
+
+    key(Qt::Key_Tab);
+    while (focused() != QStringLiteral("helpButton")) {
+        key(Qt::Key_Tab);
+    }
+    const QImage outlined = help->grab().toImage();
+    EXPECT_EQ(outlined.pixelColor(0, 0), kCursor);
+    EXPECT_EQ(outlined.pixelColor(help->width() - 1, help->height() / 2), kCursor);
+    key(Qt::Key_Tab);
+    EXPECT_NE(help->grab().toImage().pixelColor(0, 0), kCursor) << "gone with the focus";
+}
+
+// The ring holds what the player can see and use: the open options panel's
+// controls, then, once the more-options panel covers it, that panel's.
+TEST_F(Keyboard, TabReachesOnlyTheControlsInSight) {
+    open("22010010\r\n");
+    const auto settle = [this] {
+        for (int tick = 0; tick < 40; ++tick) {
+            window->onFrameTick();
+        }
+    };
+    emit control<shell::Picture>(*window, "optionsButton")->clicked();
+    settle();
+    // Start has slid beyond the stage and Options is disabled; a group of
+    // radio buttons is one stop, at its ticked button.
+    EXPECT_EQ(tabbed(10),
+              "boardArea quitButton onePlayerRadio easyRadio timeBar soundBox musicBox "
+              "optionsOkButton moreButton helpButton");
+    emit control<shell::Picture>(*window, "moreButton")->clicked();
+    settle();
+    // Against the computer the table size is fixed and its bar hidden.
+    EXPECT_EQ(tabbed(7),
+              "boardArea quitButton defaultStyleRadio variedColoursBox animatedWindowsBox "
+              "moreOptionsOkButton helpButton");
+}
+
+// While a dialog shows, Tab goes round its buttons only and Space presses
+// the one it reached.
+TEST_F(Keyboard, TabGoesRoundADialogsButtons) {
+    open(kTwoPlayers);
+    window->onStartClicked();
+    window->onAbortClicked();
+    shell::PauseDialog& pause = window->pauseDialog();
+    EXPECT_EQ(tabbed(3), "yesButton noButton yesButton");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(pause.isVisible());
+    EXPECT_TRUE(game().state.matchRunning) << "No resumed the match";
+}
+
+// Keys typed into the option panels' controls stay there: an arrow in a group
+// of radio buttons ticks the next one and leaves the table's cursor alone.
+TEST_F(Keyboard, AnArrowInARadioGroupTicksTheNextButton) {
+    open("22010010\r\n");
+    emit control<shell::Picture>(*window, "optionsButton")->clicked();
+    while (focused() != QStringLiteral("easyRadio")) {
+        key(Qt::Key_Tab);
+    }
+    const match::CellPlace cursor = match::keyboardCursorCell(game());
+    key(Qt::Key_Right);
+    EXPECT_EQ(focused(), QStringLiteral("normalRadio"));
+    EXPECT_EQ(game().panels.strength, match::GameMode::Normal);
+    EXPECT_EQ(match::keyboardCursorCell(game()), cursor);
+}
+
+// On a screen smaller than the stage the stage shows scaled down through a
+// view, which must pass the arrows on rather than scroll, and Tab into it.
+TEST_F(Keyboard, KeysReachTheTableThroughTheScaledView) {
+    open(kTwoPlayers);
+    window->resize(640, 480);
+    window->onStartClicked();
+    keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Space});
+    EXPECT_EQ(focused(), QStringLiteral("boardArea"));
+    EXPECT_EQ(match::keyboardCursorCell(game()), (match::CellPlace{2, 1}));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("quitButton"));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(window->closing() || !window->isVisible()) << "Esc still quits";
+}
+
+TEST_F(Keyboard, EscStillQuitsWithTheTableOrAButtonFocused) {
+    for (const char* name : {"boardArea", "quitButton"}) {
+        open("22010000\r\n");
+        while (focused() != QLatin1String(name)) {
+            key(Qt::Key_Tab);
+        }
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << name;
+    }
+}
+
+}  // namespace
