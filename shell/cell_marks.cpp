@@ -26,6 +26,10 @@ MarkLook lookOf(MarkShade shade) {
         case MarkShade::KeyboardCursor:
             // Two lines, one inset of board background away from the frames.
             return {keyboardMarkColour(), 6, 7};
+        case MarkShade::Hint:
+            // Where a selection frame goes, in a blue of no side's: the
+            // hinted ball and its target read as a move about to be made.
+            return {QColor(60, 160, 255), 1, 4};
     }
     return {};
 }
@@ -46,6 +50,11 @@ CellMarks cellMarks(const match::Game& game) {
     if (game.keyboardCursor.shown) {
         const match::CellPlace at = match::keyboardCursorCell(game);
         marks.push_back({at.x, at.y, MarkShade::KeyboardCursor});
+    }
+    if (game.hint.shown) {
+        const match::CandidateMove& move = game.hint.move;
+        marks.push_back({move.fromX, move.fromY, MarkShade::Hint});
+        marks.push_back({move.toX, move.toY, MarkShade::Hint});
     }
     return marks;
 }

@@ -16,6 +16,7 @@ namespace shell {
 // What a mark over a cell of the table says, and so how it looks.
 enum class MarkShade {
     KeyboardCursor,  // the cell that Space or Enter would click
+    Hint,            // the ball and the target of the hinted move
 };
 
 // A frame the shell draws over the board picture, never into it: the picture
@@ -34,8 +35,9 @@ using CellMarks = std::vector<CellMark>;
 CellMarks cellMarks(const match::Game& game);
 
 // Paints the marks in the board picture's own pixels: each shade at insets of
-// its own inside the grid lines, clear of the selection frames (insets 1 to
-// 4), so that a picked ball's frame still shows under the cursor. Lines are
+// its own inside the grid lines. The cursor keeps clear of the selection
+// frames (insets 1 to 4), so that a picked ball's frame still shows under it;
+// a hint, there only until the next click or key, takes their place. Lines are
 // one picture pixel wide and filled, not stroked, so that at any scale they
 // cover exactly the screen pixels of the picture's pixels.
 void paintCellMarks(QPainter& painter, const CellMarks& marks);

@@ -11,6 +11,7 @@
 
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
+#include "match/hint.h"
 #include "match/keyboard_cursor.h"
 #include "match/match_flow.h"
 #include "match/match_start.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
     match::startUp(m_game, readSettingsFile(m_appDir), !mediaComplete(m_appDir));
     showScreen();
     connectEvents();
+    qApp->installEventFilter(this);
 
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     m_frameTimer.setInterval(kTickMilliseconds);
@@ -276,7 +278,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         run(match::takeBackMove);
     } else if (isReplayKey(*event)) {
         run(match::replayMove);
+    } else if (event->key() == Qt::Key_H && event->modifiers() == Qt::NoModifier) {
+        run(match::askForHint);
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A hint stands until the next click or key, wherever that goes: on the
+    // table, a button, a panel or the background.
+    const bool clickOrKey =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+    if (clickOrKey && (m_game.hint.shown || m_game.hint.thinking)) {
+        run(match::dismissHint);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QThread>
 
 #include "match/turn_controller.h"
+#include "shell/board_area.h"
 #include "shell/main_window.h"
 #include "tests/support/shell_window.h"
 
@@ -185,6 +188,43 @@ TEST_F(MainWindow, TheUndoKeysTakeAMoveBackAndPlayItAgain) {
     w->onAbortClicked();
     type(*w, Qt::Key_Z, {}, Qt::ControlModifier);
     EXPECT_EQ(w->game().board, moved) << "nothing is taken back behind the pause dialog";
+}
+
+// H asks for the move the "Hard" computer would play; its search runs on a
+// thread of its own, and the frame tick shows the answer as two blue frames
+// over the table, gone again at the next key or click anywhere.
+TEST_F(MainWindow, HFramesAHintedMoveUntilTheNextKeyOrClick) {
+    storeSettings("10001000\r\n");
+    const auto w = makeWindow();
+    w->show();
+    w->onStartClicked();
+    const auto* table = control<shell::BoardArea>(*w, "boardArea");
+    const auto hintShown = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (table->marks().empty() && waited.elapsed() < 10'000) {
+            QThread::msleep(5);
+            w->onFrameTick();
+        }
+        return table->marks();
+    };
+
+    type(*w, Qt::Key_H, QStringLiteral("h"));
+    const shell::CellMarks shown = hintShown();
+    const match::CandidateMove hinted = w->game().hint.move;
+    const shell::CellMarks framed = {{hinted.fromX, hinted.fromY, shell::MarkShade::Hint},
+                                     {hinted.toX, hinted.toY, shell::MarkShade::Hint}};
+    EXPECT_EQ(shown, framed);
+    EXPECT_EQ(w->game().board.at(hinted.fromX, hinted.fromY), match::Cell::Green);
+    type(*w, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_TRUE(table->marks().empty()) << "a key takes it away";
+
+    type(*w, Qt::Key_H, QStringLiteral("h"));
+    ASSERT_EQ(hintShown(), framed);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &press);
+    EXPECT_TRUE(table->marks().empty()) << "a click on the background takes it away";
 }
 
 TEST_F(MainWindow, AnimatedQuitSavesFirstThenShrinksAwayOnThe29thTick) {
