@@ -11,8 +11,8 @@ namespace match {
 
 namespace {
 
-bool canMove(const Game& game, Cell colour) {
-    return colour == Cell::Green ? !game.state.greenStopped : !game.state.redStopped;
+bool stopped(const Game& game, Cell colour) {
+    return colour == Cell::Green ? game.state.greenStopped : game.state.redStopped;
 }
 
 // Whose move a human is to make now, if anyone's.
@@ -25,16 +25,16 @@ std::optional<Cell> humanToMove(const Game& game) {
         s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedPicked;
     if (againstComputer(game.settings.gameMode)) {
         const bool computersTurn = !s.computerIdle || s.computerMoving || s.computerThinking;
-        if (computersTurn || redsTurn || !canMove(game, Cell::Green)) {
+        if (computersTurn || redsTurn || stopped(game, Cell::Green)) {
             return std::nullopt;
         }
         return Cell::Green;
     }
     const Cell mover = redsTurn ? Cell::Red : Cell::Green;
-    if (canMove(game, mover)) {
+    if (!stopped(game, mover)) {
         return mover;
     }
-    if (canMove(game, opponentOf(mover))) {
+    if (!stopped(game, opponentOf(mover))) {
         return opponentOf(mover);
     }
     return std::nullopt;
