@@ -22,6 +22,26 @@ MatchResult resultOf(int green, int red, bool againstComputer) {
     return againstComputer ? MatchResult::YouLost : MatchResult::RedWins;
 }
 
+struct TableCount {
+    int green = 0;
+    int red = 0;
+    int occupied = 0;  // balls and holes
+};
+
+TableCount countTable(const Game& game) {
+    const int n = game.settings.tableSize;
+    TableCount count;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            const Cell c = game.board.at(x, y);
+            count.green += c == Cell::Green ? 1 : 0;
+            count.red += c == Cell::Red ? 1 : 0;
+            count.occupied += c != Cell::Empty ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 void showTurn(Screen& screen, Cell colour) {
     screen.greenIndicatorShown = colour == Cell::Green;
     screen.redIndicatorShown = colour == Cell::Red;
@@ -53,20 +73,15 @@ std::string pointsCaption(int count) {
     return caption;
 }
 
+void showPoints(Game& game) {
+    const TableCount count = countTable(game);
+    game.display.showPoints(pointsCaption(count.green), pointsCaption(count.red));
+}
+
 void updateScore(Game& game) {
     MatchState& s = game.state;
     const int n = game.settings.tableSize;
-    int green = 0;
-    int red = 0;
-    int occupied = 0;
-    for (int x = 1; x <= n; ++x) {
-        for (int y = 1; y <= n; ++y) {
-            const Cell c = game.board.at(x, y);
-            green += c == Cell::Green ? 1 : 0;
-            red += c == Cell::Red ? 1 : 0;
-            occupied += c != Cell::Empty ? 1 : 0;
-        }
-    }
+    auto [green, red, occupied] = countTable(game);
     game.display.showPoints(pointsCaption(green), pointsCaption(red));
 
     // A computer jump under way has lifted its ball off the board; it is

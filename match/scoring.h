@@ -12,6 +12,9 @@ struct Game;
 // "00", "07", "10", "49": a count as at least two digits.
 std::string pointsCaption(int count);
 
+// Counts the balls and shows the points, and nothing else.
+void showPoints(Game& game);
+
 // Counts the balls, shows the points and, while the Abort button
 // shows and no dialog is up, ends the match when the table is full (holes
 // count as full), a colour has no ball left or the clock has run out: the

@@ -88,12 +88,11 @@ void restore(Game& game, const PlayedPosition& position) {
 
     redrawTable(game);
     game.display.presentBoard();
-    // The points, the stop notices and the turn picture as the frame tick
-    // shows them after a move, at once rather than a tick later.
-    updateScore(game);
-    if (!s.matchOver) {
-        updateStoppedSides(game, canMove(game, Cell::Green), canMove(game, Cell::Red));
-    }
+    // The points and the stop notices at once rather than a tick later. The
+    // match ends, as after any move, only at the next tick: a position played
+    // again may fill the table.
+    showPoints(game);
+    updateStoppedSides(game, canMove(game, Cell::Green), canMove(game, Cell::Red));
     assertConsistent(game);
 }
 

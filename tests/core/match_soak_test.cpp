@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "match/frame_tick.h"
+#include "match/hint.h"
 #include "match/match_clock.h"
 #include "match/match_flow.h"
 #include "match/match_start.h"
@@ -31,6 +32,7 @@
 #include "match/sound.h"
 #include "match/start_up.h"
 #include "match/table_drawing.h"
+#include "match/take_back.h"
 #include "tests/support/inline_thinker.h"
 #include "tests/support/match_fixture.h"
 
@@ -414,6 +416,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
     std::vector<int> matchesStarted(setups.size(), 0);
     int gameOvers = 0;
     int wipes = 0;
+    long takenBack = 0;  // take-back and play-again keys that changed the board
     int quits = 0;
     long clicks = 0;
     long changes = 0;  // events after which the board differs
@@ -644,6 +647,22 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     shrinkTicks = g.settings.animatedWindows ? 29 : 0;
                     check("quit", false);
                 });
+                // The editing keys and the hint, whenever the player likes;
+                // a position taken back or played again is set up afresh.
+                can(3, [&] {
+                    match::takeBackMove(g);
+                    takenBack += g.board != before ? 1 : 0;
+                    check("take back", true);
+                });
+                can(2, [&] {
+                    match::replayMove(g);
+                    takenBack += g.board != before ? 1 : 0;
+                    check("play again", true);
+                });
+                can(2, [&] {
+                    match::askForHint(g);
+                    check("hint", false);
+                });
                 if (p.moreOptionsShown) {
                     // The more-options panel lies over the options panel.
                     if (p.sizeGroupShown) {
@@ -742,13 +761,15 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
     }
     std::printf(
         "soak: %ld events over %d runs of the program: %d matches started, %d game overs, "
-        "%ld clicks, %ld events that changed the board, %d wipes, %d quits\n",
-        events, runs, started, gameOvers, clicks, changes, wipes, quits);
+        "%ld clicks, %ld events that changed the board, %d wipes, %d quits, %ld positions "
+        "taken back or played again\n",
+        events, runs, started, gameOvers, clicks, changes, wipes, quits, takenBack);
     for (std::size_t i = 0; i < setups.size() && events >= total; ++i) {
         EXPECT_GT(matchesStarted[i], 0) << "no match started in setup " << i;
     }
     EXPECT_GT(gameOvers, 0);
     EXPECT_GT(wipes, 0);
+    EXPECT_GT(takenBack, 0);
 }
 
 }  // namespace
