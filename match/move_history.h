@@ -27,8 +27,6 @@ struct PlayedPosition {
     Board board;
     TurnPhase turnPhase = TurnPhase::GreenToPick;  // never a picked phase
     bool computerToMove = false;                   // red's move is requested from the computer
-    bool greenStopped = false;
-    bool redStopped = false;
     bool greenStopLatched = false;
     bool redStopLatched = false;
     bool greenIndicatorShown = false;

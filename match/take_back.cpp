@@ -27,8 +27,6 @@ PlayedPosition currentPosition(const Game& game, Step madeBy) {
             game.board,
             phase,
             againstComputer(game.settings.gameMode) && !s.computerIdle,
-            s.greenStopped,
-            s.redStopped,
             s.greenStopLatched,
             s.redStopLatched,
             game.screen.greenIndicatorShown,
@@ -79,8 +77,6 @@ void restore(Game& game, const PlayedPosition& position) {
     game.board = position.board;
     s.turnPhase = position.turnPhase;
     s.ballPicked = false;
-    s.greenStopped = position.greenStopped;
-    s.redStopped = position.redStopped;
     s.greenStopLatched = position.greenStopLatched;
     s.redStopLatched = position.redStopLatched;
     game.screen.greenIndicatorShown = position.greenIndicatorShown;
@@ -88,9 +84,10 @@ void restore(Game& game, const PlayedPosition& position) {
 
     redrawTable(game);
     game.display.presentBoard();
-    // The points and the stop notices at once rather than a tick later. The
-    // match ends, as after any move, only at the next tick: a position played
-    // again may fill the table.
+    // The points and the stop flags and notices, worked out from the board,
+    // at once rather than a tick later; the latches keep a stop that was
+    // already heard quiet. The match ends, as after any move, only at the
+    // next tick: a position played again may fill the table.
     showPoints(game);
     updateStoppedSides(game, canMove(game, Cell::Green), canMove(game, Cell::Red));
     assertConsistent(game);
