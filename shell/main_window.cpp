@@ -17,12 +17,12 @@
 #include "match/match_start.h"
 #include "match/sound.h"
 #include "match/start_up.h"
-#include "match/take_back.h"
 #include "match/turn_controller.h"
 #include "shell/board_area.h"
 #include "shell/dialog_frame.h"
 #include "shell/game_over_dialog.h"
 #include "shell/help_screen.h"
+#include "shell/match_keys.h"
 #include "shell/media_files.h"
 #include "shell/panel_slides.h"
 #include "shell/pause_dialog.h"
@@ -37,20 +37,6 @@ namespace {
 
 constexpr int kTickMilliseconds = 44;
 constexpr int kEsc = 27;
-
-// Ctrl+Z or Backspace takes a move back; Ctrl+Shift+Z or Ctrl+Y plays it
-// again, as in the editors and games of every desktop.
-bool isTakeBackKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    return (event.key() == Qt::Key_Z && modifiers == Qt::ControlModifier) ||
-           (event.key() == Qt::Key_Backspace && modifiers == Qt::NoModifier);
-}
-
-bool isReplayKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    return (event.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
-           (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier);
-}
 
 }  // namespace
 
@@ -274,12 +260,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (!event->text().isEmpty() && event->text().at(0).unicode() == kEsc) {
         quitGame();
-    } else if (isTakeBackKey(*event)) {
-        run(match::takeBackMove);
-    } else if (isReplayKey(*event)) {
-        run(match::replayMove);
-    } else if (event->key() == Qt::Key_H && event->modifiers() == Qt::NoModifier) {
-        run(match::askForHint);
+    } else if (const GameVerb verb = matchKeyVerb(*event)) {
+        run(verb);
     }
 }
 
