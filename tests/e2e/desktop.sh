@@ -113,24 +113,6 @@ begin() {  # name
     settle "$1: the start screen"
 }
 
-expect_exit() {  # name
-    local status=0
-    for _ in $(seq 100); do
-        kill -0 "$PROGRAM" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$PROGRAM" 2>/dev/null; then
-        echo "FAIL: $1: the program still runs 10 s after the last Esc" >&2
-        FAILURES=$((FAILURES + 1))
-        kill "$PROGRAM"
-        wait "$PROGRAM" || true
-    else
-        wait "$PROGRAM" || status=$?
-        expect_equal "$status" 0 "$1: the exit code after Esc"
-    fi
-    PROGRAM=
-}
-
 # The start screen; Start and then Abort, by clicking, bring up the pause
 # dialog; Esc resumes the match and Esc again quits. The start screen and the
 # dialog are kept as $1_start.ppm and $1_pause.ppm.
@@ -147,7 +129,7 @@ play_pause() {  # name
     press Escape  # the dialog resumes the match
     e2e_try_wait "$1: the pause dialog to go" differs_from "$WORK/$1_pause.ppm" || true
     press Escape  # and the main window quits
-    expect_exit "$1"
+    e2e_wait_exit 10 || true
 }
 
 # Help slides the help screen in over the stage; once at rest it is kept,
@@ -160,8 +142,6 @@ play_help() {  # name
     settle "$1: the help screen at rest" HELP_MASK
     cp "$WORK/shot.ppm" "$WORK/$1_help.ppm"
     e2e_stop
-    wait "$PROGRAM" 2>/dev/null || true
-    PROGRAM=
 }
 
 # Two screens that differ are kept beside $WORK (which goes at the end) to be

@@ -19,13 +19,29 @@ e2e_setup() {  # program
     cp "$1" "$WORK/quellinor"
 }
 
-e2e_start() {  # [option...]; E2E_PROGRAM: the program to start, when not the copy in $WORK
-    "${E2E_PROGRAM:-$WORK/quellinor}" "$@" >"$WORK/stdout" 2>"$WORK/stderr" &
+# Starts the program in the background as PROGRAM. Core dumps are on, so
+# that a crash leaves its core (in the working folder, as the kernel's usual
+# pattern has it) for e2e_report_death.
+e2e_launch() {  # [option...]; E2E_PROGRAM: the program to start, when not the copy in $WORK
+    PROGRAM_FILE=${E2E_PROGRAM:-$WORK/quellinor}
+    PROGRAM_DIR=$PWD
+    touch "$WORK/started"
+    (ulimit -c unlimited 2>/dev/null || true; exec "$PROGRAM_FILE" "$@") \
+        >"$WORK/stdout" 2>"$WORK/stderr" &
     PROGRAM=$!
+}
+
+# Whether the game's window shows; a desktop without X has its own.
+window_shown() {
+    xdotool search --name 'Antialiasing Pictures' >/dev/null 2>&1
+}
+
+# Starts the program and waits for its window.
+e2e_start() {  # [option...]
+    e2e_launch "$@"
     for _ in $(seq 100); do
-        if xdotool search --name 'Antialiasing Pictures' >/dev/null 2>&1; then
-            return 0
-        fi
+        window_shown && return 0
+        e2e_running "the game window to appear" || return 1
         sleep 0.1
     done
     echo "the game window did not appear" >&2
@@ -33,19 +49,69 @@ e2e_start() {  # [option...]; E2E_PROGRAM: the program to start, when not the co
     return 1
 }
 
+# Stops the program. One that has already died by itself is a failure,
+# reported with its backtrace.
 e2e_stop() {
-    if [ -n "${PROGRAM:-}" ] && kill -0 "$PROGRAM" 2>/dev/null; then
+    [ -n "${PROGRAM:-}" ] || return 0
+    if kill -0 "$PROGRAM" 2>/dev/null; then
         kill "$PROGRAM" 2>/dev/null || true
+        wait "$PROGRAM" 2>/dev/null || true
+        PROGRAM=
+    else
+        e2e_running "the program to run until stopped" || true
     fi
 }
 
-# Waits up to $1 seconds for the program to end by itself.
-e2e_wait_exit() {
+# Whether the program still runs; if it has ended, reports how (as a
+# failure) and returns 1.
+e2e_running() {  # what
+    kill -0 "$PROGRAM" 2>/dev/null && return 0
+    local status=0
+    wait "$PROGRAM" || status=$?
+    PROGRAM=
+    echo "FAIL: $1: the program ended with status $status" >&2
+    FAILURES=$((FAILURES + 1))
+    e2e_report_death "$status"
+    return 1
+}
+
+# What a program that ended unexpectedly left: its standard error and, when
+# a signal killed it, the backtrace of every thread from its core.
+e2e_report_death() {  # exit status
+    echo "--- the program's standard error:" >&2
+    cat "$WORK/stderr" >&2
+    [ "$1" -gt 128 ] || return 0
+    echo "--- it died of signal $(($1 - 128)) ($(kill -l "$(($1 - 128))" 2>/dev/null))" >&2
+    local core
+    core=$(find "$PROGRAM_DIR" -maxdepth 1 -name 'core*' -type f -newer "$WORK/started" | head -n 1)
+    if [ -z "$core" ]; then
+        echo "--- no core in $PROGRAM_DIR (core pattern: $(cat /proc/sys/kernel/core_pattern))" >&2
+    elif ! command -v gdb >/dev/null; then
+        echo "--- core kept as $core; gdb is not installed to read it" >&2
+    else
+        gdb -batch -nx -ex 'thread apply all bt' "$PROGRAM_FILE" "$core" >&2 2>&1 || true
+    fi
+}
+
+# Waits up to $1 seconds for the program to end by itself, with the exit
+# status $2 (0 unless given).
+e2e_wait_exit() {  # seconds [status]
+    local status=0
     for _ in $(seq $(($1 * 10))); do
-        kill -0 "$PROGRAM" 2>/dev/null || { wait "$PROGRAM" || true; PROGRAM=; return 0; }
+        if ! kill -0 "$PROGRAM" 2>/dev/null; then
+            wait "$PROGRAM" || status=$?
+            PROGRAM=
+            if [ "$status" -ne "${2:-0}" ]; then
+                echo "FAIL: expected the program to end with status ${2:-0}, saw $status" >&2
+                FAILURES=$((FAILURES + 1))
+                e2e_report_death "$status"
+            fi
+            return 0
+        fi
         sleep 0.1
     done
-    echo "the program did not end" >&2
+    echo "FAIL: the program did not end within $1 s" >&2
+    FAILURES=$((FAILURES + 1))
     return 1
 }
 
@@ -150,7 +216,9 @@ expect_equal() {  # seen expected what
     fi
 }
 
+# Ends the checks: a program that should still be running must be.
 e2e_finish() {
+    [ -z "${PROGRAM:-}" ] || e2e_running "the program to run to the end of the test" || true
     if [ "$FAILURES" -ne 0 ]; then
         echo "$FAILURES check(s) failed; screenshot kept as $WORK.png" >&2
         convert "$WORK/shot.ppm" "$WORK.png" 2>/dev/null || true

@@ -54,17 +54,8 @@ unset DISPLAY
 # and a keyboard of the compositor's own. The keyboard is held for the whole
 # session, as the pointer is: when each key brings a keyboard of its own,
 # Xwayland hears of it only after the key, which is lost.
-start_game() {
-    QT_QPA_PLATFORM=$PLATFORM DISPLAY=$XWAYLAND "$WORK/quellinor" >"$WORK/stdout" 2>"$WORK/stderr" &
-    PROGRAM=$!
-    for _ in $(seq 100); do
-        swaymsg -t get_tree | grep -q '"name": "Antialiasing Pictures' && return 0
-        sleep 0.1
-    done
-    echo "the game window did not appear" >&2
-    cat "$WORK/stderr" >&2
-    return 1
-}
+start_game() { QT_QPA_PLATFORM=$PLATFORM DISPLAY=$XWAYLAND e2e_start; }
+window_shown() { swaymsg -t get_tree | grep -q '"name": "Antialiasing Pictures'; }
 e2e_shot() { grim -t ppm -o "$OUTPUT" "$WORK/shot.ppm"; }
 pointer() {  # command
     echo "$1" >&"${POINTER[1]}"
@@ -181,7 +172,7 @@ for PLATFORM in xcb wayland; do
     expect_equal "$(game_output)" "$OUTPUT" "$name: the output the game shows on"
     [ "$PLATFORM" = xcb ] || { park; pointer click; }
     press Escape
-    expect_exit "$name"
+    e2e_wait_exit 10 || true
     compare_steps "$size" "$name" "start screen"
 done
 e2e_finish
