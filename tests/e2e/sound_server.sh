@@ -15,15 +15,23 @@ sound_server_start() {
     for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
-# Records the null sink into $1 until record_stop; the recorder is stopped
-# with SIGINT so that it writes out what it holds. On a busy machine the
+SOUND_SERVER_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Records the null sink into $1 until record_stop, through record.py, which
+# also notes the recording's clock, so that a time the script takes (as
+# EPOCHREALTIME has it) maps to a place in the recording (record.py place).
+# The recorder asks the server for RECORD_LATENCY ms (20 unless set; set
+# empty, for none: parec's default). A recorder asking for
+# a short latency keeps the server's output short for every stream, which a
+# desktop does not do (tests/e2e/first_sound.sh). On a busy machine the
 # recorder takes up to a second to start recording, so this returns once the
-# file has grown past a tenth of a second of sound.
+# first samples are in.
 record_start() {  # file
-    parec --latency-msec=20 -d null.monitor --file-format=wav "$1" &
+    rm -f "$1.started"
+    "$PYTHON" "$SOUND_SERVER_TOOLS/record.py" "$1" ${RECORD_LATENCY-20} &
     RECORDER=$!
     for _ in $(seq 100); do
-        [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt 17640 ] && return 0
+        [ -e "$1.started" ] && return 0
         sleep 0.05
     done
 }
