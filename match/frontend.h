@@ -61,6 +61,12 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    // Makes ready ahead what the first effect, or the first music, needs
+    // beyond its file, so that it is heard at once rather than after the
+    // sound server has been reached. Once is enough; again does nothing.
+    virtual void prepareEffects() = 0;
+    virtual void prepareMusic() = 0;
+
     // Cuts off the effect playing, if any, and plays this one.
     virtual void playEffect(Effect effect) = 0;
 

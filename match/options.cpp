@@ -103,6 +103,9 @@ void tickBox(Game& game, OptionBox box, bool ticked) {
             p.animatedTicked = ticked;
             break;
     }
+    if (ticked && (box == OptionBox::Sound || box == OptionBox::Music)) {
+        prepareSound(game);
+    }
 }
 
 void openOptions(Game& game) {
@@ -188,6 +191,7 @@ void applyMediaPanel(Game& game) {
     game.screen.abortEnabled = true;
     game.settings.sound = p.mediaSoundTicked;
     game.settings.music = p.mediaMusicTicked;
+    prepareSound(game);
     if (game.mediaMissing) {
         return;
     }

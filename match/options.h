@@ -27,6 +27,7 @@ void chooseTableStyle(Game& game, TableStyle style);
 
 // The panels' check boxes: "Sound" and "Music" on the options panel and on
 // the multimedia panel, "Varied colours of balls" and "Animator windows".
+// Sound or music turned on is made ready for its first play (prepareSound).
 enum class OptionBox { Sound, Music, MediaSound, MediaMusic, VariedColours, AnimatedWindows };
 void tickBox(Game& game, OptionBox box, bool ticked);
 
@@ -38,7 +39,8 @@ void openMoreOptions(Game& game, bool optionsPanelArrived);
 // at the new size.
 void applyMoreOptions(Game& game);
 
-// The multimedia panel's ticks applied during a match.
+// The multimedia panel's ticks applied during a match; sound or music on is
+// made ready (prepareSound).
 void applyMediaPanel(Game& game);
 
 // The time and size bars moved, by the player or

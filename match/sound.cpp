@@ -15,6 +15,15 @@ bool musicOn(const Game& game) {
     return game.settings.music && !game.mediaMissing;
 }
 
+void prepareSound(Game& game) {
+    if (soundOn(game)) {
+        game.audio.prepareEffects();
+    }
+    if (musicOn(game)) {
+        game.audio.prepareMusic();
+    }
+}
+
 void playEffect(Game& game, Effect effect) {
     if (soundOn(game)) {
         game.audio.playEffect(effect);

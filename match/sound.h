@@ -14,6 +14,11 @@ struct Game;
 bool soundOn(const Game& game);
 bool musicOn(const Game& game);
 
+// What the first sound needs is made ready ahead: the effects' while sound
+// is on, the music's while music is on. For when the window's first frame is
+// on the screen, and again whenever the player turns sound or music on.
+void prepareSound(Game& game);
+
 // Play a sound effect if sound is on.
 void playEffect(Game& game, Effect effect);
 

@@ -27,6 +27,12 @@ EffectOutput::EffectOutput(QObject* parent) : QObject(parent) {
     connect(&m_feeder, &QTimer::timeout, this, &EffectOutput::feed);
 }
 
+void EffectOutput::prepare() {
+    if (!m_current.sink) {
+        openSpare();
+    }
+}
+
 void EffectOutput::play(const QByteArray& samples) {
     if (m_released) {
         return;

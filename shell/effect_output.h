@@ -22,14 +22,24 @@ namespace shell {
 // the stream for the next play is opened ahead, once the effect playing has
 // been written out, and held paused: a play resumes it and writes. (Written
 // to a stream left waiting unpaused, the first samples were heard up to 80 ms
-// later on PulseAudio; resumed, as soon as a new stream's.) Until the first
-// play there is none, so that start-up does not wait for the sound server.
+// later on PulseAudio; resumed, as soon as a new stream's.)
+// The first such stream is opened by prepare(), once the window's first frame
+// is on the screen, so that neither the start nor the first play waits for
+// the sound server. A stream held open also keeps the server's output at a
+// short latency: while the programs on the server ask for none (a recorder
+// or a player left at its default of two seconds), PulseAudio's null sink
+// mixes up to two seconds ahead, and a stream opened then was first heard
+// about a second after its play. A play that comes before prepare() opens its
+// own stream.
 class EffectOutput : public QObject {
     Q_OBJECT
 
 public:
     explicit EffectOutput(QObject* parent = nullptr);
 
+    // Opens the stream for the next play ahead, if none is open: brings up
+    // the audio backend and the sound server's client on the first call.
+    void prepare();
     // Plays these samples (of sampleFormat()) from their beginning, cutting
     // off what plays.
     void play(const QByteArray& samples);

@@ -175,6 +175,10 @@ void MainWindow::finishStartUp() {
     }
 }
 
+void MainWindow::prepareSound() {
+    match::prepareSound(m_game);
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The stage stays where it is while the window shrinks away on quitting.
@@ -266,6 +270,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The first frame is being drawn. Opening the sound server's stream
+    // waits for the server (up to 144 ms on PipeWire), so it waits in turn
+    // until the frame is on the screen: the event loop's next turn.
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, &MainWindow::prepareSound);
+    }
     // A hint stands until the next click or key, wherever that goes: on the
     // table, a button, a panel or the background.
     const bool clickOrKey =

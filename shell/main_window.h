@@ -57,6 +57,11 @@ public:
     // window icon and reading the sound effects.
     void finishStartUp();
 
+    // Once the first frame is on the screen: what the first sound needs
+    // (the audio backend, the sound server's client, the streams) is made
+    // ready, so that the first click is heard as soon as any other.
+    void prepareSound();
+
     // The frame tick, run every 44 ms by m_frameTimer.
     void onFrameTick();
 
@@ -104,7 +109,8 @@ private:
 
     QString m_appDir;
     bool m_closing = false;
-    bool m_stored = false;  // the quit has stored the settings
+    bool m_stored = false;   // the quit has stored the settings
+    bool m_painted = false;  // the first frame has been drawn
     // The quit shrink: the window's size when it began, and its ticks so far.
     QSize m_shrinkFrom;
     int m_shrinkTicks = 0;

@@ -20,6 +20,11 @@ namespace shell {
 // here the end of play is decided while the samples before it are still
 // buffered, so the music runs on from its first sample without a gap.
 // The file is decoded on first play, so that start-up does not wait for it.
+// Decoding a minute takes a good tenth of a second, and opening the output
+// waits for the sound server; so prepare() decodes the music's opening ahead
+// (its first seconds, half a megabyte rather than ten) and opens the output,
+// paused. The first play then starts at once on the opening, the rest is
+// decoded meanwhile and goes on from where the opening has got to.
 class MusicPlayer : public QObject, public Player {
     Q_OBJECT
 
@@ -27,6 +32,7 @@ public:
     explicit MusicPlayer(QString ownFile, QObject* parent = nullptr);
     ~MusicPlayer() override;
 
+    void prepare() override;
     void open(const QString& path) override;
     void play() override;
     void stop() override;
@@ -34,9 +40,11 @@ public:
 
 private:
     bool hasOpenFile() const { return !m_file.isEmpty(); }
-    bool ready() const { return m_sink != nullptr; }
-    void decode();
-    void decoded(QByteArray samples);
+    // A play can start: there is an output and samples to read.
+    bool ready() const { return m_sink != nullptr && m_samples.hasSamples(); }
+    void decode(qsizetype limit);
+    void decoded(QByteArray samples, bool whole, bool opening);
+    void makeSink();
     bool goOnAtEnd();
 
     QString m_ownFile;
@@ -48,9 +56,14 @@ private:
     // to play on.
     bool m_reportingEnd = false;
     bool m_playOn = false;
-    // Counts the files asked to be decoded, so that a late result for a file
-    // no longer open is dropped.
+    // Counts the files opened, so that a late result for a file no longer
+    // open is dropped.
     int m_decodings = 0;
+    // The whole of the open file is being decoded.
+    bool m_decodingWhole = false;
+    // The output was opened ahead, paused, and has read nothing yet: the
+    // first play resumes it, even after an open of the same file.
+    bool m_fresh = false;
     SampleLoop m_samples;
     QAudioSink* m_sink = nullptr;
 };

@@ -17,6 +17,10 @@ class Player {
 public:
     virtual ~Player() = default;
 
+    // Makes ready ahead what the first play of its own music needs, so that
+    // it is heard at once: the opening of the music and an output stream.
+    // Does nothing once a file is open.
+    virtual void prepare() = 0;
     // Closes the file held (a sound still playing is cut off) and opens this
     // one at its beginning.
     virtual void open(const QString& path) = 0;
@@ -51,6 +55,9 @@ class EffectPlayer {
 public:
     virtual ~EffectPlayer() = default;
 
+    // Makes ready ahead what a play needs beyond the file (the output
+    // stream), so that the first play is heard at once.
+    virtual void prepare() = 0;
     // Plays the effect from its beginning, cutting itself off if it plays.
     virtual void play() = 0;
     // Cuts the effect off.

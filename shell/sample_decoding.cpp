@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -65,8 +66,8 @@ using Mp3Decoder = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
 // libmpg123 honours the encoder's gapless information (the silence it adds
 // before and after the music), so the samples loop as seamlessly as the music
 // was made: exactly 2 646 000 frames for each of the game's minute-long
-// tracks.
-QByteArray decodeMp3(const QString& file) {
+// tracks. With a limit it stops after that many bytes.
+DecodedSamples decodeMp3(const QString& file, qsizetype limit) {
     int error = MPG123_OK;
     const Mp3Decoder decoder(mpg123_new(nullptr, &error), &mpg123_delete);
     if (!decoder) {
@@ -81,18 +82,30 @@ QByteArray decodeMp3(const QString& file) {
     }
     // Ten megabytes a minute: made once at their final size, since an array
     // that grows as it goes holds half as much again, and for a moment twice
-    // as much, while it moves.
+    // as much, while it moves. (Finding the size reads the whole file, which
+    // an opening does not need.)
     QByteArray samples;
-    if (mpg123_scan(decoder.get()) == MPG123_OK) {
+    if (limit > 0) {
+        samples.reserve(limit);
+    } else if (mpg123_scan(decoder.get()) == MPG123_OK) {
         const off_t frames = mpg123_length(decoder.get());
         if (frames > 0) {
             samples.reserve(static_cast<qsizetype>(frames) * format.bytesPerFrame());
         }
     }
     std::array<unsigned char, 65536> buffer{};
+    bool whole = true;
     for (;;) {
+        if (limit > 0 && samples.size() >= limit) {
+            whole = false;
+            break;
+        }
+        const std::size_t wanted =
+            limit > 0 ? std::min<std::size_t>(buffer.size(),
+                                              static_cast<std::size_t>(limit - samples.size()))
+                      : buffer.size();
         std::size_t decoded = 0;
-        const int result = mpg123_read(decoder.get(), buffer.data(), buffer.size(), &decoded);
+        const int result = mpg123_read(decoder.get(), buffer.data(), wanted, &decoded);
         samples.append(reinterpret_cast<const char*>(buffer.data()),
                        static_cast<qsizetype>(decoded));
         if (result == MPG123_DONE) {
@@ -104,14 +117,20 @@ QByteArray decodeMp3(const QString& file) {
         }
     }
     mpg123_close(decoder.get());
-    return samples;
+    return {samples, whole && !samples.isEmpty()};
 }
 
 // A music file is an MP3; one that holds WAV samples in the game's format
 // plays as well.
-QByteArray decodeMusic(const QString& file) {
+DecodedSamples decodeMusic(const QString& file, qsizetype limit) {
     QByteArray samples = readWavSamples(file);
-    return samples.isEmpty() ? decodeMp3(file) : samples;
+    if (samples.isEmpty()) {
+        return decodeMp3(file, limit);
+    }
+    if (limit > 0 && samples.size() > limit) {
+        return {samples.left(limit), false};
+    }
+    return {samples, true};
 }
 
 }  // namespace
@@ -120,14 +139,20 @@ QByteArray decodeMusic(const QString& file) {
 // thread of Qt's pool, and the result comes back on the event loop. Qt's own
 // decoder would bring up the whole media framework (GStreamer and its
 // threads, some twenty megabytes) for what is one file read once.
-void decodeSamples(const QString& file, QObject* context, std::function<void(QByteArray)> done) {
-    auto* watcher = new QFutureWatcher<QByteArray>(context);
-    QObject::connect(watcher, &QFutureWatcher<QByteArray>::finished, watcher,
+void decodeSamples(const QString& file, QObject* context,
+                   std::function<void(QByteArray, bool)> done, qsizetype limit) {
+    auto* watcher = new QFutureWatcher<DecodedSamples>(context);
+    QObject::connect(watcher, &QFutureWatcher<DecodedSamples>::finished, watcher,
                      [watcher, done = std::move(done)] {
-                         done(watcher->result());
+                         DecodedSamples result = watcher->result();
+                         done(std::move(result.samples), result.whole);
                          watcher->deleteLater();
                      });
-    watcher->setFuture(QtConcurrent::run(decodeMusic, file));
+    watcher->setFuture(QtConcurrent::run(decodeMusic, file, limit));
+}
+
+DecodedSamples decodeSamplesNow(const QString& file, qsizetype limit) {
+    return decodeMusic(file, limit);
 }
 
 }  // namespace shell

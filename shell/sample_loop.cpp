@@ -9,16 +9,24 @@
 
 namespace shell {
 
-SampleLoop::SampleLoop(std::function<bool()> goOnAtEnd) : m_goOnAtEnd(std::move(goOnAtEnd)) {}
+SampleLoop::SampleLoop(std::function<bool()> goOnAtEnd) : m_goOnAtEnd(std::move(goOnAtEnd)) {
+    // Unbuffered: the end is asked about when the output reaches it, not a
+    // read-ahead earlier.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
 
-void SampleLoop::setSamples(QByteArray samples) {
+void SampleLoop::setSamples(QByteArray samples, bool whole) {
     m_samples = std::move(samples);
+    m_whole = whole;
     rewind();
-    if (!isOpen()) {
-        // Unbuffered: the end is asked about when the output reaches it, not a
-        // read-ahead earlier.
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
+}
+
+bool SampleLoop::setWhole(QByteArray samples) {
+    const bool caughtUp = !m_samples.isEmpty() && m_position == m_samples.size();
+    m_samples = std::move(samples);
+    m_whole = true;
+    m_position = std::min<qint64>(m_position, m_samples.size());
+    return caughtUp;
 }
 
 void SampleLoop::rewind() {
@@ -34,6 +42,9 @@ qint64 SampleLoop::readData(char* data, qint64 maxSize) {
     qint64 done = 0;
     while (done < maxSize && !m_ended && !m_samples.isEmpty()) {
         if (m_position == m_samples.size()) {
+            if (!m_whole) {
+                break;  // the rest is still being decoded
+            }
             if (!m_goOnAtEnd()) {
                 m_ended = true;
                 break;

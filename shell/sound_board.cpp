@@ -33,10 +33,29 @@ void SoundBoard::onMusicEnded(std::function<void()> matchMusic,
     m_optionsMusic->setEndOfPlay(std::move(optionsMusic));
 }
 
+void SoundBoard::prepareEffects() {
+    if (m_released) {
+        return;
+    }
+    loadEffects();
+    for (const auto& [effect, player] : m_effects) {
+        player->prepare();
+    }
+}
+
+void SoundBoard::prepareMusic() {
+    if (m_released) {
+        return;
+    }
+    m_matchMusic->prepare();
+    m_optionsMusic->prepare();
+}
+
 void SoundBoard::playEffect(match::Effect effect) {
     if (m_released) {
         return;
     }
+    loadEffects();
     const auto found = m_effects.find(effect);
     // A file removed since start-up plays nothing rather than an error.
     if (found == m_effects.end() || !QFileInfo::exists(mediaPath(m_appDir, effectFile(effect)))) {

@@ -22,14 +22,18 @@ public:
     SoundBoard(QString appDir, PlayerFactory makePlayers);
     ~SoundBoard() override;
 
-    // Loads every effect's file, once start-up has found them all; until
-    // then effects play nothing.
+    // Loads every effect's file, once start-up has found them all (an
+    // effect asked for before then loads them first).
     void loadEffects();
 
     // What to do when the match music or the options
     // music has run to its end.
     void onMusicEnded(std::function<void()> matchMusic, std::function<void()> optionsMusic);
 
+    // The effects' output stream and each music player's opening and
+    // stream.
+    void prepareEffects() override;
+    void prepareMusic() override;
     void playEffect(match::Effect effect) override;
     void restartMatchMusic() override;
     void playMatchMusic() override;

@@ -12,6 +12,12 @@ namespace shell {
 SoundEffect::SoundEffect(const QString& file, std::shared_ptr<EffectOutput> output)
     : m_output(std::move(output)), m_samples(readWavSamples(file)) {}
 
+void SoundEffect::prepare() {
+    if (!m_released) {
+        m_output->prepare();
+    }
+}
+
 void SoundEffect::play() {
     if (!m_released && !m_samples.isEmpty()) {
         m_output->play(m_samples);

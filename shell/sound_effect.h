@@ -19,6 +19,7 @@ class SoundEffect : public EffectPlayer {
 public:
     SoundEffect(const QString& file, std::shared_ptr<EffectOutput> output);
 
+    void prepare() override;
     void play() override;
     void stop() override;
     void release() override;

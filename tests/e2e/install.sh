@@ -69,6 +69,12 @@ e2e_finish
 mkdir "$WORK/elsewhere" "$WORK/config"
 cd "$WORK/elsewhere"
 export XDG_CONFIG_HOME=$WORK/config
+# A session's folder of its own, as every desktop session has: the sound
+# server's client, which the game brings up once its first frame shows,
+# keeps its runtime files there (without one, it links a folder in /tmp from
+# the configuration folder).
+mkdir -m 700 "$WORK/run"
+export XDG_RUNTIME_DIR=$WORK/run
 E2E_PROGRAM=$prefix/bin/quellinor
 e2e_start
 e2e_wait_pixel 48 42 "50,0,70" "the installed program's first drawing"

@@ -43,4 +43,41 @@ TEST(SampleLoop, WhenToldToStopItEndsAndGivesNothingMoreUntilRewound) {
     EXPECT_EQ(loop.read(2), bytes("ab"));
 }
 
+TEST(SampleLoop, BeforeAnySamplesItIsOpenWithNothingToReadAndNoEnd) {
+    int asked = 0;
+    shell::SampleLoop loop([&] {
+        ++asked;
+        return true;
+    });
+    EXPECT_TRUE(loop.isOpen());
+    EXPECT_EQ(loop.read(4), bytes(""));
+    EXPECT_FALSE(loop.ended());
+    EXPECT_EQ(asked, 0);
+}
+
+TEST(SampleLoop, AnOpeningStopsWhereItEndsAndTheWholeMusicGoesOnFromThere) {
+    int asked = 0;
+    shell::SampleLoop loop([&] {
+        ++asked;
+        return true;
+    });
+    loop.setSamples(bytes("abc"), false);
+    EXPECT_EQ(loop.read(5), bytes("abc"));
+    EXPECT_EQ(loop.read(5), bytes("")) << "the rest is not there yet";
+    EXPECT_FALSE(loop.ended());
+    EXPECT_EQ(asked, 0) << "the end of an opening is not the music's end";
+    EXPECT_TRUE(loop.setWhole(bytes("abcdef"))) << "reading had caught up with the opening";
+    EXPECT_EQ(loop.read(5), bytes("defab")) << "on from where the opening stopped, then round";
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(SampleLoop, TheWholeMusicComingWhileTheOpeningIsReadTakesOverUnnoticed) {
+    shell::SampleLoop loop([] { return false; });
+    loop.setSamples(bytes("abcd"), false);
+    EXPECT_EQ(loop.read(2), bytes("ab"));
+    EXPECT_FALSE(loop.setWhole(bytes("abcdefg")));
+    EXPECT_EQ(loop.read(10), bytes("cdefg"));
+    EXPECT_TRUE(loop.ended());
+}
+
 }  // namespace

@@ -5,11 +5,13 @@
 // sound file, and nothing plays with sound off or a media file missing.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <functional>
 
 #include "shell/game_over_dialog.h"
 #include "shell/main_window.h"
 #include "shell/pause_dialog.h"
+#include "shell/sound_board.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -214,6 +216,51 @@ TEST_F(Sound, AfterQuittingNothingReachesAPlayer) {
     window->onStartClicked();
     players.at(QStringLiteral("music.mp3"))->finish();
     EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
+}
+
+// The first sound of a run is heard as soon as any other: what it needs is
+// made ready once the first frame is on the screen, without playing.
+TEST_F(Sound, OnceTheFirstFrameIsDrawnWhatIsOnIsMadeReady) {
+    storeMedia();
+    storeSettings("10011000\r\n");  // sound and music on
+    window = makeWindow();
+    EXPECT_TRUE(prepared.isEmpty()) << "not before the window shows";
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (prepared.isEmpty() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(prepared,
+              (QStringList{"1.wav", "3.wav", "4.wav", "111.wav", "music.mp3", "options.mp3"}));
+    EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(Sound, OnlyWhatIsOnIsMadeReady) {
+    storeMedia();
+    storeSettings("10010000\r\n");  // sound on, music off
+    window = makeWindow();
+    window->prepareSound();
+    EXPECT_EQ(prepared, (QStringList{"1.wav", "3.wav", "4.wav", "111.wav"}));
+
+    prepared.clear();
+    storeSettings("10000000\r\n");  // both off
+    window = makeWindow();
+    window->prepareSound();
+    EXPECT_TRUE(prepared.isEmpty());
+
+    QFile::remove(appDir() + QStringLiteral("Data/options.mp3"));
+    storeSettings("10011000\r\n");
+    window = makeWindow();
+    window->prepareSound();
+    EXPECT_TRUE(prepared.isEmpty()) << "a media file missing: sound stays off";
+}
+
+TEST_F(Sound, AnEffectAskedForBeforeTheEffectsAreReadStillPlays) {
+    storeMedia();
+    shell::SoundBoard board(appDir(), recordingPlayers());
+    board.playEffect(match::Effect::Click);
+    EXPECT_EQ(played, QStringList{call("1.wav", "play")});
 }
 
 TEST_F(Sound, TheMatchMusicStartsAgainAtItsEnd) {

@@ -43,6 +43,8 @@ public:
         (colour == match::Cell::Green ? greenStopNotice : redStopNotice) = shown;
     }
     void showGameOver(match::MatchResult result) override { results.push_back(result); }
+    void prepareEffects() override { prepared.push_back("effects"); }
+    void prepareMusic() override { prepared.push_back("music"); }
     void playEffect(match::Effect effect) override { effects.push_back(effect); }
     void restartMatchMusic() override { music.push_back("restart match music"); }
     void playMatchMusic() override { music.push_back("play match music"); }
@@ -60,7 +62,8 @@ public:
     bool redStopNotice = false;
     std::vector<match::MatchResult> results;
     Effects effects;
-    std::vector<std::string> music;  // the music players' calls, in order
+    std::vector<std::string> music;     // the music players' calls, in order
+    std::vector<std::string> prepared;  // what was made ready ahead, in order
 };
 
 // A game with a fixed seed sequence, reset for an empty table of the given

@@ -30,7 +30,9 @@ namespace testing_support {
 // naming itself by the music it owns.
 class RecordingPlayer : public shell::Player {
 public:
-    RecordingPlayer(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    RecordingPlayer(QStringList& log, QStringList& prepared, QString name)
+        : m_log(log), m_prepared(prepared), m_name(std::move(name)) {}
+    void prepare() override { m_prepared << m_name; }
     void open(const QString& path) override {
         m_log << m_name + QStringLiteral(": open ") + path.section(QLatin1Char('/'), -1);
     }
@@ -42,6 +44,7 @@ public:
 
 private:
     QStringList& m_log;
+    QStringList& m_prepared;
     QString m_name;
 };
 
@@ -49,13 +52,16 @@ private:
 // log, naming itself by its file.
 class RecordingEffect : public shell::EffectPlayer {
 public:
-    RecordingEffect(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    RecordingEffect(QStringList& log, QStringList& prepared, QString name)
+        : m_log(log), m_prepared(prepared), m_name(std::move(name)) {}
+    void prepare() override { m_prepared << m_name; }
     void play() override { m_log << m_name + QStringLiteral(": play"); }
     void stop() override { m_log << m_name + QStringLiteral(": stop"); }
     void release() override { m_log << m_name + QStringLiteral(": release"); }
 
 private:
     QStringList& m_log;
+    QStringList& m_prepared;
     QString m_name;
 };
 
@@ -88,19 +94,23 @@ protected:
         }
     }
 
+    // Players that record into played and prepared.
+    shell::PlayerFactory recordingPlayers() {
+        return {[this](const QString& ownFile) -> std::unique_ptr<shell::Player> {
+                    const QString name = ownFile.section('/', -1);
+                    auto player = std::make_unique<RecordingPlayer>(played, prepared, name);
+                    players[name] = player.get();
+                    return player;
+                },
+                [this](const QString& file) -> std::unique_ptr<shell::EffectPlayer> {
+                    effectsMade << file.section('/', -1);
+                    return std::make_unique<RecordingEffect>(played, prepared,
+                                                             file.section('/', -1));
+                }};
+    }
+
     std::unique_ptr<shell::MainWindow> makeWindow() {
-        shell::PlayerFactory recording{
-            [this](const QString& ownFile) -> std::unique_ptr<shell::Player> {
-                const QString name = ownFile.section('/', -1);
-                auto player = std::make_unique<RecordingPlayer>(played, name);
-                players[name] = player.get();
-                return player;
-            },
-            [this](const QString& file) -> std::unique_ptr<shell::EffectPlayer> {
-                effectsMade << file.section('/', -1);
-                return std::make_unique<RecordingEffect>(played, file.section('/', -1));
-            }};
-        auto window = std::make_unique<shell::MainWindow>(appDir(), recording);
+        auto window = std::make_unique<shell::MainWindow>(appDir(), recordingPlayers());
         // As the event loop's first turn does once the window shows.
         window->finishStartUp();
         return window;
@@ -119,6 +129,7 @@ protected:
 
     QTemporaryDir folder;
     QStringList played;       // every call the players received, in order
+    QStringList prepared;     // the players made ready for their first play, in order
     QStringList effectsMade;  // the files of the effect players made, in order
     // The last window's music players by name: "music.mp3", "options.mp3".
     std::map<QString, RecordingPlayer*> players;
