@@ -18,17 +18,43 @@ sound_server_start() {
 # Records the null sink into $1 until record_stop; the recorder is stopped
 # with SIGINT so that it writes out what it holds. On a busy machine the
 # recorder takes up to a second to start recording, so this returns once the
-# file has grown past a tenth of a second of sound.
+# file has grown past a tenth of a second of sound. A recorder that has not
+# got that far within 5 s, or that ended, is a failure: it is reported with
+# what the recorder printed, and this returns 1.
 record_start() {  # file
-    parec --latency-msec=20 -d null.monitor --file-format=wav "$1" &
+    RECORDING=$1
+    parec --latency-msec=20 -d null.monitor --file-format=wav "$1" 2>"$1.log" &
     RECORDER=$!
     for _ in $(seq 100); do
         [ "$(stat -c %s "$1" 2>/dev/null || echo 0)" -gt 17640 ] && return 0
+        kill -0 "$RECORDER" 2>/dev/null || break
         sleep 0.05
     done
+    local status=0
+    if kill -0 "$RECORDER" 2>/dev/null; then
+        echo "FAIL: the recorder did not start recording $1 within 5 s" >&2
+        kill "$RECORDER" 2>/dev/null || true
+        wait "$RECORDER" 2>/dev/null || true
+    else
+        wait "$RECORDER" || status=$?
+        echo "FAIL: the recorder of $1 ended with status $status before it recorded" >&2
+    fi
+    cat "$1.log" >&2
+    FAILURES=$((FAILURES + 1))
+    return 1
 }
 
+# Stops the recorder. One that had ended before, so that the recording stops
+# short, or that ends with an error, is a failure; this returns 1 then.
 record_stop() {
-    kill -INT "$RECORDER"
-    wait "$RECORDER" || true
+    local status=0 early=''
+    kill -0 "$RECORDER" 2>/dev/null || early=" before it was stopped"
+    kill -INT "$RECORDER" 2>/dev/null || true
+    wait "$RECORDER" || status=$?
+    if [ -n "$early" ] || [ "$status" -ne 0 ]; then
+        echo "FAIL: the recorder of $RECORDING ended with status $status$early" >&2
+        cat "$RECORDING.log" >&2
+        FAILURES=$((FAILURES + 1))
+        return 1
+    fi
 }
