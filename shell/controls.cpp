@@ -41,6 +41,15 @@ void setUpFonts() {
     QApplication::setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 }
 
+void keyboardByTabOnly(QWidget& root) {
+    for (QWidget* control : root.findChildren<QWidget*>()) {
+        const Qt::FocusPolicy policy = control->focusPolicy();
+        if ((policy & Qt::ClickFocus) != 0) {
+            control->setFocusPolicy((policy & Qt::TabFocus) != 0 ? Qt::TabFocus : Qt::NoFocus);
+        }
+    }
+}
+
 Picture* makePicture(const char* name, const char* art, QRect geometry, Picture::Kind kind,
                      QWidget* parent) {
     return named(new Picture(QLatin1String(art), geometry, kind, parent), name);

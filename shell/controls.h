@@ -43,6 +43,13 @@ Widget* named(Widget* widget, const char* name) {
     return widget;
 }
 
+// The keyboard reaches every control under root by Tab only, as it reaches
+// the picture buttons and the table: a click with the mouse gives none of
+// them the keyboard (Qt's check boxes, radio buttons and track bars take it on
+// a click by default), so the game's keys act whatever the mouse last
+// touched, and no control shows a focus frame to a player of the mouse.
+void keyboardByTabOnly(QWidget& root);
+
 // A named picture of the artwork of the same or another name.
 Picture* makePicture(const char* name, const char* art, QRect geometry, Picture::Kind kind,
                      QWidget* parent);

@@ -10,8 +10,9 @@ namespace shell {
 // Reading the font configuration (some sixty XML files on a Debian desktop)
 // is the largest part of the start-up's own work, and the first text the
 // stage lays out waits for it. It needs nothing of Qt, so it runs on a thread
-// of its own, made first thing, while the application connects to the
-// display; wait() before the first widget is made.
+// of its own while the application connects to the display; wait() before
+// the first widget is made. fontconfig reads the environment as it loads:
+// make it only once the program has written its own variables.
 class FontWarmUp {
 public:
     FontWarmUp();

@@ -53,22 +53,28 @@ void scaleToScreens(int argc, char** argv) {
     qputenv("QT_FONT_DPI", "96");
     std::optional<std::vector<shell::NamedScreen>> screens = shell::screensFromX();
     if (!screens) {
-        std::vector<char*> args(argv, argv + argc);
-        int count = argc;
-        QGuiApplication probe(count, args.data());
-        // Qt 6.4's Wayland platform lays a window out wrongly when it goes
-        // to an output of another factor: there the program takes the one
-        // factor of the primary screen.
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-            qputenv("QT_SCALE_FACTOR",
-                    QByteArray::number(
-                        shell::stageScale(QGuiApplication::primaryScreen()->geometry().size()), 'g',
-                        6));
-            return;
+        std::optional<double> primaryFactor;
+        {
+            std::vector<char*> args(argv, argv + argc);
+            int count = argc;
+            QGuiApplication probe(count, args.data());
+            // Qt 6.4's Wayland platform lays a window out wrongly when it
+            // goes to an output of another factor: there the program takes
+            // the one factor of the primary screen.
+            if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+                primaryFactor =
+                    shell::stageScale(QGuiApplication::primaryScreen()->geometry().size());
+            } else {
+                screens.emplace();
+                for (const QScreen* screen : QGuiApplication::screens()) {
+                    screens->push_back({screen->name(), screen->geometry().size()});
+                }
+            }
         }
-        screens.emplace();
-        for (const QScreen* screen : QGuiApplication::screens()) {
-            screens->push_back({screen->name(), screen->geometry().size()});
+        // The probe and its threads are gone before the factor is written.
+        if (primaryFactor) {
+            qputenv("QT_SCALE_FACTOR", QByteArray::number(*primaryFactor, 'g', 6));
+            return;
         }
     }
     // An X server without named monitors has one screen: the one factor is
@@ -79,6 +85,24 @@ void scaleToScreens(int argc, char** argv) {
     } else {
         qputenv("QT_SCREEN_SCALE_FACTORS", shell::screenScaleFactors(*screens));
     }
+}
+
+// Everything the program writes into its own environment is written here,
+// before any thread of ours starts. The order matters: setenv of a new name
+// moves the C library's array of variables and frees the old one, and a
+// getenv running on another thread at that moment reads freed memory.
+// fontconfig, loading on the font thread, reads dozens of variables; started
+// before these were written, it crashed the program, rarely, before its
+// window showed. Only the short-lived application that measures the screens
+// runs in between, and it reads the platform and the scaling switches
+// written before it.
+void writeQtEnvironment(int argc, char** argv) {
+    const QByteArray platform = shell::platformToAsk(
+        qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), shell::waylandPlatformInstalled());
+    if (!platform.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform);
+    }
+    scaleToScreens(argc, argv);
 }
 
 }  // namespace
@@ -118,14 +142,9 @@ int main(int argc, char** argv) {
             answerCommandLine(argumentsAfterName(argc, argv), argv[0])) {
         return *exitCode;
     }
-    shell::FontWarmUp fonts;
     qInstallMessageHandler(failWithoutDisplay);
-    const QByteArray platform = shell::platformToAsk(
-        qgetenv("QT_QPA_PLATFORM"), qgetenv("XDG_SESSION_TYPE"), shell::waylandPlatformInstalled());
-    if (!platform.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", platform);
-    }
-    scaleToScreens(argc, argv);
+    writeQtEnvironment(argc, argv);
+    shell::FontWarmUp fonts;
     QApplication app(argc, argv);
     // Qt has taken its own options out; what is left is the game's or unknown.
     const shell::CommandLine commandLine = shell::readCommandLine(QApplication::arguments().mid(1));

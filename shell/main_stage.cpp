@@ -62,6 +62,7 @@ MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
       more(area),
       media(area) {
     abortButton->hide();
+    keyboardByTabOnly(*area);
 }
 
 Picture* MainStage::styleCaption(match::TableStyle style) const {

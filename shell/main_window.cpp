@@ -254,12 +254,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         toggleWindowMode();
         return;
     }
-    // Keys typed into a check box, radio button or track bar stay there.
+    // A check box, radio button or track bar that Tab reached keeps the
+    // table's keys (the arrows, Space and Enter) even where it does nothing
+    // with them, as with an arrow past a group's last radio button; every
+    // other key goes on to the game. (A click gives none of them the
+    // keyboard.)
     QWidget* focused = m_stageView ? m_stageView->focusedControl() : focusWidget();
-    if (qobject_cast<QAbstractButton*>(focused) || qobject_cast<QSlider*>(focused)) {
-        return;
-    }
-    if (m_keyboardPlay.keyPressed(*event)) {
+    const bool controlFocused = qobject_cast<QAbstractButton*>(focused) != nullptr ||
+                                qobject_cast<QSlider*>(focused) != nullptr;
+    if (!controlFocused && m_keyboardPlay.keyPressed(*event)) {
         return;
     }
     if (!event->text().isEmpty() && event->text().at(0).unicode() == kEsc) {

@@ -7,7 +7,8 @@
 #   tools/deps.sh          what building and playing need
 #   tools/deps.sh --tests  that, plus the test and benchmark frameworks, the
 #                          tools of the end-to-end tests, clang for the fuzz
-#                          targets, valgrind, clang-format, reuse (the
+#                          targets, valgrind, gdb (the end-to-end tests read
+#                          a crashed program's core), clang-format, reuse (the
 #                          licence check), lintian and man-db (the package's
 #                          checks)
 set -euo pipefail
@@ -18,7 +19,7 @@ run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox desktop-file-utils appstream clang libclang-rt-14-dev
-       valgrind libx11-dev clang-format reuse lintian man-db openbox tint2 x11-utils
+       valgrind gdb libx11-dev clang-format reuse lintian man-db openbox tint2 x11-utils
        sway xwayland qt6-wayland grim wtype)
 bench=(pipewire wireplumber pipewire-pulse dbus-daemon)
 

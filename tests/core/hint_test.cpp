@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
-#include "match/board_search.h"
 #include "match/frame_tick.h"
+#include "tests/support/inline_thinker.h"
 #include "tests/support/match_fixture.h"
+#include "tests/support/table_rows.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ using match::Cell;
 using match::GameMode;
 using match::TurnPhase;
 using testing_support::MatchFixture;
+using testing_support::tableOf;
+using testing_support::text;
 
 struct HintCase {
     const char* name;
@@ -27,10 +32,27 @@ struct HintCase {
     std::optional<Cell> side;  // whose move the hint shows, if any
 };
 
-// Green on (1, 1) and (5, 5), red on (1, 5) and (5, 1), and a red ball on
-// (2, 2) that green's copies would take: the hint is the search's move for
-// the side to move, as "Hard" plays it.
-TEST(Hint, ShowsHardsMoveForTheSideToMove) {
+// Two small tables on which the side to move ends the match at once, by one
+// move only, written out by hand rather than asked of the search the hint is
+// made of. Each has a single ball of the side to move, so the move's source
+// is unique too.
+//
+// Green's ball on (1, 1) jumps onto (3, 2), the one cell beside all four red
+// balls: red is gone. Its copies convert two red balls at most.
+const std::vector<std::string_view> kGreenWinsByAJump = {"G.R..", ".R.R.", "..R..", ".....",
+                                                         "....."};
+const match::CandidateMove kGreensWin = testing_support::moveOf(1, 1, 3, 2);
+// Red's ball on (1, 1) copies onto (2, 2), the one cell beside all three
+// green balls: green is gone, and red keeps its ball on (1, 1).
+const std::vector<std::string_view> kRedWinsByACopy = {"R....", "..G..", ".GG..", ".....", "....."};
+const match::CandidateMove kRedsWin = testing_support::moveOf(1, 1, 2, 2);
+
+// The hint shows the move that wins for the side to move, and for no one
+// while the computer or no one is to move. Whose move it is comes from the
+// turn, the mode and the stop flags: each case sets the table on which the
+// side it expects wins, so a hint worked out for the other side shows some
+// other move.
+TEST(Hint, ShowsTheWinningMoveForTheSideToMove) {
     const HintCase cases[] = {
         {"two players, green to pick", GameMode::TwoPlayers, TurnPhase::GreenToPick, false, true,
          Cell::Green},
@@ -50,7 +72,8 @@ TEST(Hint, ShowsHardsMoveForTheSideToMove) {
     for (const HintCase& c : cases) {
         SCOPED_TRACE(c.name);
         MatchFixture f(5, c.mode);
-        f.put(Cell::Red, {{2, 2}});
+        const bool redWins = c.side == Cell::Red;
+        f.game.board = tableOf(redWins ? kRedWinsByACopy : kGreenWinsByAJump).board;
         f.game.state.turnPhase = c.phase;
         f.game.state.greenStopped = c.greenStopped;
         f.game.state.computerIdle = c.computerIdle;
@@ -58,10 +81,7 @@ TEST(Hint, ShowsHardsMoveForTheSideToMove) {
         match::hintTick(f.game);
         ASSERT_EQ(f.game.hint.shown, c.side.has_value());
         if (c.side) {
-            const auto& thinker =
-                static_cast<const testing_support::InlineThinker&>(*f.game.hintThinker);
-            EXPECT_EQ(f.game.hint.move,
-                      match::searchMove(f.game.board, 5, *c.side, thinker.budget).move);
+            EXPECT_EQ(text(f.game.hint.move), text(redWins ? kRedsWin : kGreensWin));
         }
     }
 }

@@ -449,6 +449,18 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
         match::Board before = g.board;
         Tally was = tallyOf(g);
         long runEvents = 0;
+        // The positions the match has passed through, each reached from the
+        // one it grew from by what the check below found to be a move or a
+        // wipe, and the one the match stands at; take-back and play-again
+        // keys may only go along them (alongThePlay). While the computer's
+        // ball is in the air the match stands at the position its move began
+        // from: a move under way is no position.
+        struct Position {
+            match::Board board;
+            std::size_t grewFrom;
+        };
+        std::vector<Position> played{{g.board, 0}};
+        std::size_t at = 0;
         const auto where = [&] {
             return "event " + std::to_string(events) + " (run " + std::to_string(runs) + ")";
         };
@@ -466,15 +478,22 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
 
         // After every event: the board sound, the turn able to go on, the
         // balls changed only by a move (or a wipe) unless the table was set
-        // up afresh, a dialog up exactly while the window is disabled, and a
-        // way on for the player.
+        // up afresh or a position was taken back or played again (which
+        // alongThePlay checks), a dialog up exactly while the window is
+        // disabled, and a way on for the player.
         const auto check = [&](const char* what, bool freshTable, bool wiped = false) {
             ++events;
             ++runEvents;
             ASSERT_TRUE(g.board.isConsistent(g.settings.tableSize)) << what << ", " << where();
             if (!freshTable) {
                 ASSERT_TRUE(onlyMoves(before, was, g, wiped)) << what << ", " << where();
-                changes += boardChanged() ? 1 : 0;
+                if (boardChanged()) {
+                    ++changes;
+                    if (!g.state.redBallInFlight()) {
+                        played.push_back({g.board, at});
+                        at = played.size() - 1;
+                    }
+                }
             }
             const TurnPhase phase = g.state.turnPhase;
             ASSERT_TRUE(phase >= TurnPhase::GreenToPick && phase <= TurnPhase::RedMoved)
@@ -523,6 +542,36 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
             const bool wiped = mystic > 0 && g.state.mysticTimer == 0;
             wipes += wiped ? 1 : 0;
             check("tick", false, wiped);
+        };
+
+        // Whether position k grew, by one move or more, from position from.
+        const auto grewFrom = [&](std::size_t k, std::size_t from) {
+            if (k <= from) {
+                return false;
+            }
+            while (k > from) {
+                k = played[k].grewFrom;
+            }
+            return k == from;
+        };
+        // A take-back or play-again key: a board it changes must be a
+        // position that the match reached by moves checked as they were
+        // played: taken back, one that the position left grew from; played
+        // again, one that grew from it.
+        const auto alongThePlay = [&](const char* what, bool back) {
+            if (g.board != before) {
+                ++takenBack;
+                std::size_t found = played.size();
+                for (std::size_t k = played.size(); k-- > 0 && found == played.size();) {
+                    const bool along = back ? grewFrom(at, k) : grewFrom(k, at);
+                    found = along && played[k].board == g.board ? k : found;
+                }
+                ASSERT_LT(found, played.size())
+                    << what << ": a position that the match did not reach by moves "
+                    << (back ? "before" : "after") << " the one it stood at, " << where();
+                at = found;
+            }
+            check(what, true);
         };
 
         // The program has ended: at once on Esc without animation, else when
@@ -622,6 +671,8 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     can(10, [&] {
                         match::startMatch(g);
                         ++matchesStarted[setupIndex];
+                        played.assign(1, {g.board, 0});
+                        at = 0;
                         check("start", true);
                     });
                 }
@@ -647,17 +698,14 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     shrinkTicks = g.settings.animatedWindows ? 29 : 0;
                     check("quit", false);
                 });
-                // The editing keys and the hint, whenever the player likes;
-                // a position taken back or played again is set up afresh.
+                // The editing keys and the hint, whenever the player likes.
                 can(3, [&] {
                     match::takeBackMove(g);
-                    takenBack += g.board != before ? 1 : 0;
-                    check("take back", true);
+                    alongThePlay("take back", true);
                 });
                 can(2, [&] {
                     match::replayMove(g);
-                    takenBack += g.board != before ? 1 : 0;
-                    check("play again", true);
+                    alongThePlay("play again", false);
                 });
                 can(2, [&] {
                     match::askForHint(g);

@@ -48,7 +48,10 @@ done
 expect_equal "$SEEN" over "the game-over dialog within 60 turns"
 e2e_finish
 
-# The dialog hides some cells; some table that fits the rest is over.
+# The dialog hides some cells; some table that fits the rest is over. While
+# green cannot move, the computer plays on to the end with no pause: on a
+# busy machine a third move may come between the last two screenshots.
+[ "$moves" -eq 1 ] || moves=3
 if ! result=$(e2e_screen ended "$WORK/shot.ppm" "$for_red" "$moves"); then
     echo "FAIL: the match ended on a table still in play: $result" >&2
     FAILURES=$((FAILURES + 1))

@@ -63,15 +63,15 @@ e2e_stop() {
 }
 
 # Whether the program still runs; if it has ended, reports how (as a
-# failure) and returns 1.
+# failure), leaves its exit status in EXIT_STATUS and returns 1.
 e2e_running() {  # what
     kill -0 "$PROGRAM" 2>/dev/null && return 0
-    local status=0
-    wait "$PROGRAM" || status=$?
+    EXIT_STATUS=0
+    wait "$PROGRAM" || EXIT_STATUS=$?
     PROGRAM=
-    echo "FAIL: $1: the program ended with status $status" >&2
+    echo "FAIL: $1: the program ended with status $EXIT_STATUS" >&2
     FAILURES=$((FAILURES + 1))
-    e2e_report_death "$status"
+    e2e_report_death "$EXIT_STATUS"
     return 1
 }
 
@@ -94,17 +94,17 @@ e2e_report_death() {  # exit status
 }
 
 # Waits up to $1 seconds for the program to end by itself, with the exit
-# status $2 (0 unless given).
+# status $2 (0 unless given). The status it ended with is left in EXIT_STATUS.
 e2e_wait_exit() {  # seconds [status]
-    local status=0
+    EXIT_STATUS=0
     for _ in $(seq $(($1 * 10))); do
         if ! kill -0 "$PROGRAM" 2>/dev/null; then
-            wait "$PROGRAM" || status=$?
+            wait "$PROGRAM" || EXIT_STATUS=$?
             PROGRAM=
-            if [ "$status" -ne "${2:-0}" ]; then
-                echo "FAIL: expected the program to end with status ${2:-0}, saw $status" >&2
+            if [ "$EXIT_STATUS" -ne "${2:-0}" ]; then
+                echo "FAIL: expected the program to end with status ${2:-0}, saw $EXIT_STATUS" >&2
                 FAILURES=$((FAILURES + 1))
-                e2e_report_death "$status"
+                e2e_report_death "$EXIT_STATUS"
             fi
             return 0
         fi

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # A first run chosen into a two-player 5 x 5 Holed match with the mouse:
-# Options, Two, More, the 5 x 5 mark, Holed, OK, OK, Start; the table shows
-# five holes, one in every row and none in a corner, and the choices are in
-# the settings file after Esc.
+# Options, Two, More, the size bar's 5 x 5 end (twice), Holed, OK, OK,
+# Start; the table shows five holes, one in every row and none in a corner,
+# and the choices are in the settings file after Esc.
 # Usage: options_holed.sh PROGRAM (runs itself on a private X server).
 if [ -z "${E2E_INSIDE:-}" ]; then
     E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
@@ -25,10 +25,11 @@ e2e_wait_still "the options panel to slide in"
 click $((PANEL + 86)) 187   # "Two"
 click $((PANEL + 111)) 422  # More
 e2e_wait_still "the more-options panel to show"
-# The size bar stands at 7 x 7 for a first run: a click on its handle gives it
-# the keys, and Home takes it to 5 x 5.
-click $((PANEL + 108)) 188
-xdotool key Home
+# The size bar stands at 7 x 7 for a first run: each click on its groove
+# left of the handle moves it a step, the second to 5 x 5.
+click $((PANEL + 30)) 188
+e2e_wait_still "the size bar to move to 6 x 6"
+click $((PANEL + 30)) 188
 click $((PANEL + 38)) 264  # Holed
 click $((PANEL + 75)) 422  # the more-options panel's OK
 e2e_wait_pixel 48 42 "50,0,70" "the bare 5 x 5 table"

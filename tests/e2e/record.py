@@ -71,7 +71,9 @@ def record(path, latency):
             frames += whole // FRAME
             clock.write(f"{now:.6f} {frames}\n")
             clock.flush()
-    recorder.wait()
+    # parec ends with 0 when stopped; anything else (no server, no sink) is
+    # passed on, so that the caller sees the recording failed.
+    return max(recorder.wait(), 0)
 
 
 def load_clock(path):
@@ -97,7 +99,7 @@ def main():
         for t in sys.argv[3:]:
             print(f"{place(arrivals, float(t)):.4f}")
     elif len(sys.argv) in (2, 3):
-        record(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else "")
+        sys.exit(record(sys.argv[1], sys.argv[2] if len(sys.argv) == 3 else ""))
     else:
         sys.exit(__doc__)
 

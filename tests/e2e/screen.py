@@ -29,6 +29,7 @@ a few light speckles) and ? for a cell centre in none of those colours
                                   (X2, Y2) in OTHER, whatever their colours
 """
 
+import itertools
 import math
 import re
 import sys
@@ -108,13 +109,17 @@ def green(table):
     return best[1] if best else ""
 
 
-def red_answers(before, most):
-    """The tables after one to most red moves from before."""
-    tables, found = {before}, set()
+def red_answers_by_depth(before, most):
+    """The tables after exactly one, two, ... most red moves from before."""
+    tables = {before}
     for _ in range(most):
         tables = {after for table in tables for *_, after, _ in moves(table, "R")}
-        found |= tables
-    return found
+        yield tables
+
+
+def red_answers(before, most):
+    """The tables after one to most red moves from before."""
+    return set().union(*red_answers_by_depth(before, most))
 
 
 def ended(table):
@@ -156,8 +161,13 @@ def main(args):
     elif command == "ended":
         before, most = args[2], int(args[3])
         seen = read(pixels(args[1]), math.isqrt(len(before)))
-        fits = [t for t in red_answers(before, most) | {before}
-                if all(s in ("?", c) for s, c in zip(seen, t))]
+        # One move deeper only while no table that fits is over: each move
+        # multiplies the tables to look at.
+        fits = []
+        for tables in itertools.chain([{before}], red_answers_by_depth(before, most)):
+            fits += [t for t in tables if all(s in ("?", c) for s, c in zip(seen, t))]
+            if any(ended(t) for t in fits):
+                break
         print(f"{len(fits)} table(s) fit {seen}: {' '.join(fits)}")
         # The dialog hides some cells, so tables that differ only there fit
         # alike: the match was wrongly ended when no table that fits is over.

@@ -25,18 +25,44 @@ SOUND_SERVER_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # a short latency keeps the server's output short for every stream, which a
 # desktop does not do (tests/e2e/first_sound.sh). On a busy machine the
 # recorder takes up to a second to start recording, so this returns once the
-# first samples are in.
+# first samples are in. A recorder that has not got that far within 5 s, or
+# that ended, is a failure: it is reported with what the recorder printed, and
+# this returns 1.
 record_start() {  # file
+    RECORDING=$1
     rm -f "$1.started"
-    "$PYTHON" "$SOUND_SERVER_TOOLS/record.py" "$1" ${RECORD_LATENCY-20} &
+    "$PYTHON" "$SOUND_SERVER_TOOLS/record.py" "$1" ${RECORD_LATENCY-20} 2>"$1.log" &
     RECORDER=$!
     for _ in $(seq 100); do
         [ -e "$1.started" ] && return 0
+        kill -0 "$RECORDER" 2>/dev/null || break
         sleep 0.05
     done
+    local status=0
+    if kill -0 "$RECORDER" 2>/dev/null; then
+        echo "FAIL: the recorder did not start recording $1 within 5 s" >&2
+        kill "$RECORDER" 2>/dev/null || true
+        wait "$RECORDER" 2>/dev/null || true
+    else
+        wait "$RECORDER" || status=$?
+        echo "FAIL: the recorder of $1 ended with status $status before it recorded" >&2
+    fi
+    cat "$1.log" >&2
+    FAILURES=$((FAILURES + 1))
+    return 1
 }
 
+# Stops the recorder. One that had ended before, so that the recording stops
+# short, or that ends with an error, is a failure; this returns 1 then.
 record_stop() {
-    kill -INT "$RECORDER"
-    wait "$RECORDER" || true
+    local status=0 early=''
+    kill -0 "$RECORDER" 2>/dev/null || early=" before it was stopped"
+    kill -INT "$RECORDER" 2>/dev/null || true
+    wait "$RECORDER" || status=$?
+    if [ -n "$early" ] || [ "$status" -ne 0 ]; then
+        echo "FAIL: the recorder of $RECORDING ended with status $status$early" >&2
+        cat "$RECORDING.log" >&2
+        FAILURES=$((FAILURES + 1))
+        return 1
+    fi
 }

@@ -2,20 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSlider>
 #include <QStringList>
+#include <QTest>
+#include <algorithm>
+#include <vector>
 
 #include "match/keyboard_cursor.h"
+#include "match/start_up.h"
 #include "render/cell_frame.h"
 #include "shell/board_area.h"
 #include "shell/cell_marks.h"
 #include "shell/main_window.h"
 #include "shell/pause_dialog.h"
 #include "shell/picture.h"
+#include "shell/settings_line.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -254,8 +263,9 @@ TEST_F(Keyboard, TabGoesRoundADialogsButtons) {
     EXPECT_TRUE(game().state.matchRunning) << "No resumed the match";
 }
 
-// Keys typed into the option panels' controls stay there: an arrow in a group
-// of radio buttons ticks the next one and leaves the table's cursor alone.
+// The arrows typed into the option panels' controls stay there: an arrow in
+// a group of radio buttons ticks the next one and leaves the table's cursor
+// alone.
 TEST_F(Keyboard, AnArrowInARadioGroupTicksTheNextButton) {
     open("22010010\r\n");
     emit control<shell::Picture>(*window, "optionsButton")->clicked();
@@ -292,6 +302,193 @@ TEST_F(Keyboard, EscStillQuitsWithTheTableOrAButtonFocused) {
         }
         key(Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible()) << name;
+    }
+}
+
+// Where an option control shows: the options panel before a match, the
+// more-options panel over it, or the multimedia panel during a match.
+enum class Panel { Options, More, Media };
+
+struct OptionControl {
+    const char* name;
+    Panel panel;
+    const char* settings;  // settings under which it shows and a click changes it
+};
+
+// Against the computer: Easy, 7 x 7, untimed, sound on, music off, plain
+// colours, no animation, Default table; the strengths show only against the
+// computer. The same against Normal, and two players with a Holed table.
+constexpr const char* kComputer = "22010000\r\n";
+constexpr const char* kNormalComputer = "32010000\r\n";
+constexpr const char* kTwoPlayersHoled = "10001001\r\n";
+
+// Every check box, radio button and track bar of the three option panels.
+const OptionControl kOptionControls[] = {
+    {"onePlayerRadio", Panel::Options, kTwoPlayers},
+    {"twoPlayersRadio", Panel::Options, kComputer},
+    {"easyRadio", Panel::Options, kNormalComputer},
+    {"normalRadio", Panel::Options, kComputer},
+    {"hardRadio", Panel::Options, kComputer},
+    {"timeBar", Panel::Options, kComputer},
+    {"soundBox", Panel::Options, kComputer},
+    {"musicBox", Panel::Options, kComputer},
+    {"tableSizeBar", Panel::More, kTwoPlayers},  // against the computer it hides
+    {"defaultStyleRadio", Panel::More, kTwoPlayersHoled},
+    {"holedStyleRadio", Panel::More, kTwoPlayers},
+    {"mysticStyleRadio", Panel::More, kTwoPlayers},
+    {"variedColoursBox", Panel::More, kTwoPlayers},
+    {"animatedWindowsBox", Panel::More, kTwoPlayers},
+    {"mediaSoundBox", Panel::Media, kTwoPlayers},
+    {"mediaMusicBox", Panel::Media, kTwoPlayers},
+};
+
+// The option panels' controls in the real window, clicked with the mouse as
+// the platform delivers a click: only such a click moves the keyboard's focus.
+class ClickedControls : public Keyboard {
+protected:
+    // Opens the window and brings up the control's panel; for the multimedia
+    // panel green has copied (1, 1) to (1, 2) first, with the mouse.
+    QWidget* openAt(const OptionControl& c) {
+        open(c.settings);
+        if (c.panel == Panel::Media) {
+            window->onStartClicked();
+            table()->onMouseDown(40, 40);
+            table()->onMouseDown(40, 120);
+        }
+        emit control<shell::Picture>(*window, "optionsButton")->clicked();
+        settle();
+        if (c.panel == Panel::More) {
+            emit control<shell::Picture>(*window, "moreButton")->clicked();
+            settle();
+        }
+        return control(*window, c.name);
+    }
+
+    void settle() {
+        for (int tick = 0; tick < 40; ++tick) {
+            window->onFrameTick();
+        }
+    }
+
+    // What a click changes: the tick of a box or radio button, a bar's place.
+    static int shown(QWidget* w) {
+        if (auto* bar = qobject_cast<QSlider*>(w)) {
+            return bar->value();
+        }
+        return qobject_cast<QAbstractButton*>(w)->isChecked() ? 1 : 0;
+    }
+
+    // A left click as the mouse gives it: in the middle of a box or radio
+    // button; on a track bar's groove, which runs along its top over the
+    // ticks, right of the handle.
+    void clickWithMouse(QWidget* w) {
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+        const int before = shown(w);
+        const QPoint at = qobject_cast<QSlider*>(w) != nullptr ? QPoint(w->width() * 3 / 4, 3)
+                                                               : w->rect().center();
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_NE(shown(w), before) << w->objectName().toStdString() << ": the click acted";
+    }
+
+    QString settingsFile() const { return appDir() + QStringLiteral("Data/quellinor.cfg"); }
+};
+
+// The table holds every check box, radio button and track bar of the panels.
+TEST_F(ClickedControls, TheTableHoldsEveryOptionControl) {
+    open(kComputer);
+    std::vector<std::string> made;
+    for (const char* panel : {"optionsPanel", "moreOptionsPanel", "mediaPanel"}) {
+        for (QWidget* w : control(*window, panel)->findChildren<QWidget*>()) {
+            if (qobject_cast<QAbstractButton*>(w) != nullptr ||
+                qobject_cast<QSlider*>(w) != nullptr) {
+                made.push_back(w->objectName().toStdString());
+            }
+        }
+    }
+    std::vector<std::string> listed;
+    for (const OptionControl& c : kOptionControls) {
+        listed.emplace_back(c.name);
+    }
+    std::sort(made.begin(), made.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(made, listed);
+}
+
+// A click leaves the keyboard with the game: Esc quits at once and stores the
+// settings as the click left them.
+TEST_F(ClickedControls, EscQuitsAndStoresAfterAClickOnAnyControl) {
+    for (const OptionControl& c : kOptionControls) {
+        SCOPED_TRACE(c.name);
+        QWidget* clicked = openAt(c);
+        clickWithMouse(clicked);
+        EXPECT_FALSE(clicked->hasFocus()) << "a click gives a control no keyboard";
+        ASSERT_TRUE(QFile::remove(settingsFile()));
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << "Esc quit";
+        EXPECT_EQ(storedSettings().toStdString(),
+                  shell::formatSettingsLine(match::settingsToStore(game())) + "\r\n");
+    }
+}
+
+// After a click on any control an arrow brings the table's cursor, and
+// during a match H asks for a hint and Ctrl+Z takes the move back.
+TEST_F(ClickedControls, TheGamesKeysActAfterAClickOnAnyControl) {
+    for (const OptionControl& c : kOptionControls) {
+        SCOPED_TRACE(c.name);
+        QWidget* clicked = openAt(c);
+        clickWithMouse(clicked);
+        if (c.panel == Panel::Media) {
+            ASSERT_EQ(game().board.at(1, 2), Cell::Green);
+            key(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(game().board.at(1, 2), Cell::Empty) << "Ctrl+Z took the copy back";
+            key(Qt::Key_H);
+            EXPECT_TRUE(game().hint.thinking || game().hint.shown) << "H asked for a hint";
+        }
+        const int position = shown(clicked);
+        key(Qt::Key_Right);
+        EXPECT_TRUE(game().keyboardCursor.shown) << "the arrow showed the table's cursor";
+        EXPECT_TRUE(table()->hasFocus());
+        EXPECT_EQ(shown(clicked), position) << "and left the control alone";
+        EXPECT_FALSE(window->closing());
+    }
+}
+
+// A control that Tab reached keeps the keys it needs: the arrows move a
+// track bar, Space ticks a box, and neither reaches the table. Esc still
+// quits from it, and during a match Ctrl+Z still takes a move back.
+TEST_F(ClickedControls, ATabReachedControlKeepsItsKeysButEscQuits) {
+    const OptionControl reachedByTab[] = {{"timeBar", Panel::Options, kComputer},
+                                          {"soundBox", Panel::Options, kComputer},
+                                          {"easyRadio", Panel::Options, kComputer},
+                                          {"mediaSoundBox", Panel::Media, kTwoPlayers}};
+    for (const OptionControl& c : reachedByTab) {
+        SCOPED_TRACE(c.name);
+        QWidget* reached = openAt(c);
+        for (int presses = 0; presses < 20 && focused() != QLatin1String(c.name); ++presses) {
+            key(Qt::Key_Tab);
+        }
+        ASSERT_EQ(focused(), QLatin1String(c.name));
+        if (auto* bar = qobject_cast<QSlider*>(reached)) {
+            const int position = bar->value();
+            key(Qt::Key_Right);
+            EXPECT_EQ(bar->value(), position + 1) << "the arrow moved the bar";
+        }
+        // A button acts on Space's release, as on the mouse button's.
+        const int before = shown(reached);
+        key(Qt::Key_Space);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(reached, &release);
+        if (qobject_cast<QCheckBox*>(reached) != nullptr) {
+            EXPECT_NE(shown(reached), before) << "Space ticked the box";
+        }
+        EXPECT_FALSE(game().keyboardCursor.shown) << "no arrow or Space reached the table";
+        EXPECT_EQ(focused(), QLatin1String(c.name));
+        if (c.panel == Panel::Media) {
+            key(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(game().board.at(1, 2), Cell::Empty) << "Ctrl+Z took the copy back";
+        }
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible()) << "Esc quit";
     }
 }
 

@@ -126,13 +126,20 @@ TEST_F(MainWindow, GreysTheSoundBoxesOnlyWhenAMediaFileIsMissing) {
     }
 }
 
+// What Esc stores is what the game holds when it is pressed, not the line
+// read at start-up: the music, the varied colours and the Mystic style
+// ticked in the game show in the line written.
 TEST_F(MainWindow, EscWithoutAnimationSavesAndClosesAtOnce) {
     storeSettings("11510000\r\n");
     const auto w = makeWindow();
     w->show();
+    control<QCheckBox>(*w, "musicBox")->setChecked(true);
+    control<QCheckBox>(*w, "variedColoursBox")->setChecked(true);
+    control<QRadioButton>(*w, "mysticStyleRadio")->setChecked(true);
+    ASSERT_EQ(storedSettings(), QByteArray("11510000\r\n")) << "nothing stored before Esc";
     type(*w, Qt::Key_Escape, QString(QChar(27)));
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(storedSettings(), QByteArray("11510000\r\n"));
+    EXPECT_EQ(storedSettings(), QByteArray("11511102\r\n"));
 }
 
 // The title bar's cross in a window, or a desktop's own shortcut, closes

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Quellinor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Screenshots of the real program in eight states, for checking that a change
+# Screenshots of the real program in ten states, for checking that a change
 # meant to leave the look alone moves no pixel: run it on the program before
 # and after, then compare.sh on the two folders.
 # Usage: capture.sh PROGRAM OUTDIR (runs itself on a private X server).
@@ -78,9 +78,32 @@ keep start.png
 act click 687 109  # Options
 settle "the options panel"
 keep options.png
+# The panels' own controls, clicked with the mouse, then clicked back: a
+# click must leave no mark of the keyboard (no focus frame) on any of them.
+# The options panel rests at (618, 145); a track bar's groove runs along its
+# top, and a click on it moves the handle a step towards the click.
+act click 647 187  # "One"
+act click 666 254  # "Normal"
+act click 720 310  # the time bar, right of its handle: 1 minute
+settle "the options panel after clicks"
+keep options_clicked.png
+act click 704 187  # "Two"
+act click 641 310  # the time bar, left of its handle: no limit again
+settle "the options panel clicked back"
 act click 729 422  # More
 settle "the more-options panel"
 keep more_options.png
+act click 720 188  # the size bar, right of its handle: 6 x 6
+act click 656 264  # "Holed"
+act click 754 317  # "Varied colours of balls"
+act click 754 338  # "Animator windows"
+settle "the more-options panel after clicks"
+keep more_options_clicked.png
+act click 648 188  # the size bar, left of its handle: 5 x 5 again
+act click 641 247  # "Default"
+act click 754 317  # "Varied colours of balls"
+act click 754 338  # "Animator windows"
+settle "the more-options panel clicked back"
 act click 693 422  # the more-options panel's OK
 settle "the options panel again"
 act click 657 422  # the options panel's OK
@@ -128,4 +151,4 @@ e2e_wait_pixel 232 300 "0,0,255" "the game-over dialog's blue edge"
 settle "the game-over dialog"
 keep game_over.png
 e2e_finish
-echo "eight screenshots in $OUT"
+echo "ten screenshots in $OUT"
