@@ -20,8 +20,8 @@
 #include <QWidget>
 #include <utility>
 
-#include "shell/effect_output.h"
-#include "shell/sample_decoding.h"
+#include "shell/sound/effect_output.h"
+#include "shell/sound/sample_decoding.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 # on everyone's PATH. The program finds Data/ through its resolved program
 # file, so the launcher in either can be a plain relative symbolic link. The Data/ folder of a
 # system-wide install is read-only for players; the settings file then lives in
-# their configuration folder (see shell/settings_file.h).
+# their configuration folder (see shell/data/settings_file.h).
 #
 # QUELLINOR_INSTALL_DIR and QUELLINOR_INSTALL_DATA_DIR are set in the top-level
 # CMakeLists.txt, before the program and the media are installed.

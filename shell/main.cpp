@@ -11,14 +11,15 @@
 #include <optional>
 #include <vector>
 
-#include "shell/command_line.h"
-#include "shell/controls.h"
-#include "shell/data_folder.h"
-#include "shell/font_warm_up.h"
-#include "shell/main_window.h"
-#include "shell/platform_choice.h"
-#include "shell/screen_scale.h"
-#include "shell/x_screen.h"
+#include "shell/data/data_folder.h"
+#include "shell/desktop/command_line.h"
+#include "shell/desktop/font_warm_up.h"
+#include "shell/desktop/game_title.h"
+#include "shell/desktop/platform_choice.h"
+#include "shell/desktop/screen_scale.h"
+#include "shell/desktop/x_screen.h"
+#include "shell/widgets/controls.h"
+#include "shell/window/main_window.h"
 
 namespace {
 
@@ -152,8 +153,8 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(shell::usageText(programName(argv[0]))), stderr);
         return 2;
     }
-    QApplication::setApplicationName(QStringLiteral("Quellinor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quellinor v" QUELLINOR_SHOWN_VERSION));
+    QApplication::setApplicationName(shell::kGameName);
+    QApplication::setApplicationDisplayName(shell::gameTitle());
     // The name of the desktop entry: Wayland compositors match the window to
     // it (its icon, its name in the dock) through this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.quellinor"));

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/settings_line.h"
+#include "shell/data/settings_line.h"
 
 namespace {
 

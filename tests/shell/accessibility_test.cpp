@@ -7,10 +7,10 @@
 #include <QLabel>
 
 #include "match/keyboard_cursor.h"
-#include "shell/board_area.h"
-#include "shell/game_over_dialog.h"
-#include "shell/main_window.h"
-#include "shell/pause_dialog.h"
+#include "shell/dialogs/game_over_dialog.h"
+#include "shell/dialogs/pause_dialog.h"
+#include "shell/stage/board_area.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

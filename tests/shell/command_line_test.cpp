@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/command_line.h"
+#include "shell/desktop/command_line.h"
 
 #include <gtest/gtest.h>
 

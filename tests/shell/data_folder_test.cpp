@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/data_folder.h"
-#include "shell/media_files.h"
+#include "shell/data/data_folder.h"
+#include "shell/sound/media_files.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -10,10 +10,10 @@
 
 #include "match/turn_controller.h"
 #include "render/ball.h"
-#include "shell/game_over_dialog.h"
-#include "shell/main_window.h"
-#include "shell/pause_dialog.h"
-#include "shell/picture.h"
+#include "shell/dialogs/game_over_dialog.h"
+#include "shell/dialogs/pause_dialog.h"
+#include "shell/widgets/picture.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

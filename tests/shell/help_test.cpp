@@ -13,8 +13,8 @@
 
 #include "match/game.h"
 #include "match/help_motion.h"
-#include "shell/help_screen.h"
-#include "shell/main_window.h"
+#include "shell/dialogs/help_screen.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

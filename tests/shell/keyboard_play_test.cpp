@@ -19,12 +19,12 @@
 #include "match/keyboard_cursor.h"
 #include "match/start_up.h"
 #include "render/cell_frame.h"
-#include "shell/board_area.h"
-#include "shell/cell_marks.h"
-#include "shell/main_window.h"
-#include "shell/pause_dialog.h"
-#include "shell/picture.h"
-#include "shell/settings_line.h"
+#include "shell/data/settings_line.h"
+#include "shell/dialogs/pause_dialog.h"
+#include "shell/stage/board_area.h"
+#include "shell/stage/cell_marks.h"
+#include "shell/widgets/picture.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "shell/controls.h"
+#include "shell/widgets/controls.h"
 
 // Shell tests run without a display. The platform is chosen here rather than
 // in the environment, since test discovery runs this binary at build time.

@@ -10,8 +10,8 @@
 #include <QThread>
 
 #include "match/turn_controller.h"
-#include "shell/board_area.h"
-#include "shell/main_window.h"
+#include "shell/stage/board_area.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST_F(MainWindow, StartsWithEveryControlInItsPlace) {
     for (const char* label : {"greenPoints", "minutesLabel", "secondsLabel"}) {
         EXPECT_EQ(control<QLabel>(*w, label)->text(), QStringLiteral("00")) << label;
     }
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Antialiasing Pictures"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quellinor v1.0"));
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

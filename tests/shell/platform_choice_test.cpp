@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/platform_choice.h"
+#include "shell/desktop/platform_choice.h"
 
 #include <gtest/gtest.h>
 

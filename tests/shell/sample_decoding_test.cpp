@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The music decoded whole, or only its opening, from the generated files.
-#include "shell/sample_decoding.h"
+#include "shell/sound/sample_decoding.h"
 
 #include <gtest/gtest.h>
 #include <QString>

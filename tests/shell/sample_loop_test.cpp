@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <vector>
 
-#include "shell/sample_loop.h"
+#include "shell/sound/sample_loop.h"
 
 namespace {
 

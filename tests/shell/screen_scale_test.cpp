@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/screen_scale.h"
+#include "shell/desktop/screen_scale.h"
 
 #include <gtest/gtest.h>
 

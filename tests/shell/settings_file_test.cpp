@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/settings_file.h"
+#include "shell/data/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

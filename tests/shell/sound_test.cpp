@@ -8,10 +8,10 @@
 #include <QElapsedTimer>
 #include <functional>
 
-#include "shell/game_over_dialog.h"
-#include "shell/main_window.h"
-#include "shell/pause_dialog.h"
-#include "shell/sound_board.h"
+#include "shell/dialogs/game_over_dialog.h"
+#include "shell/dialogs/pause_dialog.h"
+#include "shell/sound/sound_board.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

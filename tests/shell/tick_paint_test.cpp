@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <map>
 
-#include "shell/board_area.h"
-#include "shell/main_window.h"
+#include "shell/stage/board_area.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/window_mode.h"
+#include "shell/desktop/window_mode.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QScreen>
 
-#include "shell/main_window.h"
-#include "shell/pause_dialog.h"
+#include "shell/dialogs/pause_dialog.h"
+#include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(MainWindowMode, F11GivesAnOrdinaryWindowAndF11AgainTheFullScreenStageAsBe
     EXPECT_FALSE(w->isFullScreen());
     EXPECT_EQ(w->size(), QSize(640, 480)) << "four fifths of the offscreen 800 x 800, at 4:3";
     EXPECT_EQ(w->minimumSize(), shell::kMinimumWindowSize);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Antialiasing Pictures"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quellinor v1.0"));
     // The stage scaled to 0.8: the quit cross, at (785, 8) of the stage, in
     // the window's top-right corner.
     EXPECT_TRUE(reddish(w->grab().toImage().pixel(628, 6)));

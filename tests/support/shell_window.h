@@ -15,9 +15,9 @@
 #include <memory>
 #include <ostream>
 
-#include "shell/main_window.h"
-#include "shell/media_files.h"
-#include "shell/player.h"
+#include "shell/sound/media_files.h"
+#include "shell/sound/player.h"
+#include "shell/window/main_window.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/desktop/window_mode.h"
+
+#include <QScreen>
+#include <algorithm>
+
+#include "shell/stage/stage_layout.h"
+
+namespace shell {
+
+QRect windowedGeometry(const QRect& available) {
+    const double scale = 0.8 * std::min(available.width() / double{layout::kStageWidth},
+                                        available.height() / double{layout::kStageHeight});
+    QRect geometry(QPoint(),
+                   QSize(qRound(layout::kStageWidth * scale), qRound(layout::kStageHeight * scale))
+                       .expandedTo(kMinimumWindowSize));
+    geometry.moveCenter(available.center());
+    return geometry;
+}
+
+WindowMode::WindowMode(QWidget& window, std::function<void()> layOut)
+    : m_window(window), m_layOut(std::move(layOut)) {}
+
+void WindowMode::showFullScreen() {
+    if (m_inWindow) {
+        m_windowGeometry = m_window.geometry();
+        m_window.setMinimumSize(0, 0);
+        m_window.setWindowFlags(kFullScreenFlags);
+        m_inWindow = false;
+    }
+    // A game covers the whole screen, panels and docks included: on today's
+    // desktops that is full-screen mode, which window managers and
+    // compositors keep above their panels (a maximised window only gets the
+    // work area beside them). Without a window manager nothing resizes the
+    // window, so it takes the screen's geometry itself first.
+    m_window.setGeometry(m_window.screen()->geometry());
+    m_layOut();
+    m_window.showFullScreen();
+    takeKeyboard();
+}
+
+void WindowMode::showInWindow() {
+    const QRect geometry = m_windowGeometry.isValid()
+                               ? m_windowGeometry
+                               : windowedGeometry(m_window.screen()->availableGeometry());
+    m_inWindow = true;
+    m_window.setWindowFlags(Qt::Window);
+    m_window.setMinimumSize(kMinimumWindowSize);
+    m_window.setGeometry(geometry);
+    m_layOut();
+    m_window.showNormal();
+    takeKeyboard();
+}
+
+void WindowMode::allowAnySize() {
+    if (m_inWindow) {
+        m_window.setMinimumSize(0, 0);
+    }
+}
+
+void WindowMode::takeKeyboard() {
+    m_window.activateWindow();
+    m_window.setFocus();
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/dialogs/dialog_frame.h"
+
+#include <QLabel>
+
+#include "shell/widgets/controls.h"
+#include "shell/widgets/picture.h"
+
+namespace shell {
+
+void dressDialog(QWidget* dialog, const DialogLook& look) {
+    dialog->setFixedSize(look.size);
+    dialog->setAccessibleName(look.caption);
+    dialog->setAutoFillBackground(true);
+    QPalette blue = dialog->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    dialog->setPalette(blue);
+
+    auto* strip = new QWidget(dialog);
+    strip->setGeometry(look.strip);
+    strip->setAutoFillBackground(true);
+    QPalette black = strip->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    strip->setPalette(black);
+    QLabel* caption = makeLabel(
+        look.caption, QRect(look.captionAt, QSize(look.strip.width() - look.captionAt.x(), 24)),
+        QColor(0, 255, 255), strip);
+    caption->setFont(pixelFont(QStringLiteral("Century Gothic"), look.captionPixels));
+
+    auto* texture = new Picture(look.texture, look.textureArea, Picture::Kind::Plain, dialog);
+    texture->lower();
+}
+
+void showCentred(QWidget* dialog) {
+    dialog->move(dialog->parentWidget()->rect().center() - dialog->rect().center());
+    dialog->show();
+}
+
+}  // namespace shell

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/dialogs/game_over_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "shell/dialogs/dialog_frame.h"
+#include "shell/widgets/controls.h"
+#include "shell/widgets/picture.h"
+
+namespace shell {
+
+namespace {
+
+// A result picture, read out by the words it shows.
+Picture* hiddenPicture(const char* name, const char* art, const QString& words, QRect geometry,
+                       QWidget* parent) {
+    Picture* picture = makePicture(name, art, geometry, Picture::Kind::Plain, parent);
+    picture->setAccessibleName(words);
+    picture->hide();
+    return picture;
+}
+
+}  // namespace
+
+GameOverDialog::GameOverDialog(QWidget& window) : Overlay(window) {
+    dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
+                       QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
+    drawPicture = hiddenPicture("drawPicture", "result_draw", QStringLiteral("Scoreless game!"),
+                                QRect(70, 64, 193, 49), this);
+    greenWinsPicture =
+        hiddenPicture("greenWinsPicture", "result_green", QStringLiteral("Winning is Green!"),
+                      QRect(40, 64, 257, 49), this);
+    redWinsPicture = hiddenPicture("redWinsPicture", "result_red",
+                                   QStringLiteral("Winning is Red!"), QRect(48, 64, 233, 49), this);
+    youWinPicture = hiddenPicture("youWinPicture", "result_you_win", QStringLiteral("YOU Win !!"),
+                                  QRect(48, 67, 249, 65), this);
+    youLostPicture = hiddenPicture("youLostPicture", "result_you_lost", QStringLiteral("You Lost!"),
+                                   QRect(40, 69, 241, 57), this);
+
+    const QColor silver(192, 192, 192);
+    congratulationsLabel =
+        named(makeLabel(QStringLiteral("Congratulation !"), QRect(93, 28, 200, 36), silver, this),
+              "congratulationsLabel");
+    congratulationsLabel->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27));
+    congratulationsLabel->hide();
+    sorryLabel = named(makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this),
+                       "sorryLabel");
+    sorryLabel->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
+    sorryLabel->hide();
+
+    okButton =
+        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(132, 145, 73, 20), this);
+    connect(okButton, &Picture::clicked, this, &GameOverDialog::closeChosen);
+    connect(this, &Overlay::deactivated, this, &GameOverDialog::onDeactivated);
+}
+
+void GameOverDialog::showResult(match::MatchResult result) {
+    m_shown = result;
+    switch (result) {
+        case match::MatchResult::Draw:
+            drawPicture->show();
+            break;
+        case match::MatchResult::GreenWins:
+            greenWinsPicture->show();
+            break;
+        case match::MatchResult::YouWin:
+            youWinPicture->show();
+            break;
+        case match::MatchResult::RedWins:
+            redWinsPicture->show();
+            break;
+        case match::MatchResult::YouLost:
+            youLostPicture->show();
+            break;
+        case match::MatchResult::None:
+            break;
+    }
+}
+
+void GameOverDialog::clearResult() {
+    onDeactivated();
+    for (QWidget* picture :
+         std::initializer_list<QWidget*>{redWinsPicture, greenWinsPicture, drawPicture}) {
+        picture->hide();
+    }
+    m_shown = match::MatchResult::None;
+}
+
+// Losing activation (the player switched to another program) hides the
+// result of a match against the computer and its label.
+void GameOverDialog::onDeactivated() {
+    for (QWidget* w : std::initializer_list<QWidget*>{sorryLabel, congratulationsLabel,
+                                                      youWinPicture, youLostPicture}) {
+        w->hide();
+    }
+    if (m_shown == match::MatchResult::YouWin || m_shown == match::MatchResult::YouLost) {
+        m_shown = match::MatchResult::None;
+    }
+}
+
+void GameOverDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit closeChosen();
+    }
+}
+
+void GameOverDialog::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (m_shown == match::MatchResult::YouWin) {
+        congratulationsLabel->show();
+    }
+    if (m_shown == match::MatchResult::YouLost) {
+        sorryLabel->show();
+    }
+}
+
+}  // namespace shell

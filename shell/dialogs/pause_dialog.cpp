@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/dialogs/pause_dialog.h"
+
+#include <QKeyEvent>
+
+#include "shell/dialogs/dialog_frame.h"
+#include "shell/widgets/controls.h"
+#include "shell/widgets/picture.h"
+
+namespace shell {
+
+PauseDialog::PauseDialog(QWidget& window) : Overlay(window) {
+    dressDialog(
+        this, {QSize(408, 164), QRect(2, 3, 403, 25), QStringLiteral("Game paused.."),
+               QPoint(10, 1), 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 402, 130)});
+    makePicture("question", "question_quit", QRect(16, 56, 385, 57), Picture::Kind::Plain, this);
+    yesButton =
+        makeButton("yesButton", "button_yes", QStringLiteral("Yes"), QRect(132, 128, 73, 20), this);
+    noButton =
+        makeButton("noButton", "button_no", QStringLiteral("No"), QRect(225, 128, 73, 20), this);
+    connect(yesButton, &Picture::clicked, this, &PauseDialog::abandonChosen);
+    connect(noButton, &Picture::clicked, this, &PauseDialog::resumeChosen);
+}
+
+void PauseDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit abandonChosen();
+            break;
+        case Qt::Key_Escape:
+            emit resumeChosen();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "match/frontend.h"
+#include "shell/sound/player.h"
+
+namespace shell {
+
+// The game's players: m_matchMusic for the match music, m_optionsMusic for
+// the options music and an effect player for each effect. The rules decide
+// whether sound and music are on; the board only plays what it is asked to.
+// Once released it asks nothing more of any player.
+class SoundBoard : public match::Audio {
+public:
+    SoundBoard(QString appDir, PlayerFactory makePlayers);
+    ~SoundBoard() override;
+
+    // Loads every effect's file, once start-up has found them all (an
+    // effect asked for before then loads them first).
+    void loadEffects();
+
+    // What to do when the match music or the options
+    // music has run to its end.
+    void onMusicEnded(std::function<void()> matchMusic, std::function<void()> optionsMusic);
+
+    // The effects' output stream and each music player's opening and
+    // stream.
+    void prepareEffects() override;
+    void prepareMusic() override;
+    void playEffect(match::Effect effect) override;
+    void restartMatchMusic() override;
+    void playMatchMusic() override;
+    void stopMatchMusic() override;
+    void playOptionsMusic() override;
+    void stopOptionsMusic() override;
+    void releasePlayers() override;
+
+private:
+    QString m_appDir;
+    PlayerFactory m_makePlayers;
+    bool m_released = false;
+    std::unique_ptr<Player> m_matchMusic;
+    std::unique_ptr<Player> m_optionsMusic;
+    std::map<match::Effect, std::unique_ptr<EffectPlayer>> m_effects;
+    // The effect played last, which the next one cuts off.
+    EffectPlayer* m_lastEffect = nullptr;
+};
+
+}  // namespace shell

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "render/canvas.h"
+#include "shell/stage/cell_marks.h"
+
+namespace shell {
+
+// The board area. Shows the top-left part of the board picture that fits
+// its size, pixel for pixel, with the cell marks over it, and reports
+// mouse-downs in picture coordinates. The keyboard reaches it with Tab only
+// (a click gives it no focus); a screen reader knows it as the game table and
+// hears the cell under the keyboard cursor in its description.
+class BoardArea : public QWidget {
+    Q_OBJECT
+
+public:
+    BoardArea(const render::Canvas& canvas, QWidget* parent);
+
+    // Called with the pixel under the pointer on every mouse-down, any button.
+    std::function<void(int x, int y)> onMouseDown;
+
+    // Show the picture as it stands at the next paint, which
+    // comes once the current event has been handled.
+    void present();
+
+    // The marks to draw over the picture; repainted only when they change.
+    void showMarks(const CellMarks& marks);
+    const CellMarks& marks() const { return m_marks; }
+
+    // What a screen reader says of the table's keyboard cursor; a change is
+    // announced to it.
+    void announce(const QString& reading);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // Wraps the canvas pixels without copying them.
+    QImage m_picture;
+    CellMarks m_marks;
+};
+
+}  // namespace shell

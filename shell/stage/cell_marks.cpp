@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/stage/cell_marks.h"
+
+#include <QPainter>
+
+#include "match/game.h"
+#include "match/keyboard_cursor.h"
+#include "render/cell_frame.h"
+#include "shell/widgets/keyboard_look.h"
+
+namespace shell {
+
+namespace {
+
+// A mark's colour and the insets of its outlines, outermost first.
+struct MarkLook {
+    QColor colour;
+    int outerInset;
+    int innerInset;
+};
+
+MarkLook lookOf(MarkShade shade) {
+    switch (shade) {
+        case MarkShade::KeyboardCursor:
+            // Two lines, one inset of board background away from the frames.
+            return {keyboardMarkColour(), 6, 7};
+        case MarkShade::Hint:
+            // Where a selection frame goes, in a blue of no side's: the
+            // hinted ball and its target read as a move about to be made.
+            return {QColor(60, 160, 255), 1, 4};
+    }
+    return {};
+}
+
+void fillOutline(QPainter& painter, const render::CellOutline& o, const QColor& colour) {
+    const int width = o.right - o.left + 1;
+    const int height = o.bottom - o.top + 1;
+    painter.fillRect(QRect(o.left, o.top, width, 1), colour);
+    painter.fillRect(QRect(o.left, o.bottom, width, 1), colour);
+    painter.fillRect(QRect(o.left, o.top, 1, height), colour);
+    painter.fillRect(QRect(o.right, o.top, 1, height), colour);
+}
+
+}  // namespace
+
+CellMarks cellMarks(const match::Game& game) {
+    CellMarks marks;
+    if (game.keyboardCursor.shown) {
+        const match::CellPlace at = match::keyboardCursorCell(game);
+        marks.push_back({at.x, at.y, MarkShade::KeyboardCursor});
+    }
+    if (game.hint.shown) {
+        const match::CandidateMove& move = game.hint.move;
+        marks.push_back({move.fromX, move.fromY, MarkShade::Hint});
+        marks.push_back({move.toX, move.toY, MarkShade::Hint});
+    }
+    return marks;
+}
+
+void paintCellMarks(QPainter& painter, const CellMarks& marks) {
+    for (const CellMark& mark : marks) {
+        const MarkLook look = lookOf(mark.shade);
+        for (int inset = look.outerInset; inset <= look.innerInset; ++inset) {
+            fillOutline(painter, render::cellOutline(mark.x, mark.y, inset), look.colour);
+        }
+    }
+}
+
+}  // namespace shell

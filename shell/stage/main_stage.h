@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+#include "match/settings.h"
+#include "render/canvas.h"
+#include "shell/stage/option_panels.h"
+#include "shell/stage/panel_slides.h"
+#include "shell/stage/status_panel.h"
+
+namespace shell {
+
+class BoardArea;
+class Picture;
+
+// The main window's controls at their fixed places on the 800 x 600 stage.
+// Every control carries its layout name as its object name.
+struct MainStage {
+    MainStage(QWidget* window, const render::Canvas& canvas);
+
+    // The style caption picture of a style; none for None.
+    Picture* styleCaption(match::TableStyle style) const;
+
+    // Where the sliding controls stand, and moving them there.
+    SlidePositions slidePositions() const;
+    void placeSlides(const SlidePositions& positions);
+
+    QWidget* area;
+    BoardArea* boardArea;
+    Picture* quitButton;  // the quit cross
+    Picture* startButton;
+    Picture* abortButton;
+    Picture* optionsButton;
+    Picture* helpButton;
+    Picture* logo;  // the logo
+    Picture* defaultCaption;
+    Picture* holedCaption;
+    Picture* mysticCaption;
+    StatusPanel status;
+    OptionsPanel options;
+    MoreOptionsPanel more;
+    MediaPanel media;
+};
+
+}  // namespace shell

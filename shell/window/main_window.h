@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "match/game.h"
+#include "shell/desktop/window_mode.h"
+#include "shell/input/keyboard_play.h"
+#include "shell/input/stage_focus.h"
+#include "shell/input/tab_order.h"
+#include "shell/sound/game_players.h"
+#include "shell/sound/sound_board.h"
+#include "shell/stage/hover.h"
+#include "shell/stage/main_stage.h"
+#include "shell/widgets/verb_runner.h"
+#include "shell/window/option_controls.h"
+#include "shell/window/screen_display.h"
+
+namespace shell {
+
+class GameOverDialog;
+class HelpScreen;
+class PauseDialog;
+class StageView;
+
+// The main window: borderless, black, always on top and as large as the
+// screen, with the 800 x 600 stage centred in it; or, at the player's choice,
+// an ordinary window with the stage scaled to it. It composes the game with
+// its outlets (the display, the sound board), the option controls, the hover
+// effect, the two dialogs and the help screen (shown inside it, over the
+// stage), and turns events into the rules' verbs. After every verb the controls are brought up to
+// the screen state.
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Runs the whole start-up; appDir is the program's folder with a trailing
+    // separator. Tests give players that record instead of playing.
+    explicit MainWindow(const QString& appDir, const PlayerFactory& makePlayers = gamePlayers(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the window over the whole screen, then, on the event loop's first
+    // turn, finishes the start-up (finishStartUp).
+    void showFullScreenLayout();
+    // The same in an ordinary window (--window).
+    void showWindowLayout();
+
+    // F11: full screen to an ordinary window and back.
+    void toggleWindowMode();
+
+    // The start-up's last steps, which the first screen does not need: the
+    // window icon and reading the sound effects.
+    void finishStartUp();
+
+    // Once the first frame is on the screen: what the first sound needs
+    // (the audio backend, the sound server's client, the streams) is made
+    // ready, so that the first click is heard as soon as any other.
+    void prepareSound();
+
+    // The frame tick, run every 44 ms by m_frameTimer.
+    void onFrameTick();
+
+    // Esc or the quit cross: save the settings and close, at once or after
+    // shrinking the window away.
+    void quitGame();
+
+    // Start: a new match on the empty table.
+    void onStartClicked();
+    // Abort: pause the match and ask whether to give it up.
+    void onAbortClicked();
+    // Help: the help screen slides in over the disabled stage.
+    void onHelpClicked();
+
+    // Runs one of the rules' verbs and brings the controls up to date.
+    void run(const GameVerb& verb);
+
+    // Where a point of the 800 x 600 stage shows on the screen.
+    QPoint stageToGlobal(QPoint stagePoint) const;
+
+    // For tests.
+    match::Game& game() { return m_game; }
+    bool closing() const { return m_closing; }
+    PauseDialog& pauseDialog();
+    GameOverDialog& gameOverDialog();
+    HelpScreen& helpScreen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void connectEvents();
+    void showScreen();
+    void resumePausedMatch();
+    void abandonPausedMatch();
+    void closeGameOverDialog();
+    void storeForQuit();
+    void shrinkWindow();
+    void fitStage();
+    void keepDialogsCentred();
+
+    QString m_appDir;
+    bool m_closing = false;
+    bool m_stored = false;   // the quit has stored the settings
+    bool m_painted = false;  // the first frame has been drawn
+    // The quit shrink: the window's size when it began, and its ticks so far.
+    QSize m_shrinkFrom;
+    int m_shrinkTicks = 0;
+
+    // Members are built in this order: the game keeps references to its
+    // outlets, which are built after it but used only once start-up runs.
+    SoundBoard m_sound;
+    match::Game m_game;
+    MainStage m_stage;
+    // Shows the stage scaled down, only on a screen smaller than the stage;
+    // it then owns the stage's widgets, so it goes after all that use them.
+    std::unique_ptr<StageView> m_stageView;
+    ScreenDisplay m_display;
+    OptionControls m_options;
+    Hover m_hover;
+    StageFocus m_stageFocus;
+    KeyboardPlay m_keyboardPlay;
+    TabOrder m_tabOrder;
+    QTimer m_frameTimer;
+    // Made the first time they show; they refer to the game and go first.
+    std::unique_ptr<GameOverDialog> m_gameOverDialog;
+    std::unique_ptr<PauseDialog> m_pauseDialog;
+    std::unique_ptr<HelpScreen> m_helpScreen;
+    WindowMode m_windowMode;
+};
+
+}  // namespace shell

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/window/screen_display.h"
+
+#include <utility>
+
+#include "shell/dialogs/dialog_frame.h"
+#include "shell/dialogs/game_over_dialog.h"
+#include "shell/input/cell_reading.h"
+#include "shell/stage/board_area.h"
+#include "shell/stage/main_stage.h"
+#include "shell/widgets/accessibility.h"
+#include "shell/widgets/picture.h"
+
+namespace shell {
+
+ScreenDisplay::ScreenDisplay(MainStage& stage, std::function<GameOverDialog&()> gameOver)
+    : m_stage(stage), m_gameOver(std::move(gameOver)) {}
+
+void ScreenDisplay::presentBoard() {
+    m_stage.boardArea->present();
+}
+
+void ScreenDisplay::placeStyleCaption(match::TableStyle style, match::LabelPlace place,
+                                      bool shown) {
+    if (Picture* caption = m_stage.styleCaption(style)) {
+        caption->move(place.left, place.top);
+        caption->setVisible(shown);
+    }
+}
+
+void ScreenDisplay::showPoints(const std::string& green, const std::string& red) {
+    StatusPanel& status = m_stage.status;
+    status.greenPoints->setText(QString::fromStdString(green));
+    status.redPoints->setText(QString::fromStdString(red));
+    nameWithValue(status.greenPoints, kGreenPointsCaption, status.greenPoints->text());
+    nameWithValue(status.redPoints, kRedPointsCaption, status.redPoints->text());
+}
+
+void ScreenDisplay::showClock(const std::string& minutes, const std::string& seconds,
+                              int minutesLeft) {
+    StatusPanel& status = m_stage.status;
+    status.minutesLabel->move(minutesLeft, status.minutesLabel->y());
+    status.minutesLabel->setText(QString::fromStdString(minutes));
+    status.secondsLabel->setText(QString::fromStdString(seconds));
+    // A match without a time limit shows dashes.
+    const auto spoken = [](const std::string& value) {
+        return value == "--" ? QStringLiteral("no limit") : QString::fromStdString(value);
+    };
+    nameWithValue(status.minutesLabel, kMinutesCaption, spoken(minutes));
+    nameWithValue(status.secondsLabel, kSecondsCaption, spoken(seconds));
+}
+
+void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
+    StatusPanel& status = m_stage.status;
+    (colour == match::Cell::Green ? status.greenStoppedNotice : status.redStoppedNotice)
+        ->setVisible(shown);
+}
+
+void ScreenDisplay::showGameOver(match::MatchResult result) {
+    GameOverDialog& dialog = m_gameOver();
+    dialog.showResult(result);
+    showCentred(&dialog);
+}
+
+void ScreenDisplay::showScreen(const match::Game& game) {
+    const match::Screen& screen = game.screen;
+    m_stage.boardArea->resize(game.boardAreaWidth, game.boardAreaHeight);
+    m_stage.boardArea->showMarks(cellMarks(game));
+    m_stage.boardArea->announce(keyboardCursorReading(game));
+    m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
+    m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
+    m_stage.startButton->setVisible(screen.startShown);
+    m_stage.startButton->setEnabled(screen.startEnabled);
+    m_stage.abortButton->setVisible(screen.abortShown);
+    m_stage.abortButton->setEnabled(screen.abortEnabled);
+    m_stage.optionsButton->setEnabled(screen.optionsEnabled);
+    m_stage.options.panel->setEnabled(screen.optionsPanelOpen);
+    m_stage.media.panel->setEnabled(screen.mediaPanelOpen);
+    m_stage.area->setEnabled(screen.stageEnabled);
+}
+
+}  // namespace shell
