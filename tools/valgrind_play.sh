@@ -38,7 +38,7 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
     --suppressions="$root/tools/valgrind/platform.supp" --gen-suppressions=all \
     --log-file="$log" "$WORK/quellinor" >"$WORK/stdout" 2>"$WORK/stderr" &
 PROGRAM=$!
-until xdotool search --name 'Antialiasing Pictures' >/dev/null 2>&1; do
+until xdotool search --name 'Quellinor' >/dev/null 2>&1; do
     kill -0 "$PROGRAM" 2>/dev/null || {
         echo "FAIL: the program ended before its window appeared" >&2
         cat "$WORK/stderr" >&2

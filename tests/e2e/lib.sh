@@ -33,7 +33,7 @@ e2e_launch() {  # [option...]; E2E_PROGRAM: the program to start, when not the c
 
 # Whether the game's window shows; a desktop without X has its own.
 window_shown() {
-    xdotool search --name 'Antialiasing Pictures' >/dev/null 2>&1
+    xdotool search --name 'Quellinor' >/dev/null 2>&1
 }
 
 # Starts the program and waits for its window.

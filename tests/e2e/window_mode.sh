@@ -33,7 +33,7 @@ done
 # whenever the flags change, so it is looked up each time.
 look_at_window() {
     local info
-    W=$(xdotool search --name 'Antialiasing Pictures' 2>/dev/null | head -1)
+    W=$(xdotool search --name 'Quellinor' 2>/dev/null | head -1)
     [ -n "$W" ] && info=$(xwininfo -id "$W" 2>/dev/null) || return 1
     read -r ORIGIN_X ORIGIN_Y SIZE < <(awk '/Absolute upper-left X/ {x = $NF}
         /Absolute upper-left Y/ {y = $NF} /^  Width/ {w = $NF} /^  Height/ {h = $NF}
