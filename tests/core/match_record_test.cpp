@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "match/match_record.h"
+#include "match/match_statistics.h"
+
+namespace {
+
+using match::MatchRecord;
+using match::RecordedStep;
+
+MatchRecord sample() {
+    return {{{"date", "2026-12-15 09:30"},
+             {"green", "human"},
+             {"red", "Normal"},
+             {"size", "7"},
+             {"style", "Mystic"},
+             {"holes", "none"},
+             {"result", "green"},
+             {"points", "30-19"},
+             {"clock", "untimed"}},
+            {{RecordedStep::Kind::Move, {1, 1}, {2, 2}},
+             {RecordedStep::Kind::Move, {7, 1}, {5, 3}},
+             {RecordedStep::Kind::Wipe, {4, 4}, {4, 4}},
+             {RecordedStep::Kind::Move, {7, 7}, {7, 6}}}};
+}
+
+TEST(MatchRecord, ItsTextReadsAsAPersonWritesItAndComesBackTheSame) {
+    const std::string text = match::formatRecord(sample());
+    EXPECT_EQ(text,
+              "# date: 2026-12-15 09:30\n# green: human\n# red: Normal\n# size: 7\n"
+              "# style: Mystic\n# holes: none\n# result: green\n# points: 30-19\n"
+              "# clock: untimed\na1-b2\ng1-e3\nx d4\ng7-g6\n");
+    const auto read = match::parseRecord(text);
+    ASSERT_TRUE(std::holds_alternative<MatchRecord>(read));
+    EXPECT_EQ(std::get<MatchRecord>(read), sample());
+    EXPECT_EQ(std::get<MatchRecord>(read).header("points"), "30-19");
+    EXPECT_EQ(std::get<MatchRecord>(read).header("comment"), std::nullopt);
+}
+
+TEST(MatchRecord, LinesAsOtherProgramsWriteThemAreRead) {
+    const auto read = match::parseRecord("\r\n#result:draw  \r\n  b2-d4 \r\n\r\nx a7");
+    ASSERT_TRUE(std::holds_alternative<MatchRecord>(read));
+    const MatchRecord record = std::get<MatchRecord>(read);
+    EXPECT_EQ(record.header("result"), "draw");
+    ASSERT_EQ(record.steps.size(), 2U);
+    EXPECT_EQ(record.steps[0], (RecordedStep{RecordedStep::Kind::Move, {2, 2}, {4, 4}}));
+    EXPECT_EQ(record.steps[1], (RecordedStep{RecordedStep::Kind::Wipe, {1, 7}, {1, 7}}));
+}
+
+TEST(MatchRecord, ABadLineIsReportedWithItsNumber) {
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"a1-a1\n", 1},               // no move at all
+        {"a1-a4\n", 1},               // three steps
+        {"# red: Easy\nh1-g1\n", 2},  // beyond the largest table
+        {"a0-a1\n", 1},
+        {"a1-b2\nx d\n", 2},
+        {"x d4 \nx d44\n", 2},
+        {"#: value\n", 1},
+        {"# no colon\n", 1},
+        {"b2-c3\n# red: Hard\n", 2},  // a header among the moves
+        {"B2-C3\n", 1},
+        {"b2 c3\n", 1},
+        {"b2-c3-d4\n", 1},
+    };
+    for (const Case& c : cases) {
+        const auto read = match::parseRecord(c.text);
+        ASSERT_TRUE(std::holds_alternative<match::RecordError>(read)) << c.text;
+        EXPECT_EQ(std::get<match::RecordError>(read).line, c.line) << c.text;
+    }
+}
+
+TEST(MatchStatistics, EachOpponentCountsItsOwnMatchesWinsAndRuns) {
+    using match::MatchSummary;
+    using match::Opponent;
+    using match::Outcome;
+    const std::vector<MatchSummary> oldestFirst = {
+        {Opponent::Normal, Outcome::Won, 5},      {Opponent::Normal, Outcome::Won, 12},
+        {Opponent::Hard, Outcome::Lost, -3},      {Opponent::Normal, Outcome::Drawn, 0},
+        {Opponent::Normal, Outcome::Won, 2},      {Opponent::Normal, Outcome::Won, 1},
+        {Opponent::Normal, Outcome::Won, 4},      {Opponent::Normal, Outcome::Abandoned, -8},
+        {Opponent::TwoPlayers, Outcome::Lost, -1}};
+    const match::Statistics s = match::statistics(oldestFirst);
+    EXPECT_EQ(s[0], match::OpponentStatistics{});
+    EXPECT_EQ(s[1], (match::OpponentStatistics{7, 5, 0, 1, 1, 12, 3}));
+    EXPECT_EQ(s[2], (match::OpponentStatistics{1, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(s[3], (match::OpponentStatistics{1, 0, 1, 0, 0, 0, 0}));
+}
+
+TEST(MatchStatistics, ARecordIsSummedUpFromItsHeadersOnlyWhenTheyAreOurs) {
+    MatchRecord record = sample();
+    EXPECT_EQ(match::summarise(record),
+              (match::MatchSummary{match::Opponent::Normal, match::Outcome::Won, 11}));
+    struct Case {
+        const char* name;
+        const char* value;
+    };
+    for (const Case c : {Case{"red", "normal"}, Case{"result", "won"}, Case{"points", "30"},
+                         Case{"points", "30-"}, Case{"points", "-5-3"}, Case{"points", "3-x"}}) {
+        MatchRecord changed = record;
+        for (auto& [name, value] : changed.headers) {
+            if (name == c.name) {
+                value = c.value;
+            }
+        }
+        EXPECT_EQ(match::summarise(changed), std::nullopt) << c.name << ": " << c.value;
+    }
+    record.headers.erase(record.headers.begin() + 2);  // red
+    EXPECT_EQ(match::summarise(record), std::nullopt);
+}
+
+}  // namespace
