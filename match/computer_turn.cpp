@@ -68,6 +68,9 @@ void arrive(Game& game) {
     }
     placeRed(game, s.computerToX, s.computerToY);
     convertAround(game, Cell::Red, s.computerToX, s.computerToY);
+    game.history.note({RecordedStep::Kind::Move,
+                       {s.computerFromX, s.computerFromY},
+                       {s.computerToX, s.computerToY}});
     game.screen.greenIndicatorShown = true;
     game.screen.redIndicatorShown = false;
     game.display.presentBoard();

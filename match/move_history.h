@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "match/board.h"
+#include "match/match_record.h"
 #include "match/match_state.h"
 
 namespace match {
@@ -31,6 +32,11 @@ struct PlayedPosition {
     bool redStopLatched = false;
     bool greenIndicatorShown = false;
     bool redIndicatorShown = false;
+    // What was played since the position before: one move, or a wipe, or
+    // during the computer's turn its move with the wipes that came first.
+    std::vector<RecordedStep> steps;
+
+    bool operator==(const PlayedPosition&) const = default;
 };
 
 // The positions of one match in the order they were played, and which of
@@ -43,9 +49,13 @@ public:
     // A new match: its opening is all there is.
     void begin(const PlayedPosition& opening);
 
+    // A move or a wipe was played; the next position recorded takes it.
+    void note(const RecordedStep& step);
+
     // A step was played: it follows the current position, and whatever
-    // could have been replayed from there is gone.
-    void record(const PlayedPosition& position);
+    // could have been replayed from there is gone. It takes along what was
+    // noted since the current position.
+    void record(PlayedPosition position);
 
     // The position to go back to, now the current one; nothing before the
     // first move or wipe.
@@ -55,9 +65,25 @@ public:
     // step was taken back.
     std::optional<PlayedPosition> stepForward();
 
+    // Every step from the opening to the current position, then those noted
+    // since: the match as its record tells it.
+    std::vector<RecordedStep> playedSteps() const;
+
+    // The positions and which of them the match stands at, for keeping a
+    // match over a restart.
+    const std::vector<PlayedPosition>& positions() const { return m_positions; }
+    std::size_t current() const { return m_current; }
+    const std::vector<RecordedStep>& noted() const { return m_noted; }
+
+    // Puts a kept match's history back; false, changing nothing, when the
+    // current position is not one of the positions.
+    bool restore(std::vector<PlayedPosition> positions, std::size_t current,
+                 std::vector<RecordedStep> noted);
+
 private:
     std::vector<PlayedPosition> m_positions;
     std::size_t m_current = 0;
+    std::vector<RecordedStep> m_noted;
 };
 
 }  // namespace match

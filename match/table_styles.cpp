@@ -65,6 +65,7 @@ void mysticWipeTick(Game& game) {
         const int y = game.random(n) + 1;
         game.board.set(x, y, Cell::Empty);
         game.canvas.eraseCell(x, y);
+        game.history.note({RecordedStep::Kind::Wipe, {x, y}, {x, y}});
         game.display.presentBoard();
         // During the computer's turn the wipe goes into the history with
         // the computer's answer: a move under way is no position to go back to.

@@ -30,7 +30,8 @@ PlayedPosition currentPosition(const Game& game, Step madeBy) {
             s.greenStopLatched,
             s.redStopLatched,
             game.screen.greenIndicatorShown,
-            game.screen.redIndicatorShown};
+            game.screen.redIndicatorShown,
+            {}};
 }
 
 bool canMove(const Game& game, Cell colour) {

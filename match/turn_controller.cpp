@@ -104,6 +104,9 @@ bool move(Game& game, int x, int y) {
         game.canvas.eraseCell(s.pickedX, s.pickedY);
     }
     const bool moved = s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedMoved;
+    if (moved) {
+        game.history.note({RecordedStep::Kind::Move, {s.pickedX, s.pickedY}, {x, y}});
+    }
     if (s.turnPhase == TurnPhase::RedToPick) {
         convertAround(game, Cell::Green, x, y);
     } else if (s.turnPhase == TurnPhase::RedMoved) {

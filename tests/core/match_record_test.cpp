@@ -6,8 +6,12 @@
 #include <string>
 #include <variant>
 
+#include "match/frame_tick.h"
+#include "match/match_keeping.h"
 #include "match/match_record.h"
 #include "match/match_statistics.h"
+#include "match/take_back.h"
+#include "tests/support/match_fixture.h"
 
 namespace {
 
@@ -116,6 +120,61 @@ TEST(MatchStatistics, ARecordIsSummedUpFromItsHeadersOnlyWhenTheyAreOurs) {
     }
     record.headers.erase(record.headers.begin() + 2);  // red
     EXPECT_EQ(match::summarise(record), std::nullopt);
+}
+
+std::string recordText(const match::Game& game, match::MatchLeft left) {
+    return match::formatRecord(match::recordOfMatch(game, "2026-12-15 09:30", left));
+}
+
+// Two players on 5 x 5: the moves as they stand after a take-back, not as
+// they were first played.
+TEST(MatchKeeping, TheRecordTellsTheMovesThatLedToTheTable) {
+    testing_support::MatchFixture f;
+    f.click(1, 1);
+    f.click(2, 2);
+    f.click(5, 1);
+    f.click(4, 2);
+    match::takeBackMove(f.game);
+    f.click(5, 1);
+    f.click(5, 3);  // a jump
+    f.click(5, 5);
+    f.click(3, 3);
+    EXPECT_EQ(recordText(f.game, match::MatchLeft::Abandoned),
+              "# date: 2026-12-15 09:30\n# green: human\n# red: human\n# size: 5\n"
+              "# style: Default\n# holes: none\n# result: abandoned\n# points: 3-2\n"
+              "# clock: untimed\na1-b2\ne1-e3\ne5-c3\n");
+}
+
+// Against the computer on a timed Holed table: its answer is recorded
+// from where it took off, and the holes cut at Start are named.
+TEST(MatchKeeping, TheComputersAnswerAndTheHolesAreInTheRecord) {
+    testing_support::MatchFixture f(7, match::GameMode::Normal);
+    f.game.settings.tableStyle = match::TableStyle::Holed;
+    f.game.settings.timeSetting = 3;
+    f.game.state.redStartsNext = false;  // green begins this match too
+    match::startMatch(f.game);
+    f.click(1, 1);
+    f.click(2, 2);
+    for (int i = 0; i < 40 && !(f.game.state.computerIdle && !f.game.state.computerMoving); ++i) {
+        match::frameTick(f.game);
+    }
+    const match::MatchRecord record =
+        match::recordOfMatch(f.game, "2026-12-15 09:30", match::MatchLeft::Ended);
+    ASSERT_EQ(record.steps.size(), 2U);
+    const match::RecordedStep answer = record.steps[1];
+    EXPECT_EQ(f.game.board.at(answer.to.column, answer.to.row), match::Cell::Red);
+    EXPECT_NE(record.header("holes"), "none");
+    std::string holes;
+    for (int y = 1; y <= 7; ++y) {
+        for (int x = 1; x <= 7; ++x) {
+            if (f.game.board.at(x, y) == match::Cell::Blocked) {
+                holes += (holes.empty() ? "" : " ") + match::cellText({x, y});
+            }
+        }
+    }
+    EXPECT_EQ(record.header("holes"), holes);
+    EXPECT_EQ(record.header("red"), "Normal");
+    EXPECT_EQ(record.header("clock"), "3 min, 2:59 left") << "the clock ran while red answered";
 }
 
 }  // namespace
