@@ -43,6 +43,21 @@ std::optional<std::pair<std::string, std::string>> readHeader(std::string_view t
     return std::pair{std::string(name), std::string(trimmed(text.substr(colon + 1)))};
 }
 
+}  // namespace
+
+std::optional<std::string> MatchRecord::header(std::string_view name) const {
+    for (const auto& [key, value] : headers) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string cellText(CellName cell) {
+    return {static_cast<char>('a' + cell.column - 1), static_cast<char>('0' + cell.row)};
+}
+
 std::optional<RecordedStep> readStep(std::string_view text) {
     if (text.size() == 4 && text.substr(0, 2) == "x ") {
         if (const std::optional<CellName> cell = readCell(text.substr(2))) {
@@ -65,19 +80,9 @@ std::optional<RecordedStep> readStep(std::string_view text) {
     return RecordedStep{RecordedStep::Kind::Move, *from, *to};
 }
 
-}  // namespace
-
-std::optional<std::string> MatchRecord::header(std::string_view name) const {
-    for (const auto& [key, value] : headers) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string cellText(CellName cell) {
-    return {static_cast<char>('a' + cell.column - 1), static_cast<char>('0' + cell.row)};
+std::string stepText(const RecordedStep& step) {
+    return step.kind == RecordedStep::Kind::Wipe ? "x " + cellText(step.to)
+                                                 : cellText(step.from) + "-" + cellText(step.to);
 }
 
 std::string formatRecord(const MatchRecord& record) {
@@ -86,10 +91,7 @@ std::string formatRecord(const MatchRecord& record) {
         text += "# " + name + ": " + value + "\n";
     }
     for (const RecordedStep& step : record.steps) {
-        text += step.kind == RecordedStep::Kind::Wipe
-                    ? "x " + cellText(step.to)
-                    : cellText(step.from) + "-" + cellText(step.to);
-        text += '\n';
+        text += stepText(step) + '\n';
     }
     return text;
 }

@@ -59,6 +59,12 @@ inline constexpr int kLargestTable = 7;
 // "b2", "g7".
 std::string cellText(CellName cell);
 
+// A step as its line: "b2-c3", "x d4".
+std::string stepText(const RecordedStep& step);
+
+// A step's line read back; nothing for anything else.
+std::optional<RecordedStep> readStep(std::string_view line);
+
 // The record as text, each line ended by a line feed.
 std::string formatRecord(const MatchRecord& record);
 

@@ -30,7 +30,25 @@ void drawSpeckle(Game& game, int holeX, int y) {
                          cell * y - b + 1);
 }
 
+void drawHole(Game& game, int x, int y) {
+    game.canvas.drawHole(x, y);
+    for (int i = 0; i < kSpeckles; ++i) {
+        drawSpeckle(game, x, y);
+    }
+}
+
 }  // namespace
+
+void drawHoles(Game& game) {
+    const int n = game.settings.tableSize;
+    for (int y = 1; y <= n; ++y) {
+        for (int x = 1; x <= n; ++x) {
+            if (game.board.at(x, y) == Cell::Blocked) {
+                drawHole(game, x, y);
+            }
+        }
+    }
+}
 
 void cutHoles(Game& game) {
     const int n = game.settings.tableSize;
@@ -41,10 +59,7 @@ void cutHoles(Game& game) {
             holeX = game.random(n - 2) + 2;
         }
         game.board.set(holeX, y, Cell::Blocked);
-        game.canvas.drawHole(holeX, y);
-        for (int i = 0; i < kSpeckles; ++i) {
-            drawSpeckle(game, holeX, y);
-        }
+        drawHole(game, holeX, y);
     }
     game.display.presentBoard();
     assertConsistent(game);

@@ -12,6 +12,10 @@ struct Game;
 // there), drawn black with 100 light speckles, then shown.
 void cutHoles(Game& game);
 
+// Draws the holes the board has, as cutHoles draws them (the speckles
+// drawn afresh), for a kept match put back on the table.
+void drawHoles(Game& game);
+
 // The Mystic table's wipe. Every tick of real play (a match
 // running, the board touched, not over, no dialog up, the Mystic style) adds
 // 0.1 to the accumulator; past 10, on the 101st such tick, one random cell is

@@ -67,7 +67,9 @@ void redrawTable(Game& game) {
     }
 }
 
-void restore(Game& game, const PlayedPosition& position) {
+}  // namespace
+
+void returnToPosition(Game& game, const PlayedPosition& position) {
     MatchState& s = game.state;
     // The computer's move under way belongs to the position being left.
     game.thinker->cancel();
@@ -94,6 +96,8 @@ void restore(Game& game, const PlayedPosition& position) {
     assertConsistent(game);
 }
 
+namespace {
+
 bool historyOpen(const Game& game) {
     const MatchState& s = game.state;
     return s.matchRunning && !s.matchOver && game.screen.stageEnabled;
@@ -114,7 +118,7 @@ void takeBackMove(Game& game) {
         return;
     }
     if (const std::optional<PlayedPosition> position = game.history.stepBack()) {
-        restore(game, *position);
+        returnToPosition(game, *position);
     }
 }
 
@@ -123,7 +127,7 @@ void replayMove(Game& game) {
         return;
     }
     if (const std::optional<PlayedPosition> position = game.history.stepForward()) {
-        restore(game, *position);
+        returnToPosition(game, *position);
     }
 }
 

@@ -15,6 +15,12 @@ struct Game;
 void beginHistory(Game& game);
 void recordStep(Game& game, Step step);
 
+// Puts the match back at a position: the board and the picture of the
+// table, whose turn, the stop flags and notices and the points; a computer
+// move under way is called off, and one the position asked for is asked
+// for again.
+void returnToPosition(Game& game, const PlayedPosition& position);
+
 // Takes back the last move: with two players one move, the turn going back
 // to whoever made it; against the computer back to green's last turn, the
 // computer's answer with green's move, a computer move under way called off

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "match/move_history.h"
+#include "match/settings.h"
+
+namespace match {
+
+struct Game;
+
+// A match left in the middle when the game quit, kept until the next start:
+// the table it is played on, its history (the position it stands at among
+// them, so that moves can still be taken back), the clock and the Mystic
+// table's timer. A computer move under way is not kept: the position before
+// it asks the computer again.
+struct KeptMatch {
+    GameMode gameMode = GameMode::Easy;
+    std::uint8_t tableSize = 6;
+    std::uint8_t timeSetting = kNoTimeLimit;
+    TableStyle tableStyle = TableStyle::Default;
+    bool redStartsNext = false;  // who begins the match after this one
+    bool boardTouched = false;
+    std::uint8_t clockMinutes = 0;
+    double clockSeconds = 0.0;
+    bool timeOut = false;
+    double mysticTimer = 0.0;
+    std::vector<PlayedPosition> positions;
+    std::size_t current = 0;
+    std::vector<RecordedStep> noted;
+
+    bool operator==(const KeptMatch&) const = default;
+};
+
+// Whether the game holds a match worth keeping: started, and not over.
+bool matchInPlay(const Game& game);
+
+KeptMatch keepMatch(const Game& game);
+
+// The settings the kept match is played with; the others as given.
+Settings settingsOfKeptMatch(Settings settings, const KeptMatch& kept);
+
+// Puts the kept match on the table as it was left, under settings made by
+// settingsOfKeptMatch, at the start screen; the shell then pauses it.
+void resumeKeptMatch(Game& game, const KeptMatch& kept);
+
+// The kept match as text, a line for each value and each position.
+std::string formatKeptMatch(const KeptMatch& kept);
+
+// Reads the text back; nothing when any line is not what formatKeptMatch
+// writes, or a value is out of its range (a truncated or edited file, or one
+// of a later version).
+std::optional<KeptMatch> parseKeptMatch(std::string_view text);
+
+}  // namespace match
