@@ -182,15 +182,6 @@ std::string positionText(const PlayedPosition& p) {
     return text;
 }
 
-bool validTime(int minutes) {
-    for (int time : {1, 3, 5, 7, 10, int{kNoTimeLimit}}) {
-        if (minutes == time) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 bool matchInPlay(const Game& game) {
@@ -287,7 +278,7 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
     const auto timeOut = flag(lines.value("time-out"));
     const auto mystic = number(lines.value("mystic"), 0.0, 11.0);
     const auto current = number(lines.value("current"), std::size_t{0}, std::size_t{100000});
-    if (!mode || !size || !time || !validTime(*time) || !style || !redStartsNext || !touched ||
+    if (!mode || !size || !time || !style || !redStartsNext || !touched ||
         !minutes || !seconds || !timeOut || !mystic || !current) {
         return std::nullopt;
     }

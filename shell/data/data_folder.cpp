@@ -3,11 +3,49 @@
 
 #include "shell/data/data_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
 
 namespace shell {
+
+namespace {
+
+bool inOurGroups(gid_t group) {
+    if (group == ::getegid()) {
+        return true;
+    }
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    const int count = ::getgroups(static_cast<int>(groups.size()), groups.data());
+    groups.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// The system's answer covers read-only mounts, ACLs and ordinary users. Root
+// passes it whatever the permission bits say, so for root the bits of its
+// class (owner, group or others) must allow writing as well: a folder that an
+// administrator made read-only is not written into.
+bool folderWritable(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return false;
+    }
+    if (::geteuid() != 0) {
+        return true;
+    }
+    const mode_t bit = info.st_uid == 0 ? S_IWUSR : inOurGroups(info.st_gid) ? S_IWGRP : S_IWOTH;
+    return (info.st_mode & bit) != 0;
+}
+
+}  // namespace
 
 QString withTrailingSeparator(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -43,6 +81,21 @@ QString resolvePath(const QString& appDir, const QString& relative) {
 bool fileReadable(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
+}
+
+bool keepsDataInProgramFolder(const QString& appDir) {
+    const QString data = resolvePath(appDir, QStringLiteral("Data"));
+    return QFileInfo::exists(data) ? folderWritable(data) : folderWritable(appDir);
+}
+
+QString userDataFolder(const QString& appDir) {
+    if (keepsDataInProgramFolder(appDir)) {
+        return withTrailingSeparator(resolvePath(appDir, QStringLiteral("Data")));
+    }
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString base =
+        QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.local/share");
+    return withTrailingSeparator(base) + QStringLiteral("quellinor/");
 }
 
 }  // namespace shell

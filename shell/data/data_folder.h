@@ -18,6 +18,21 @@ QString programFolder();
 // that do not exist yet keep the spelling given.
 QString resolvePath(const QString& appDir, const QString& relative);
 
+// Whether the game keeps what it writes in the program's Data folder ("Data"
+// in any letter case): while that folder is writable, or while it is missing
+// and the program's folder is writable. Otherwise (a system-wide install,
+// where the program's files belong to the system) it writes into the user's
+// folders. A folder counts as writable only when the system lets us write
+// into it and its permission bits also allow it for our user, so that a
+// folder made read-only stays unwritten for root as well.
+bool keepsDataInProgramFolder(const QString& appDir);
+
+// Where the game keeps the matches it remembers, with a trailing separator:
+// the program's Data folder (see keepsDataInProgramFolder), or else
+// $XDG_DATA_HOME/quellinor/, or ~/.local/share/quellinor/ when that variable
+// is unset, empty or not an absolute path.
+QString userDataFolder(const QString& appDir);
+
 // Whether the file can be opened for reading.
 bool fileReadable(const QString& path);
 

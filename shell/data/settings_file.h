@@ -21,9 +21,7 @@ match::Settings defaultSettings();
 // install, where the program's files belong to the system) the same file in
 // the user's configuration folder: $XDG_CONFIG_HOME/quellinor/quellinor.cfg,
 // or ~/.config/quellinor/quellinor.cfg when that variable is unset, empty or
-// not an absolute path. A folder counts as writable only when the system lets
-// us write into it and its permission bits also allow it for our user, so
-// that a folder made read-only stays unwritten for root as well.
+// not an absolute path.
 QString settingsFilePath(const QString& appDir);
 
 // The file's settings, or the defaults when it is missing or

@@ -160,7 +160,7 @@ TEST(KeptMatch, AnythingButWhatWasWrittenIsRefused) {
              {"kept match 1", "kept match 2"},
              {"size 5", "size 9"},
              {"mode 1", "mode 7"},
-             {"time 50", "time 4"},
+             {"time 50", "time 51"},
              {"style 3", "style 0"},
              {"current ", "current 9"},
              {"board G", "board X"},

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/data/match_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstdio>
+#include <variant>
+
+#include "shell/data/data_folder.h"
+
+namespace shell {
+
+namespace {
+
+// Files larger than this are no file of ours.
+constexpr qint64 kLargestFile = 4 * 1024 * 1024;
+
+QString stamp(const QDateTime& when) {
+    return when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+}
+
+QString keptMatchFile(const QString& appDir) {
+    return userDataFolder(appDir) + QStringLiteral("kept-match.txt");
+}
+
+bool writeWhole(const QString& path, const std::string& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit();
+}
+
+std::optional<std::string> readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) {
+        return std::nullopt;
+    }
+    return file.readAll().toStdString();
+}
+
+void warn(const QString& text) {
+    std::fputs(qPrintable(QStringLiteral("quellinor: ") + text + QLatin1Char('\n')), stderr);
+}
+
+}  // namespace
+
+QString recordsFolder(const QString& appDir) {
+    return userDataFolder(appDir) + QStringLiteral("records/");
+}
+
+bool writeMatchRecord(const QString& appDir, const match::MatchRecord& record,
+                      const QDateTime& when) {
+    const QString base = recordsFolder(appDir) + stamp(when);
+    QString path = base + QStringLiteral(".txt");
+    for (int n = 2; QFile::exists(path); ++n) {
+        path = base + QStringLiteral("-%1.txt").arg(n);
+    }
+    return writeWhole(path, match::formatRecord(record));
+}
+
+std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
+    QFileInfoList files =
+        QDir(recordsFolder(appDir)).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
+    // By the name without ".txt", so that 2026-12-15-093012-2 comes after
+    // 2026-12-15-093012.
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.completeBaseName() < b.completeBaseName();
+    });
+    std::vector<match::MatchSummary> summaries;
+    for (const QFileInfo& file : files) {
+        const QString path = file.filePath();
+        const std::optional<std::string> text = readWhole(path);
+        const auto record = text ? match::parseRecord(*text)
+                                 : std::variant<match::MatchRecord, match::RecordError>(
+                                       match::RecordError{0, "it cannot be read"});
+        if (const auto* error = std::get_if<match::RecordError>(&record)) {
+            warn(QStringLiteral("passing over the record %1: line %2: %3")
+                     .arg(path)
+                     .arg(error->line)
+                     .arg(QString::fromStdString(error->reason)));
+            continue;
+        }
+        if (const auto summary = match::summarise(std::get<match::MatchRecord>(record))) {
+            summaries.push_back(*summary);
+        } else {
+            warn(QStringLiteral("passing over the record %1: its result is not told").arg(path));
+        }
+    }
+    return summaries;
+}
+
+bool clearMatchRecords(const QString& appDir, const QDateTime& when) {
+    QDir records(recordsFolder(appDir));
+    const QString aside = userDataFolder(appDir) + QStringLiteral("cleared-records/") + stamp(when);
+    bool allMoved = true;
+    for (const QString& name :
+         records.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        allMoved = QDir().mkpath(aside) &&
+                   QFile::rename(records.filePath(name), aside + QLatin1Char('/') + name) &&
+                   allMoved;
+    }
+    return allMoved;
+}
+
+void writeKeptMatch(const QString& appDir, const match::KeptMatch& kept) {
+    if (!writeWhole(keptMatchFile(appDir), match::formatKeptMatch(kept))) {
+        warn(QStringLiteral("the match could not be kept in %1").arg(keptMatchFile(appDir)));
+    }
+}
+
+std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDateTime& when) {
+    const QString path = keptMatchFile(appDir);
+    if (!QFile::exists(path)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = readWhole(path);
+    std::optional<match::KeptMatch> kept = text ? match::parseKeptMatch(*text) : std::nullopt;
+    if (kept) {
+        QFile::remove(path);
+        return kept;
+    }
+    const QString aside =
+        userDataFolder(appDir) + QStringLiteral("kept-match.unreadable-%1.txt").arg(stamp(when));
+    QFile::rename(path, aside);
+    warn(QStringLiteral("the kept match could not be read; it was set aside as %1").arg(aside));
+    return std::nullopt;
+}
+
+}  // namespace shell
