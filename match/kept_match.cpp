@@ -278,8 +278,8 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
     const auto timeOut = flag(lines.value("time-out"));
     const auto mystic = number(lines.value("mystic"), 0.0, 11.0);
     const auto current = number(lines.value("current"), std::size_t{0}, std::size_t{100000});
-    if (!mode || !size || !time || !style || !redStartsNext || !touched ||
-        !minutes || !seconds || !timeOut || !mystic || !current) {
+    if (!mode || !size || !time || !style || !redStartsNext || !touched || !minutes || !seconds ||
+        !timeOut || !mystic || !current) {
         return std::nullopt;
     }
     kept = {static_cast<GameMode>(*mode),
