@@ -16,6 +16,7 @@
 #include "shell/desktop/font_warm_up.h"
 #include "shell/desktop/game_title.h"
 #include "shell/desktop/platform_choice.h"
+#include "shell/desktop/quit_signals.h"
 #include "shell/desktop/screen_scale.h"
 #include "shell/desktop/x_screen.h"
 #include "shell/widgets/controls.h"
@@ -168,5 +169,6 @@ int main(int argc, char** argv) {
     } else {
         window.showFullScreenLayout();
     }
+    const shell::QuitSignals quitSignals([&window] { window.close(); });
     return QApplication::exec();
 }
