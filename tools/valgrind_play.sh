@@ -11,6 +11,7 @@
 # Usage: tools/valgrind_play.sh [PROGRAM]   (default: builds build-valgrind/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/tests/e2e/lib.sh"
 if [ -z "${E2E_INSIDE:-}" ]; then
     "$root/tools/deps.sh" --tests
     program=${1:-}
@@ -20,16 +21,14 @@ if [ -z "${E2E_INSIDE:-}" ]; then
         cmake --build "$root/build-valgrind" -j2
         program=$root/build-valgrind/quellinor
     fi
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$(realpath "$program")"
+    e2e_on_virtual_display "$(realpath "$program")"
 fi
-. "$root/tests/e2e/lib.sh"
 # Under valgrind the program runs some twenty times slower.
 E2E_TIMEOUT=240
 
 e2e_setup "$1"
-mkdir -p "$WORK/Data"
+e2e_settings size=7 sound=on animation=on
 cp "$(dirname "$1")"/Data/*.wav "$(dirname "$1")"/Data/*.mp3 "$WORK/Data/"
-printf '22010010\r\n' >"$WORK/Data/quellinor.cfg"  # Easy, 7 x 7, untimed, sound, animated
 log=$(dirname "$1")/valgrind.log
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
@@ -38,7 +37,7 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
     --suppressions="$root/tools/valgrind/platform.supp" --gen-suppressions=all \
     --log-file="$log" "$WORK/quellinor" >"$WORK/stdout" 2>"$WORK/stderr" &
 PROGRAM=$!
-until xdotool search --name 'Quellinor' >/dev/null 2>&1; do
+until window_shown; do
     kill -0 "$PROGRAM" 2>/dev/null || {
         echo "FAIL: the program ended before its window appeared" >&2
         cat "$WORK/stderr" >&2

@@ -9,18 +9,14 @@
 # Usage: clicked_controls.sh PROGRAM (runs itself on a private X server; the
 # sounds are taken from the Data folder beside PROGRAM, since the Sound box
 # is greyed without them, and play into a private sound server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 . "$(dirname "$0")/sound_server.sh"
 
 e2e_setup "$1"
 sound_server_start
 cp "$(dirname "$1")"/Data/*.wav "$(dirname "$1")"/Data/*.mp3 "$WORK/Data/"
-# Easy, 7 x 7, untimed, sound and music off, plain colours, no animation,
-# Default table.
-printf '22000000\r\n' >"$WORK/Data/quellinor.cfg"
+e2e_settings size=7 sound=off animation=off
 e2e_start
 e2e_wait_pixel 48 42 "50,0,70" "the table's first drawing"
 
@@ -49,7 +45,6 @@ expect_pixel $(inset 1 1 6) $BACKGROUND "the cursor gone from (1, 1)"
 xdotool key Escape
 e2e_wait_exit 10
 # Sound on from the box, one minute from the bar, which the arrow left alone.
-expect_equal "$(od -An -c "$WORK/Data/quellinor.cfg" | tr -s ' ')" " 2 2 1 1 0 0 0 0 \r \n" \
-    "settings file"
+expect_settings "$WORK/Data/quellinor.cfg" "settings file" size=7 time=1 animation=off
 e2e_finish
 echo "clicked controls: all checks passed"

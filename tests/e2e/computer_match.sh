@@ -5,17 +5,14 @@
 # A whole 7 x 7 match against the computer, played by clicking: green copies
 # where it converts most (and jumps only when it cannot copy), the computer
 # answers, until the game-over dialog comes up over a table that is full or
-# has lost a colour. The strength is the settings file's digit in
-# E2E_STRENGTH: 2 "Easy" (the default), 3 "Normal" or 4 "Hard".
+# has lost a colour. The strength is E2E_STRENGTH: easy (the default),
+# normal or hard.
 # Usage: computer_match.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 e2e_setup "$1"
-mkdir -p "$WORK/Data"
-printf '%s2010000\r\n' "${E2E_STRENGTH:-2}" >"$WORK/Data/quellinor.cfg"  # 7 x 7, untimed, no animation
+e2e_settings mode="${E2E_STRENGTH:-easy}" size=7 animation=off
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 

@@ -9,18 +9,15 @@
 # each effect is a sound that starts after silence.
 # Usage: effects_heard.sh PROGRAM (runs itself on a private X server; the
 # sounds are taken from the Data folder beside PROGRAM).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 . "$(dirname "$0")/sound_server.sh"
 
 e2e_setup "$1"
 sound_server_start
 cp "$(dirname "$1")"/Data/*.wav "$(dirname "$1")"/Data/*.mp3 "$WORK/Data/"
-# Two players on 5 x 5, sound on, music off (it would hide the effects' ends),
-# panels without animation.
-printf '10010000\r\n' >"$WORK/Data/quellinor.cfg"
+# Music off (the default), since it would hide the effects' ends.
+e2e_settings mode=two-players size=5 animation=off
 e2e_start
 e2e_wait_pixel 48 42 "50,0,70" "the table's first drawing"
 

@@ -13,10 +13,8 @@
 # application.
 # Usage: environment_race.sh PROGRAM SLOW_GETENV_LIBRARY (runs itself on a
 # private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 640x480x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display 640x480 "$@"
 
 e2e_setup "$1"
 for way in "the X server" "a Qt application"; do

@@ -62,11 +62,11 @@ else
 fi
 for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 
-# A fresh start with the given settings line: once its window shows, as
+# A fresh start with the given settings: once its window shows, as
 # each harness had it.
-fresh_start() {  # settings
+fresh_start() {  # setting...
     e2e_stop
-    printf '%s\r\n' "$1" >"$WORK/Data/quellinor.cfg"
+    e2e_settings "$@"
     e2e_start
     if [ "$FIRST_SOUND_START" = user ]; then
         sleep 1.5
@@ -109,12 +109,16 @@ expect_on_time() {  # what x y
 
 # The first click of a run: Options, sound on, music off (the settings of
 # the hand measurement; the bench's table is 5 x 5).
-if [ "$FIRST_SOUND_START" = user ]; then fresh_start 12010000; else fresh_start 10010000; fi
+if [ "$FIRST_SOUND_START" = user ]; then
+    fresh_start mode=two-players size=7 animation=off
+else
+    fresh_start mode=two-players size=5 animation=off
+fi
 expect_on_time "the first click's effect" 687 109
 e2e_shot
 
 # The first music of a run: Start, with music on and sound off.
-fresh_start 10001000
+fresh_start mode=two-players size=5 sound=off music=on animation=off
 expect_on_time "the match music after the first Start" 687 61
 e2e_shot
 

@@ -5,4 +5,4 @@
 # A whole 7 x 7 match against the "Hard" computer, played by clicking to the
 # game-over dialog, as computer_match.sh plays one against "Easy".
 # Usage: hard_match.sh PROGRAM
-E2E_STRENGTH=4 exec "$(dirname "$0")/computer_match.sh" "$@"
+E2E_STRENGTH=hard exec "$(dirname "$0")/computer_match.sh" "$@"

@@ -11,10 +11,8 @@
 # configuration folder instead.
 # Usage: install.sh PROGRAM (installs from PROGRAM's build folder; runs itself
 # on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 build=$(cd "$(dirname "$1")" && pwd)
 WORK=$(mktemp -d)
@@ -76,6 +74,7 @@ export XDG_CONFIG_HOME=$WORK/config
 mkdir -m 700 "$WORK/run"
 export XDG_RUNTIME_DIR=$WORK/run
 E2E_PROGRAM=$prefix/bin/quellinor
+e2e_game_name "$E2E_PROGRAM"
 e2e_start
 e2e_wait_pixel 48 42 "50,0,70" "the installed program's first drawing"
 e2e_wait_still "the options panel to slide out"
@@ -83,8 +82,7 @@ expect_pixel 88 42 "129,67,99" "the 7 x 7 table's inner grid line"
 expect_pixel 568 42 "161,161,161" "the 7 x 7 table's right border"
 xdotool mousemove 300 300 key Escape
 e2e_wait_exit 10
-expect_equal "$(od -An -c "$app/Data/quellinor.cfg" 2>&1 | tr -s ' ')" " 2 2 0 1 0 0 1 0 \r \n" \
-    "the settings file in the installed Data/"
+expect_settings "$app/Data/quellinor.cfg" "the settings file in the installed Data/" size=7
 expect_equal "$(find "$WORK/elsewhere" "$WORK/config" "$prefix/bin" -mindepth 1 ! -name quellinor)" "" \
     "files left outside the installed Data/"
 e2e_finish
@@ -95,7 +93,7 @@ rm "$app/Data/quellinor.cfg"
 chmod a-w "$app/Data" "$app"
 mkdir "$XDG_CONFIG_HOME/quellinor"
 user_file=$XDG_CONFIG_HOME/quellinor/quellinor.cfg
-printf '10010010\r\n' >"$user_file"
+settings_line mode=two-players size=5 >"$user_file"
 touch -d '2000-01-01' "$user_file"
 e2e_start
 e2e_wait_pixel 48 42 "50,0,70" "the installed program's first drawing"
@@ -103,8 +101,8 @@ e2e_wait_still "the options panel to slide out"
 expect_pixel 408 42 "161,161,161" "the 5 x 5 table's right border, read from the user's file"
 xdotool mousemove 300 300 key Escape
 e2e_wait_exit 10
-expect_equal "$(od -An -c "$user_file" 2>&1 | tr -s ' ')" " 1 0 0 1 0 0 1 0 \r \n" \
-    "the settings file in the user's configuration folder"
+expect_settings "$user_file" "the settings file in the user's configuration folder" \
+    mode=two-players size=5
 [ "$user_file" -nt "$WORK/install.log" ] ||
     { echo "FAIL: the user's settings file was not written at Esc" >&2; FAILURES=$((FAILURES + 1)); }
 expect_equal "$(ls -A "$app/Data" | sort | tr '\n' ' ')" "1.wav 11.wav 111.wav 2.wav 3.wav 4.wav music.mp3 options.mp3 " \

@@ -6,14 +6,11 @@
 # Space; the arrows bring the cursor frame to a ball, Space picks it, Enter
 # copies it; then a mouse click takes the cursor away.
 # Usage: keyboard_play.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 e2e_setup "$1"
-mkdir -p "$WORK/Data"
-printf '10001000\r\n' >"$WORK/Data/quellinor.cfg"  # two players, 5 x 5, no animation
+e2e_settings mode=two-players size=5 sound=off music=on animation=off
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 

@@ -8,10 +8,8 @@
 # program will not run on X alone (a Wayland session), with a short-lived Qt
 # application: both ways must give the same picture.
 # Usage: large_screen.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 1600x1200x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display 1600x1200 "$@"
 
 e2e_setup "$1"
 for way in "the X server" "a Qt application"; do

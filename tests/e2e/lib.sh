@@ -13,10 +13,87 @@
 
 set -euo pipefail
 
+# Runs the calling script again on a private X server of the given size
+# (800 x 600 unless given), with the same arguments; on that server it
+# returns at once. Called first thing, before any other work is done twice.
+e2e_on_virtual_display() {  # [WIDTHxHEIGHT] argument...
+    local size=800x600
+    if [[ ${1:-} =~ ^[0-9]+x[0-9]+$ ]]; then
+        size=$1
+        shift
+    fi
+    [ -z "${E2E_INSIDE:-}" ] || return 0
+    E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" "$@"
+}
+
 e2e_setup() {  # program
     WORK=$(mktemp -d)
     trap 'e2e_stop; rm -rf "$WORK"' EXIT
     cp "$1" "$WORK/quellinor"
+    e2e_game_name "$1"
+}
+
+# The game's window is found by the game's name, which the program prints as
+# the first word of its --version: the tests take it from there rather than
+# repeat it. Leaves it in GAME_NAME.
+e2e_game_name() {  # program
+    local version
+    version=$("$1" --version) || { echo "$1 --version failed" >&2; exit 1; }
+    GAME_NAME=${version%% *}
+    [ -n "$GAME_NAME" ] || { echo "$1 --version printed no name" >&2; exit 1; }
+}
+
+# The settings file's line as the game writes it, eight digits and CR LF,
+# from settings by name; those not named are at the game's default (*):
+#   mode=two-players|easy*|normal|hard  size=5|6*|7  time=1|3|5|7|10|none*
+#   sound=on*|off  music=on|off*  colours=plain*|random  animation=on*|off
+#   style=default*|holed|mystic|none
+# Against the computer the game plays, and so writes, 7 x 7 whatever the size.
+settings_line() {  # name=value...
+    local mode=2 size=1 time=0 sound=1 music=0 colours=0 animation=1 style=0 setting
+    for setting in "$@"; do
+        case $setting in
+            mode=two-players) mode=1 ;;
+            mode=easy) mode=2 ;;
+            mode=normal) mode=3 ;;
+            mode=hard) mode=4 ;;
+            size=[567]) size=$((${setting#size=} - 5)) ;;
+            time=none) time=0 ;;
+            time=[1357]) time=${setting#time=} ;;
+            time=10) time=9 ;;
+            sound=on) sound=1 ;;
+            sound=off) sound=0 ;;
+            music=on) music=1 ;;
+            music=off) music=0 ;;
+            colours=plain) colours=0 ;;
+            colours=random) colours=1 ;;
+            animation=on) animation=1 ;;
+            animation=off) animation=0 ;;
+            style=default) style=0 ;;
+            style=holed) style=1 ;;
+            style=mystic) style=2 ;;
+            style=none) style=3 ;;
+            *)
+                echo "settings_line: no such setting: $setting" >&2
+                exit 1
+                ;;
+        esac
+    done
+    printf '%s\r\n' "$mode$size$time$sound$music$colours$animation$style"
+}
+
+# Writes the settings file the program reads at start, in Data/ beside it.
+e2e_settings() {  # name=value...
+    mkdir -p "$WORK/Data"
+    settings_line "$@" >"$WORK/Data/quellinor.cfg"
+}
+
+# Checks that a settings file the game wrote holds exactly the given settings,
+# shown byte by byte when it does not.
+expect_settings() {  # file what name=value...
+    local file=$1 what=$2
+    shift 2
+    expect_equal "$(od -An -c "$file" 2>&1 | tr -s ' ')" "$(settings_line "$@" | od -An -c | tr -s ' ')" "$what"
 }
 
 # Starts the program in the background as PROGRAM. Core dumps are on, so
@@ -31,9 +108,16 @@ e2e_launch() {  # [option...]; E2E_PROGRAM: the program to start, when not the c
     PROGRAM=$!
 }
 
+# The X window of the game's main window, its title starting with the game's
+# name. Qt gives the same title to a window of its own that is never shown
+# (the client leader), so only a window on view counts.
+game_window() {
+    xdotool search --onlyvisible --name "^$GAME_NAME" 2>/dev/null | head -n 1
+}
+
 # Whether the game's window shows; a desktop without X has its own.
 window_shown() {
-    xdotool search --name 'Quellinor' >/dev/null 2>&1
+    [ -n "$(game_window)" ]
 }
 
 # Starts the program and waits for its window.

@@ -9,10 +9,8 @@
 # recording holds fewer is a failure.
 # Usage: music_joint.sh PROGRAM (runs itself on a private X server; the
 # sounds are taken from the Data folder beside PROGRAM).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 . "$(dirname "$0")/sound_server.sh"
 
 e2e_setup "$1"
@@ -20,8 +18,7 @@ sound_server_start
 cp "$(dirname "$1")"/Data/*.wav "$(dirname "$1")"/Data/*.mp3 "$WORK/Data/"
 sox -n -r 44100 -c 2 -b 16 "$WORK/tone.wav" synth 1.5 sine 440 vol 0.5
 mv "$WORK/tone.wav" "$WORK/Data/music.mp3"
-# Two players on 5 x 5, music on, sound off.
-printf '10001000\r\n' >"$WORK/Data/quellinor.cfg"
+e2e_settings mode=two-players size=5 sound=off music=on animation=off
 e2e_start
 e2e_wait_pixel 48 42 "50,0,70" "the table's first drawing"
 

@@ -7,10 +7,8 @@
 # Start; the table shows five holes, one in every row and none in a corner,
 # and the choices are in the settings file after Esc.
 # Usage: options_holed.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 e2e_setup "$1"
 e2e_start
@@ -49,7 +47,6 @@ expect_equal "$holes" "1 1 1 1 1 GRRG" "one hole in every row, the corners' ball
 
 xdotool key Escape
 e2e_wait_exit 10
-expect_equal "$(od -An -c "$WORK/Data/quellinor.cfg" | tr -s ' ')" " 1 0 0 1 0 0 1 1 \r \n" \
-    "settings file"
+expect_settings "$WORK/Data/quellinor.cfg" "settings file" mode=two-players size=5 style=holed
 e2e_finish
 echo "options and holed table: all checks passed"

@@ -8,10 +8,8 @@
 # through /usr/games/quellinor and quits with Esc.
 # Usage: package.sh PROGRAM (packages PROGRAM's build folder; runs itself on a
 # private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 build=$(cd "$(dirname "$1")" && pwd)
 WORK=$(mktemp -d)
@@ -63,6 +61,7 @@ mkdir "$WORK/elsewhere" "$WORK/config"
 cd "$WORK/elsewhere"
 export XDG_CONFIG_HOME=$WORK/config
 E2E_PROGRAM=$root/usr/games/quellinor
+e2e_game_name "$E2E_PROGRAM"
 e2e_start
 e2e_wait_pixel 48 42 "50,0,70" "the packaged program's first drawing"
 xdotool key Escape

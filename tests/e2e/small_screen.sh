@@ -6,10 +6,8 @@
 # the stage shows scaled down to 0.8, the quit cross in the top-right corner
 # included, and clicks and keys reach the controls and the board.
 # Usage: small_screen.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 640x480x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display 640x480 "$@"
 
 
 e2e_setup "$1"
@@ -31,6 +29,6 @@ e2e_wait "green's copy on cell (2, 2)" greenish 102 98
 # Esc from the small screen saves the settings and ends the program.
 xdotool key Escape
 e2e_wait_exit 10
-expect_equal "$(od -An -c "$WORK/Data/quellinor.cfg" | tr -s ' ')" " 2 2 0 1 0 0 1 0 \r \n" "settings file"
+expect_settings "$WORK/Data/quellinor.cfg" "settings file" size=7
 e2e_finish
 echo "small screen: all checks passed"

@@ -9,10 +9,8 @@
 # hear the sink). Each of the three programs must run through its recording.
 # Usage: sound.sh PROGRAM (runs itself on a private X server; the sounds are
 # taken from the Data folder beside PROGRAM).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 . "$(dirname "$0")/sound_server.sh"
 
 e2e_setup "$1"
@@ -28,7 +26,7 @@ fresh_program() {  # [missing media file]
     mkdir "$WORK/Data"
     cp "$MEDIA"/*.wav "$MEDIA"/*.mp3 "$WORK/Data/"
     [ -z "${1:-}" ] || rm "$WORK/Data/$1"
-    printf '10011000\r\n' >"$WORK/Data/quellinor.cfg"
+    e2e_settings mode=two-players size=5 music=on animation=off
     e2e_start
     e2e_wait_pixel 48 42 "50,0,70" "the table's first drawing"
 }

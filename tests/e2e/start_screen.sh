@@ -5,10 +5,8 @@
 # The real program on an 800 x 600 screen: the empty 7 x 7 table of a first
 # run, then Esc, which shrinks the window away and leaves the settings file.
 # Usage: start_screen.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 e2e_setup "$1"
 e2e_start
@@ -27,6 +25,6 @@ expect_pixel 700 300 "0,0,0" "black window around the controls"
 
 xdotool mousemove 300 300 key Escape
 e2e_wait_exit 10
-expect_equal "$(od -An -c "$WORK/Data/quellinor.cfg" | tr -s ' ')" " 2 2 0 1 0 0 1 0 \r \n" "settings file"
+expect_settings "$WORK/Data/quellinor.cfg" "settings file" size=7
 e2e_finish
 echo "start screen: all checks passed"

@@ -55,7 +55,7 @@ unset DISPLAY
 # session, as the pointer is: when each key brings a keyboard of its own,
 # Xwayland hears of it only after the key, which is lost.
 start_game() { QT_QPA_PLATFORM=$PLATFORM DISPLAY=$XWAYLAND e2e_start; }
-window_shown() { swaymsg -t get_tree | grep -q '"name": "Quellinor'; }
+window_shown() { swaymsg -t get_tree | grep -qF "\"name\": \"$GAME_NAME"; }
 e2e_shot() { grim -t ppm -o "$OUTPUT" "$WORK/shot.ppm"; }
 pointer() {  # command
     echo "$1" >&"${POINTER[1]}"
@@ -144,11 +144,11 @@ game_output() {
 import json, sys
 def find(node, output):
     output = node["name"] if node["type"] == "output" else output
-    if (node["name"] or "").startswith("Quellinor"):
+    if (node["name"] or "").startswith(sys.argv[1]):
         print(output)
     for child in node["nodes"] + node["floating_nodes"]:
         find(child, output)
-find(json.load(sys.stdin), None)'
+find(json.load(sys.stdin), None)' "$GAME_NAME"
 }
 
 # Two outputs, the second in use. Through Xwayland the game opens where the

@@ -6,14 +6,11 @@
 # computer's answer, Ctrl+Z shows the table as it was before green's move,
 # Ctrl+Shift+Z brings back both moves, and Backspace takes them back again.
 # Usage: take_back.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 e2e_setup "$1"
-mkdir -p "$WORK/Data"
-printf '22010000\r\n' >"$WORK/Data/quellinor.cfg"  # Easy, 7 x 7, untimed, no animation
+e2e_settings size=7 animation=off
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 

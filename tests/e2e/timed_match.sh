@@ -6,14 +6,11 @@
 # with the first click on the board and, once the minute is up, the match
 # ends by itself with the game-over dialog and the clock at 00:00.
 # Usage: timed_match.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 e2e_setup "$1"
-mkdir -p "$WORK/Data"
-printf '11110000\r\n' >"$WORK/Data/quellinor.cfg"  # two players, 6 x 6, one minute, no animation
+e2e_settings mode=two-players time=1 animation=off
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 

@@ -5,14 +5,11 @@
 # Two people on a 5 x 5 table: Start, a few moves by clicking cells, a pause
 # that hides the balls, a resume that brings them back, and an abandon.
 # Usage: two_player_match.sh PROGRAM (runs itself on a private X server).
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
+e2e_on_virtual_display "$@"
 
 e2e_setup "$1"
-mkdir -p "$WORK/Data"
-printf '10001000\r\n' >"$WORK/Data/quellinor.cfg"  # two players, 5 x 5, no animation
+e2e_settings mode=two-players size=5 sound=off music=on animation=off
 e2e_start
 e2e_wait_pixel 687 61 "164,125,196" "the Start button"
 

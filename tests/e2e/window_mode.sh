@@ -33,7 +33,7 @@ done
 # whenever the flags change, so it is looked up each time.
 look_at_window() {
     local info
-    W=$(xdotool search --name 'Quellinor' 2>/dev/null | head -1)
+    W=$(game_window)
     [ -n "$W" ] && info=$(xwininfo -id "$W" 2>/dev/null) || return 1
     read -r ORIGIN_X ORIGIN_Y SIZE < <(awk '/Absolute upper-left X/ {x = $NF}
         /Absolute upper-left Y/ {y = $NF} /^  Width/ {w = $NF} /^  Height/ {h = $NF}
@@ -71,8 +71,7 @@ expect_window() {  # name
 }
 
 expect_settings_file() {  # what
-    expect_equal "$(od -An -c "$WORK/Data/quellinor.cfg" | tr -s ' ')" \
-        " 2 2 0 1 0 0 1 0 \r \n" "$1: the settings file"
+    expect_settings "$WORK/Data/quellinor.cfg" "$1: the settings file" size=7
 }
 
 mkdir -p "$WORK/Data"

@@ -13,17 +13,12 @@
 # parked on the bare background before each shot.
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 PROGRAM OUTDIR" >&2; exit 2; }
-if [ -z "${E2E_INSIDE:-}" ]; then
-    E2E_INSIDE=1 exec xvfb-run -a -s '-screen 0 800x600x24 -noreset' "$0" "$@"
-fi
 . "$(dirname "$0")/../../tests/e2e/lib.sh"
+e2e_on_virtual_display "$@"
 
 OUT=$(realpath -m "$2") && mkdir -p "$OUT"
 e2e_setup "$1"
-mkdir -p "$WORK/Data"
-# Two players, 5 x 5, untimed, no sound or music, plain colours, no
-# animation, Default table.
-printf '10000000\r\n' >"$WORK/Data/quellinor.cfg"
+e2e_settings mode=two-players size=5 sound=off animation=off
 
 # Left of the logo, below every dialog and panel: no hover look changes here.
 park() { xdotool mousemove 600 580; }
