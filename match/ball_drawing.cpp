@@ -12,7 +12,7 @@ namespace {
 
 void drawWithTint(Game& game, render::BallColour colour, int x, int y) {
     const int tint = game.random(render::kBallRings);
-    render::drawBall(game.canvas, colour, x, y, game.settings.randomColours ? tint : 0);
+    render::drawBall(game.canvas, colour, x, y, game.settings.variedColours ? tint : 0);
 }
 
 }  // namespace

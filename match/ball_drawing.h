@@ -9,7 +9,7 @@ struct Game;
 
 // Draw the ball of cell (x, y) into the board
 // picture with a fresh tint from the game's random generator. The number is
-// drawn even with random colours off, so that the sequence of draws does not
+// drawn even with varied colours off, so that the sequence of draws does not
 // depend on the setting.
 void drawGreenBall(Game& game, int x, int y);
 void drawRedBall(Game& game, int x, int y);

@@ -3,7 +3,6 @@
 
 #include "match/computer_choice.h"
 
-#include <cstdlib>
 #include <vector>
 
 namespace match {
@@ -91,10 +90,6 @@ CandidateMove fallbackChoice(const std::vector<CandidateMove>& list) {
 }
 
 }  // namespace
-
-bool CandidateMove::isCopy() const {
-    return std::abs(toX - fromX) <= 1 && std::abs(toY - fromY) <= 1;
-}
 
 std::optional<CandidateMove> chooseComputerMove(const Board& board, int tableSize,
                                                 GameMode strength) {

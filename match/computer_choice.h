@@ -3,24 +3,13 @@
 
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "match/board.h"
+#include "match/candidate_move.h"
 #include "match/settings.h"
 
 namespace match {
-
-// One red move the computer considers.
-struct CandidateMove {
-    std::uint8_t toX = 0;
-    std::uint8_t toY = 0;
-    std::uint8_t fromX = 0;
-    std::uint8_t fromY = 0;
-    bool operator==(const CandidateMove&) const = default;
-
-    bool isCopy() const;
-};
 
 // The computer's choice for red, looking one move ahead. Red moves that
 // convert green balls come first: "Easy" takes the one that converts most,

@@ -84,8 +84,8 @@ public:
     virtual void playOptionsMusic() = 0;
     virtual void stopOptionsMusic() = 0;
 
-    // Ends every player for good: nothing plays afterwards.
-    virtual void releasePlayers() = 0;
+    // Ends every voice (the music's and the effects') for good: nothing plays afterwards.
+    virtual void releaseVoices() = 0;
 };
 
 }  // namespace match

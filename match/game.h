@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "match/board.h"
+#include "match/cursor_state.h"
 #include "match/frontend.h"
 #include "match/help_motion.h"
-#include "match/hint.h"
-#include "match/keyboard_cursor.h"
+#include "match/hint_state.h"
 #include "match/match_state.h"
 #include "match/move_history.h"
 #include "match/panel_choices.h"

@@ -3,22 +3,14 @@
 
 #pragma once
 
-#include "match/board.h"
-#include "match/computer_choice.h"
+#include "match/hint_state.h"
 
 namespace match {
 
 struct Game;
 
-// The move the "Hard" computer would play for the side to move, asked for
-// by the player. It is worked out by a search of its own off the frame tick,
-// and stands on the table only for the position it was worked out for.
-struct Hint {
-    bool thinking = false;  // its search is out
-    bool shown = false;     // its ball and target are framed
-    CandidateMove move;     // the move shown
-    Board position;         // the position it was asked for
-};
+// What the player's requests and the frame tick do with the hint (Hint, in
+// hint_state.h).
 
 // Asks for a hint for the side to move: green or red with two players (a
 // stopped side's turn passing to the other), green against the computer

@@ -100,7 +100,7 @@ void tickBox(Game& game, OptionBox box, bool ticked) {
             p.variedColoursTicked = ticked;
             break;
         case OptionBox::AnimatedWindows:
-            p.animatedTicked = ticked;
+            p.animatedWindowsTicked = ticked;
             break;
     }
     if (ticked && (box == OptionBox::Sound || box == OptionBox::Music)) {
@@ -174,8 +174,8 @@ void applyMoreOptions(Game& game) {
     const PanelChoices& p = game.panels;
     playEffect(game, Effect::Click);
     game.panels.moreOptionsShown = false;
-    game.settings.animatedWindows = p.animatedTicked;
-    game.settings.randomColours = p.variedColoursTicked;
+    game.settings.animatedWindows = p.animatedWindowsTicked;
+    game.settings.variedColours = p.variedColoursTicked;
     game.settings.tableSize = static_cast<std::uint8_t>(p.sizePosition + 5);
     fitBoardArea(game);
     drawTable(game, TableDrawing::Bare);

@@ -18,7 +18,7 @@ struct PanelChoices {
     int timePosition = 1;                // the time bar, laid out at 1
     int sizePosition = 0;                // the table size bar
     bool variedColoursTicked = false;    // "Varied colours of balls"
-    bool animatedTicked = false;         // "Animator windows"
+    bool animatedWindowsTicked = false;  // "Animator windows"
     bool mediaSoundTicked = false;       // the in-match multimedia panel's working copies
     bool mediaMusicTicked = false;
     bool musicWasOn = false;        // "Music" was ticked when the options were last opened

@@ -31,7 +31,7 @@ struct Settings {
     std::uint8_t timeSetting = kNoTimeLimit;  // minutes: 1, 3, 5, 7 or 10, or no limit
     bool sound = true;                        // the "Sound" box is ticked
     bool music = false;                       // the "Music" box is ticked
-    bool randomColours = false;               // every drawing of a ball takes a random tint
+    bool variedColours = false;               // every drawing of a ball takes a random tint
     bool animatedWindows = true;              // panels slide and the window shrinks on quitting
     TableStyle tableStyle = TableStyle::Default;
     bool tableDirty = false;  // the next reset draws the empty table afresh; never stored

@@ -52,7 +52,7 @@ void releaseSoundForQuit(Game& game) {
     if (musicOn(game)) {
         game.audio.stopMatchMusic();
     }
-    game.audio.releasePlayers();
+    game.audio.releaseVoices();
 }
 
 }  // namespace match

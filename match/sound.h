@@ -33,7 +33,7 @@ void matchMusicEnded(Game& game);
 // panel is open and music is on, and falls silent once the panel closed.
 void optionsMusicEnded(Game& game);
 
-// The sound's share of quitting: the match music stops and every player is
+// The sound's share of quitting: the match music stops and every voice is
 // released, so that nothing plays while the window shrinks away.
 void releaseSoundForQuit(Game& game);
 

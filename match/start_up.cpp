@@ -17,8 +17,8 @@ void startUp(Game& game, const Settings& stored, bool mediaMissing) {
     if (againstComputer(game.settings.gameMode)) {
         game.settings.tableSize = 7;
     }
-    game.panels.variedColoursTicked = game.settings.randomColours;
-    game.panels.animatedTicked = game.settings.animatedWindows;
+    game.panels.variedColoursTicked = game.settings.variedColours;
+    game.panels.animatedWindowsTicked = game.settings.animatedWindows;
     fitBoardArea(game);
     game.settings.tableDirty = true;
     resetForNewMatch(game);
@@ -27,8 +27,8 @@ void startUp(Game& game, const Settings& stored, bool mediaMissing) {
 
 Settings settingsToStore(const Game& game) {
     Settings stored = game.settings;
-    stored.randomColours = game.panels.variedColoursTicked;
-    stored.animatedWindows = game.panels.animatedTicked;
+    stored.variedColours = game.panels.variedColoursTicked;
+    stored.animatedWindows = game.panels.animatedWindowsTicked;
     return stored;
 }
 

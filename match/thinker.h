@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "match/board.h"
-#include "match/computer_choice.h"
+#include "match/candidate_move.h"
 
 namespace match {
 

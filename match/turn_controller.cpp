@@ -142,10 +142,10 @@ void pick(Game& game, int x, int y) {
 
 }  // namespace
 
-void boardClicked(Game& game, int X, int Y) {
+void boardClicked(Game& game, int pixelX, int pixelY) {
     MatchState& s = game.state;
-    const int x = X / render::Canvas::kCellSize + 1;
-    const int y = Y / render::Canvas::kCellSize + 1;
+    const int x = pixelX / render::Canvas::kCellSize + 1;
+    const int y = pixelY / render::Canvas::kCellSize + 1;
     const bool computerPlays = againstComputer(game.settings.gameMode);
 
     s.boardTouched = true;

@@ -38,7 +38,7 @@ std::optional<match::Settings> parseSettingsLine(std::string_view line) {
                                                               : digit[2]);
     s.sound = digit[3] == 1;
     s.music = digit[4] == 1;
-    s.randomColours = digit[5] == 1;
+    s.variedColours = digit[5] == 1;
     s.animatedWindows = digit[6] == 1;
     s.tableStyle = digit[7] == 0   ? match::TableStyle::Default
                    : digit[7] == 1 ? match::TableStyle::Holed
@@ -56,7 +56,7 @@ std::string formatSettingsLine(const match::Settings& s) {
                                                                  : 0;
     std::string line;
     for (int digit : {static_cast<int>(s.gameMode), s.tableSize - 5, time, int{s.sound},
-                      int{s.music}, int{s.randomColours}, int{s.animatedWindows}, style}) {
+                      int{s.music}, int{s.variedColours}, int{s.animatedWindows}, style}) {
         line += static_cast<char>('0' + digit);
     }
     return line;

@@ -14,7 +14,7 @@
 namespace shell {
 
 // Reads the first eight characters of a line: game mode, table size - 5, time
-// limit ("0" none, "9" ten minutes), sound, music, random colours, animated
+// limit ("0" none, "9" ten minutes), sound, music, varied colours, animated
 // windows ("1" on, any other digit off) and table style ("0" Default, "1"
 // Holed, "2" Mystic, above that none). A line that is shorter, holds a
 // non-digit there, or names a game mode or table size that does not exist is

@@ -13,6 +13,7 @@
 #include "match/game.h"
 #include "match/help_screen.h"
 #include "shell/widgets/controls.h"
+#include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
 
 namespace shell {
@@ -25,8 +26,6 @@ constexpr int kTitlePixels = 21;
 constexpr int kVeilAlpha = 120;
 const QString kContactAddress = QStringLiteral("quellinor@example.org");
 
-const QColor kRed(255, 0, 0);
-const QColor kLime(0, 255, 0);
 // The headings and the title show this only until the first timer event.
 const QColor kFirstShade(140, 140, 140);
 
@@ -43,50 +42,50 @@ const Line kLines[] = {
     {"rulesLine1",
      {24, 71},
      "Move your ball with the mouse on the table (in 2*2 environment).",
-     kRed},
+     kRedSideColour},
     {"rulesLine2",
      {24, 88},
      "If you move only in 1*1 environment then your ball is copied, if the step is bigger ",
-     kLime},
-    {"rulesLine3", {24, 104}, "then your ball is moved.", kRed},
+     kGreenSideColour},
+    {"rulesLine3", {24, 104}, "then your ball is moved.", kRedSideColour},
     {"rulesLine4",
      {24, 120},
      "When you move to a position next to a ball, the ball's colour change into your colour.",
-     kLime},
+     kGreenSideColour},
     {"rulesLine5",
      {24, 136},
      "If you can't move in 2*2 environment (\"Red or Green stopped\") then the another player ",
-     kRed},
+     kRedSideColour},
     {"rulesLine6",
      {24, 152},
      "step until this situation is not change or come into being the follow :",
-     kLime},
+     kGreenSideColour},
     {"rulesLine7",
      {24, 168},
      "If the table is full or \"Time Out\" (in Clock mode) the game is over and:",
-     kRed},
+     kRedSideColour},
     {"rulesLine8",
      {24, 184},
      "Then if your points are more than the another player's, YOU win!!",
-     kLime},
-    {"newsLine1", {24, 234}, "- One player mode (with computer)", kRed},
-    {"newsLine2", {24, 251}, "- Game with Time (in minutes)", kLime},
-    {"newsLine3", {24, 268}, "- Different table styles", kRed},
-    {"newsLine4", {24, 284}, "- Attractive graphics", kLime},
+     kGreenSideColour},
+    {"newsLine1", {24, 234}, "- One player mode (with computer)", kRedSideColour},
+    {"newsLine2", {24, 251}, "- Game with Time (in minutes)", kGreenSideColour},
+    {"newsLine3", {24, 268}, "- Different table styles", kRedSideColour},
+    {"newsLine4", {24, 284}, "- Attractive graphics", kGreenSideColour},
     {"newsLine5",
      {24, 300},
      "- Forbid animator windows possibility and permissible \"Balls in Random-colors\" mode",
-     kRed},
-    {"newsLine6", {24, 316}, "- The settings stay after quit ", kLime},
+     kRedSideColour},
+    {"newsLine6", {24, 316}, "- The settings stay after quit ", kGreenSideColour},
     {"aboutLine1",
      {24, 368},
      "This is Quellinor, made by its own small team: ideas are welcome from anywhere,",
-     kLime},
-    {"aboutLine2", {24, 384}, "please drop me a line:", kRed},
-    {"aboutLine3", {324, 384}, "(To write: Click and exit from the game)", kRed},
-    {"aboutLine4", {24, 400}, "I hope you enjoy my work.", kLime},
-    {"aboutLine5", {215, 417}, "Have a good time!!!", kRed},
-    {"aboutLine6", {251, 434}, "Bye !", kLime},
+     kGreenSideColour},
+    {"aboutLine2", {24, 384}, "please drop me a line:", kRedSideColour},
+    {"aboutLine3", {324, 384}, "(To write: Click and exit from the game)", kRedSideColour},
+    {"aboutLine4", {24, 400}, "I hope you enjoy my work.", kGreenSideColour},
+    {"aboutLine5", {215, 417}, "Have a good time!!!", kRedSideColour},
+    {"aboutLine6", {251, 434}, "Bye !", kGreenSideColour},
 };
 
 // A transparent label as wide as its text, in Arial unless told otherwise.
@@ -163,7 +162,8 @@ void HelpScreen::buildControls() {
 
     QFont underlined = pixelFont(QStringLiteral("Arial"), kTextPixels);
     underlined.setUnderline(true);
-    contactLabel = textLabel("contactLabel", {155, 384}, kContactAddress, kRed, this, underlined);
+    contactLabel =
+        textLabel("contactLabel", {155, 384}, kContactAddress, kRedSideColour, this, underlined);
     contactLabel->setCursor(Qt::PointingHandCursor);
     contactLabel->installEventFilter(this);
 

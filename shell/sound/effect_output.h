@@ -27,7 +27,7 @@ namespace shell {
 // is on the screen, so that neither the start nor the first play waits for
 // the sound server. A stream held open also keeps the server's output at a
 // short latency: while the programs on the server ask for none (a recorder
-// or a player left at its default of two seconds), PulseAudio's null sink
+// or a music program left at its default of two seconds), PulseAudio's null sink
 // mixes up to two seconds ahead, and a stream opened then was first heard
 // about a second after its play. A play that comes before prepare() opens its
 // own stream.

@@ -10,11 +10,11 @@
 
 namespace shell {
 
-SoundBoard::SoundBoard(QString appDir, PlayerFactory makePlayers)
+SoundBoard::SoundBoard(QString appDir, VoiceFactory makeVoices)
     : m_appDir(std::move(appDir)),
-      m_makePlayers(std::move(makePlayers)),
-      m_matchMusic(m_makePlayers.music(mediaPath(m_appDir, matchMusicFile()))),
-      m_optionsMusic(m_makePlayers.music(mediaPath(m_appDir, optionsMusicFile()))) {}
+      m_makeVoices(std::move(makeVoices)),
+      m_matchMusic(m_makeVoices.music(mediaPath(m_appDir, matchMusicFile()))),
+      m_optionsMusic(m_makeVoices.music(mediaPath(m_appDir, optionsMusicFile()))) {}
 
 SoundBoard::~SoundBoard() = default;
 
@@ -23,7 +23,7 @@ void SoundBoard::loadEffects() {
         return;
     }
     for (const match::Effect effect : playedEffects()) {
-        m_effects[effect] = m_makePlayers.effect(mediaPath(m_appDir, effectFile(effect)));
+        m_effects[effect] = m_makeVoices.effect(mediaPath(m_appDir, effectFile(effect)));
     }
 }
 
@@ -38,8 +38,8 @@ void SoundBoard::prepareEffects() {
         return;
     }
     loadEffects();
-    for (const auto& [effect, player] : m_effects) {
-        player->prepare();
+    for (const auto& [effect, voice] : m_effects) {
+        voice->prepare();
     }
 }
 
@@ -61,7 +61,7 @@ void SoundBoard::playEffect(match::Effect effect) {
     if (found == m_effects.end() || !QFileInfo::exists(mediaPath(m_appDir, effectFile(effect)))) {
         return;
     }
-    EffectPlayer* next = found->second.get();
+    EffectVoice* next = found->second.get();
     if (m_lastEffect && m_lastEffect != next) {
         m_lastEffect->stop();
     }
@@ -105,15 +105,15 @@ void SoundBoard::stopOptionsMusic() {
     m_optionsMusic->stop();
 }
 
-void SoundBoard::releasePlayers() {
+void SoundBoard::releaseVoices() {
     if (m_released) {
         return;
     }
     m_released = true;
     m_matchMusic->release();
     m_optionsMusic->release();
-    for (const auto& [effect, player] : m_effects) {
-        player->release();
+    for (const auto& [effect, voice] : m_effects) {
+        voice->release();
     }
 }
 

@@ -9,17 +9,17 @@
 #include <memory>
 
 #include "match/frontend.h"
-#include "shell/sound/player.h"
+#include "shell/sound/voice.h"
 
 namespace shell {
 
-// The game's players: m_matchMusic for the match music, m_optionsMusic for
-// the options music and an effect player for each effect. The rules decide
+// The game's voices: m_matchMusic for the match music, m_optionsMusic for
+// the options music and an effect voice for each effect. The rules decide
 // whether sound and music are on; the board only plays what it is asked to.
-// Once released it asks nothing more of any player.
+// Once released it asks nothing more of any voice.
 class SoundBoard : public match::Audio {
 public:
-    SoundBoard(QString appDir, PlayerFactory makePlayers);
+    SoundBoard(QString appDir, VoiceFactory makeVoices);
     ~SoundBoard() override;
 
     // Loads every effect's file, once start-up has found them all (an
@@ -40,17 +40,17 @@ public:
     void stopMatchMusic() override;
     void playOptionsMusic() override;
     void stopOptionsMusic() override;
-    void releasePlayers() override;
+    void releaseVoices() override;
 
 private:
     QString m_appDir;
-    PlayerFactory m_makePlayers;
+    VoiceFactory m_makeVoices;
     bool m_released = false;
-    std::unique_ptr<Player> m_matchMusic;
-    std::unique_ptr<Player> m_optionsMusic;
-    std::map<match::Effect, std::unique_ptr<EffectPlayer>> m_effects;
+    std::unique_ptr<MusicVoice> m_matchMusic;
+    std::unique_ptr<MusicVoice> m_optionsMusic;
+    std::map<match::Effect, std::unique_ptr<EffectVoice>> m_effects;
     // The effect played last, which the next one cuts off.
-    EffectPlayer* m_lastEffect = nullptr;
+    EffectVoice* m_lastEffect = nullptr;
 };
 
 }  // namespace shell

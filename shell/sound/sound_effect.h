@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "shell/sound/effect_output.h"
-#include "shell/sound/player.h"
+#include "shell/sound/voice.h"
 
 namespace shell {
 
-// One sound effect: its WAV file read once when the player is made, and
+// One sound effect: its WAV file read once when the voice is made, and
 // played through the effect output that all effects share, so that each
 // play starts at once.
-class SoundEffect : public EffectPlayer {
+class SoundEffect : public EffectVoice {
 public:
     SoundEffect(const QString& file, std::shared_ptr<EffectOutput> output);
 

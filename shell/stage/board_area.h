@@ -24,7 +24,7 @@ public:
     BoardArea(const render::Canvas& canvas, QWidget* parent);
 
     // Called with the pixel under the pointer on every mouse-down, any button.
-    std::function<void(int x, int y)> onMouseDown;
+    std::function<void(int pixelX, int pixelY)> onMouseDown;
 
     // Show the picture as it stands at the next paint, which
     // comes once the current event has been handled.

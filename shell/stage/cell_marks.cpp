@@ -8,7 +8,7 @@
 #include "match/game.h"
 #include "match/keyboard_cursor.h"
 #include "render/cell_frame.h"
-#include "shell/widgets/keyboard_look.h"
+#include "shell/widgets/palette.h"
 
 namespace shell {
 
@@ -25,7 +25,7 @@ MarkLook lookOf(MarkShade shade) {
     switch (shade) {
         case MarkShade::KeyboardCursor:
             // Two lines, one inset of board background away from the frames.
-            return {keyboardMarkColour(), 6, 7};
+            return {kKeyboardMarkColour, 6, 7};
         case MarkShade::Hint:
             // Where a selection frame goes, in a blue of no side's: the
             // hinted ball and its target read as a move about to be made.

@@ -6,13 +6,12 @@
 #include <QLabel>
 
 #include "shell/stage/stage_layout.h"
+#include "shell/widgets/palette.h"
 
 namespace shell {
 
 namespace {
 
-const QColor kLime(0, 255, 0);
-const QColor kRed(255, 0, 0);
 const QColor kFuchsia(255, 0, 255);
 const QColor kWhite(255, 255, 255);
 
@@ -58,11 +57,11 @@ OptionsPanel::OptionsPanel(QWidget* stage)
           "optionsPanel")) {
     auto* players = named(
         makeGroup(QStringLiteral(" Human Players "), QRect(10, 20, 129, 33), panel), "players");
-    onePlayerRadio =
-        named(choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kLime, players),
-              "onePlayerRadio");
+    onePlayerRadio = named(
+        choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kGreenSideColour, players),
+        "onePlayerRadio");
     twoPlayersRadio =
-        named(choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRed, players),
+        named(choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRedSideColour, players),
               "twoPlayersRadio");
 
     strengthGroup = named(new QWidget(panel), "strengthGroup");
@@ -71,13 +70,15 @@ OptionsPanel::OptionsPanel(QWidget* stage)
     auto* strength = named(
         makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), strengthGroup),
         "strengthFrame");
-    easyRadio = named(choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kLime, strength),
-                      "easyRadio");
+    easyRadio = named(
+        choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kGreenSideColour, strength),
+        "easyRadio");
     normalRadio =
         named(choice<QRadioButton>(QStringLiteral("Normal"), QPoint(31, 31), kFuchsia, strength),
               "normalRadio");
-    hardRadio = named(choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRed, strength),
-                      "hardRadio");
+    hardRadio = named(
+        choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRedSideColour, strength),
+        "hardRadio");
     easyRadio->setChecked(true);
 
     auto* times = named(makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel),
@@ -92,9 +93,11 @@ OptionsPanel::OptionsPanel(QWidget* stage)
     auto* multi = named(makeGroup(QStringLiteral(" Multimedia "), QRect(10, 209, 129, 41), panel),
                         "multimediaGroup");
     soundBox =
-        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, multi), "soundBox");
+        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kGreenSideColour, multi),
+              "soundBox");
     musicBox =
-        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, multi), "musicBox");
+        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRedSideColour, multi),
+              "musicBox");
 
     okButton = makeButton("optionsOkButton", "button_ok", QStringLiteral("Ok"),
                           QRect(5, 268, 68, 19), panel);
@@ -118,26 +121,26 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     auto* style = named(makeGroup(QStringLiteral("Style of Table"), QRect(8, 80, 129, 69), panel),
                         "styleGroup");
     defaultStyleRadio =
-        named(choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRed, style),
+        named(choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRedSideColour, style),
               "defaultStyleRadio");
-    holedStyleRadio =
-        named(choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kLime, style),
-              "holedStyleRadio");
+    holedStyleRadio = named(
+        choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kGreenSideColour, style),
+        "holedStyleRadio");
     mysticStyleRadio =
-        named(choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRed, style),
+        named(choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRedSideColour, style),
               "mysticStyleRadio");
 
     // These boxes have no text of their own: the label beside each is its
     // buddy, which names it for a screen reader.
-    QLabel* varied = named(
-        makeLabel(QStringLiteral("Varied colours of balls"), QRect(4, 161, 125, 16), kLime, panel),
-        "variedColoursLabel");
+    QLabel* varied = named(makeLabel(QStringLiteral("Varied colours of balls"),
+                                     QRect(4, 161, 125, 16), kGreenSideColour, panel),
+                           "variedColoursLabel");
     variedColoursBox = named(new QCheckBox(panel), "variedColoursBox");
     variedColoursBox->setGeometry(130, 166, 13, 13);
     varied->setBuddy(variedColoursBox);
-    QLabel* animated =
-        named(makeLabel(QStringLiteral("Animator windows"), QRect(25, 182, 104, 16), kRed, panel),
-              "animatedWindowsLabel");
+    QLabel* animated = named(makeLabel(QStringLiteral("Animator windows"), QRect(25, 182, 104, 16),
+                                       kRedSideColour, panel),
+                             "animatedWindowsLabel");
     animatedWindowsBox = named(new QCheckBox(panel), "animatedWindowsBox");
     animatedWindowsBox->setGeometry(130, 187, 13, 13);
     animated->setBuddy(animatedWindowsBox);
@@ -151,10 +154,12 @@ MediaPanel::MediaPanel(QWidget* stage)
                   "mediaPanel")) {
     auto* group =
         named(makeGroup(QStringLiteral("Multimedia"), QRect(19, 2, 129, 39), panel), "mediaGroup");
-    soundBox = named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kLime, group),
-                     "mediaSoundBox");
-    musicBox = named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRed, group),
-                     "mediaMusicBox");
+    soundBox =
+        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kGreenSideColour, group),
+              "mediaSoundBox");
+    musicBox =
+        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRedSideColour, group),
+              "mediaMusicBox");
     okButton = makeButton("mediaOkButton", "button_ok", QStringLiteral("Ok"), QRect(45, 43, 73, 19),
                           panel);
 }

@@ -5,6 +5,7 @@
 
 #include "shell/stage/stage_layout.h"
 #include "shell/widgets/accessibility.h"
+#include "shell/widgets/palette.h"
 
 namespace shell {
 
@@ -33,8 +34,8 @@ StatusPanel::StatusPanel(QWidget* stage)
     pointsPicture = picture("pointsPicture", "points", QRect(45, 60, 76, 25));
     const QFont points = pixelFont(QStringLiteral("Haettenschweiler"), 51);
     greenPoints =
-        digits("greenPoints", "00", QRect(24, 80, 56, 58), QColor(40, 193, 40), points, panel);
-    redPoints = digits("redPoints", "00", QRect(98, 80, 56, 58), QColor(255, 0, 0), points, panel);
+        digits("greenPoints", "00", QRect(24, 80, 56, 58), kGreenSideDigitsColour, points, panel);
+    redPoints = digits("redPoints", "00", QRect(98, 80, 56, 58), kRedSideColour, points, panel);
     nameWithValue(greenPoints, kGreenPointsCaption, greenPoints->text());
     nameWithValue(redPoints, kRedPointsCaption, redPoints->text());
     greenTurnPicture = picture("greenTurnPicture", "next_green", QRect(43, 8, 82, 49));
@@ -52,11 +53,11 @@ StatusPanel::StatusPanel(QWidget* stage)
     clockPicture = picture("clockPicture", "time", QRect(51, 137, 68, 25));
     const QFont clock = pixelFont(QStringLiteral("Book Antiqua"), 40);
     minutesLabel =
-        digits("minutesLabel", "00", QRect(32, 160, 44, 45), QColor(40, 193, 40), clock, panel);
+        digits("minutesLabel", "00", QRect(32, 160, 44, 45), kGreenSideDigitsColour, clock, panel);
     clockColon =
         digits("clockColon", ":", QRect(75, 157, 10, 48), QColor(255, 255, 0), clock, panel);
     secondsLabel =
-        digits("secondsLabel", "00", QRect(88, 160, 44, 45), QColor(255, 0, 0), clock, panel);
+        digits("secondsLabel", "00", QRect(88, 160, 44, 45), kRedSideColour, clock, panel);
     nameWithValue(minutesLabel, kMinutesCaption, minutesLabel->text());
     nameWithValue(secondsLabel, kSecondsCaption, secondsLabel->text());
 }

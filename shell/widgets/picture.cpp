@@ -9,7 +9,7 @@
 #include <QSvgRenderer>
 
 #include "shell/widgets/accessibility.h"
-#include "shell/widgets/keyboard_look.h"
+#include "shell/widgets/palette.h"
 
 // The artwork is compiled into the shell library; registering it explicitly
 // keeps the linker from dropping it from a static build.
@@ -67,7 +67,7 @@ void Picture::paintEvent(QPaintEvent*) {
     // the keyboard has moved it, as Qt's own controls do. (QWidget repaints
     // on gaining and losing the focus.)
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(keyboardMarkColour());
+        painter.setPen(kKeyboardMarkColour);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }

@@ -41,10 +41,10 @@ constexpr int kEsc = 27;
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, QWidget* parent)
+MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices, QWidget* parent)
     : QWidget(parent, kFullScreenFlags),
       m_appDir(appDir),
-      m_sound(appDir, makePlayers),
+      m_sound(appDir, makeVoices),
       m_game(m_display, m_sound, match::clockSeeds(),
              [] { return std::make_unique<match::BackgroundThinker>(); }),
       m_stage(this, m_game.canvas),

@@ -12,7 +12,7 @@
 #include "shell/input/keyboard_play.h"
 #include "shell/input/stage_focus.h"
 #include "shell/input/tab_order.h"
-#include "shell/sound/game_players.h"
+#include "shell/sound/game_voices.h"
 #include "shell/sound/sound_board.h"
 #include "shell/stage/hover.h"
 #include "shell/stage/main_stage.h"
@@ -39,8 +39,8 @@ class MainWindow : public QWidget {
 
 public:
     // Runs the whole start-up; appDir is the program's folder with a trailing
-    // separator. Tests give players that record instead of playing.
-    explicit MainWindow(const QString& appDir, const PlayerFactory& makePlayers = gamePlayers(),
+    // separator. Tests give voices that record instead of playing.
+    explicit MainWindow(const QString& appDir, const VoiceFactory& makeVoices = gameVoices(),
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 

@@ -141,7 +141,7 @@ void OptionControls::showChoices() {
     tick(more.holedStyleRadio, settings.tableStyle == TableStyle::Holed);
     tick(more.mysticStyleRadio, settings.tableStyle == TableStyle::Mystic);
     tick(more.variedColoursBox, p.variedColoursTicked);
-    tick(more.animatedWindowsBox, p.animatedTicked);
+    tick(more.animatedWindowsBox, p.animatedWindowsTicked);
 
     tick(media.soundBox, p.mediaSoundTicked);
     tick(media.musicBox, p.mediaMusicTicked);

@@ -169,12 +169,12 @@ TEST(BallPixels, RedOverGreenLeavesNoGreenPixel) {
     }
 }
 
-TEST(BallTint, IsDrawnAtEveryCallAndUsedOnlyWithRandomColours) {
+TEST(BallTint, IsDrawnAtEveryCallAndUsedOnlyWithVariedColours) {
     // Two games on the same seed sequence: the plain one must consume the
     // generator exactly like the tinted one.
     testing_support::TestGame plain;
     testing_support::TestGame tinted;
-    tinted.game.settings.randomColours = true;
+    tinted.game.settings.variedColours = true;
 
     match::drawGreenBall(plain.game, 2, 2);
     match::drawGreenBall(tinted.game, 2, 2);

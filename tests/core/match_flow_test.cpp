@@ -208,9 +208,9 @@ struct SwitchCase {
 class SoundSwitches : public ::testing::TestWithParam<SwitchCase> {};
 
 // One match through Start, a stop, a pause and its abandonment, then quitting:
-// the boxes and the media decide what reaches the players, except that the
-// players are always released.
-TEST_P(SoundSwitches, DecideWhatReachesThePlayers) {
+// the boxes and the media decide what reaches the voices, except that the
+// voices are always released.
+TEST_P(SoundSwitches, DecideWhatReachesTheVoices) {
     const SwitchCase& c = GetParam();
     TestGame t(5);
     t.game.settings.sound = c.sound;

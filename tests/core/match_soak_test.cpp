@@ -436,7 +436,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
         stored.timeSetting = roll(7) < 6 ? match::timeSettingAt(roll(6)) : 4;
         stored.sound = chance(50);
         stored.music = chance(50);
-        stored.randomColours = chance(50);
+        stored.variedColours = chance(50);
         stored.animatedWindows = chance(70);
         auto program = std::make_unique<Program>(stored, chance(20), dice());
         match::Game& g = program->game;
@@ -728,7 +728,7 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                     });
                     can(2, [&] {
                         g.panels.variedColoursTicked = !g.panels.variedColoursTicked;
-                        g.panels.animatedTicked = chance(50);
+                        g.panels.animatedWindowsTicked = chance(50);
                         check("colours and animation boxes", false);
                     });
                     can(4, [&] {

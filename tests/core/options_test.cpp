@@ -280,7 +280,7 @@ TEST(MoreOptions, MoreBeforeThePanelArrivedStillLeavesABoardAreaThatFitsTheTable
 TEST(MoreOptions, OkAppliesTheTicksDrawsTheBareTableAndResetsOnlyTheDefaultTable) {
     struct Case {
         TableStyle style;
-        bool random;
+        bool varied;
         bool animated;
         bool resets;
     };
@@ -292,20 +292,20 @@ TEST(MoreOptions, OkAppliesTheTicksDrawsTheBareTableAndResetsOnlyTheDefaultTable
     for (const Case& c : cases) {
         TestGame t(7, c.style);
         match::Game& g = t.game;
-        g.settings.randomColours = !c.random;
+        g.settings.variedColours = !c.varied;
         g.settings.animatedWindows = !c.animated;
         match::openOptions(g);
         match::choosePlayers(g, false);
         match::openMoreOptions(g, true);
         match::tableSizeBarMoved(g, 1);
-        g.panels.variedColoursTicked = c.random;
-        g.panels.animatedTicked = c.animated;
+        g.panels.variedColoursTicked = c.varied;
+        g.panels.animatedWindowsTicked = c.animated;
         match::placeGreen(g, 2, 2);
         t.frontend = {};
 
         match::applyMoreOptions(g);
         const auto where = ::testing::Message() << "style " << int(c.style);
-        EXPECT_EQ(g.settings.randomColours, c.random) << where;
+        EXPECT_EQ(g.settings.variedColours, c.varied) << where;
         EXPECT_EQ(g.settings.animatedWindows, c.animated) << where;
         EXPECT_EQ(g.settings.tableSize, 6) << where;
         EXPECT_EQ(g.boardAreaWidth, 481) << where;

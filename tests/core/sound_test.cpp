@@ -85,7 +85,7 @@ TEST(PrepareSound, TurningSoundOrMusicOnMakesItReady) {
     t.frontend.prepared.clear();
     match::tickBox(t.game, match::OptionBox::Music, true);
     EXPECT_EQ(t.frontend.prepared, (std::vector<std::string>{"effects", "music"}))
-        << "again: the players take a second time as nothing";
+        << "again: the voices take a second time as nothing";
 }
 
 TEST(PrepareSound, TheMultimediaPanelMakesReadyWhatItTurnsOn) {

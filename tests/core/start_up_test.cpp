@@ -49,19 +49,19 @@ TEST(StartUp, TheComputerAlwaysPlaysOnTheSevenTable) {
 TEST(StartUp, TheMoreOptionsBoxesStartAsStoredAndAreStoredAsTicked) {
     TestGame t;
     Settings stored = storedAs(GameMode::TwoPlayers, 5);
-    stored.randomColours = true;
+    stored.variedColours = true;
     stored.animatedWindows = false;
     match::startUp(t.game, stored, false);
     EXPECT_TRUE(t.game.panels.variedColoursTicked);
-    EXPECT_FALSE(t.game.panels.animatedTicked);
+    EXPECT_FALSE(t.game.panels.animatedWindowsTicked);
     EXPECT_EQ(match::settingsToStore(t.game), stored);
 
     t.game.panels.variedColoursTicked = false;
-    t.game.panels.animatedTicked = true;
+    t.game.panels.animatedWindowsTicked = true;
     const Settings toStore = match::settingsToStore(t.game);
-    EXPECT_FALSE(toStore.randomColours);
+    EXPECT_FALSE(toStore.variedColours);
     EXPECT_TRUE(toStore.animatedWindows);
-    EXPECT_TRUE(t.game.settings.randomColours) << "the game plays on as applied";
+    EXPECT_TRUE(t.game.settings.variedColours) << "the game plays on as applied";
 }
 
 TEST(StartUp, AMissingMediaFileSilencesTheRun) {

@@ -77,7 +77,7 @@ TEST_F(MainWindow, TheSettingsFileBecomesTheGamesSettingsAndTheControlsShowThem)
     EXPECT_EQ(s.timeSetting, 3);
     EXPECT_FALSE(s.sound);
     EXPECT_TRUE(s.music);
-    EXPECT_TRUE(s.randomColours);
+    EXPECT_TRUE(s.variedColours);
     EXPECT_FALSE(s.animatedWindows);
     EXPECT_EQ(s.tableStyle, match::TableStyle::Holed);
 

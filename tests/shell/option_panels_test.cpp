@@ -142,7 +142,7 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
         bool music;
         int size;
         const char* style;
-        bool random;
+        bool varied;
         match::Settings expected;
     };
     const Case cases[] = {
@@ -204,7 +204,7 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
             click(*w, "moreButton");
             control<QSlider>(*w, "tableSizeBar")->setValue(c.size);
             control<QRadioButton>(*w, c.style)->click();
-            tickBox(*w, "variedColoursBox", c.random);
+            tickBox(*w, "variedColoursBox", c.varied);
             tickBox(*w, "animatedWindowsBox", false);  // so that quitting closes at once
             click(*w, "moreOptionsOkButton");
             click(*w, "optionsOkButton");
@@ -217,7 +217,7 @@ TEST_F(OptionPanels, EveryOptionSurvivesARestart) {
         EXPECT_EQ(control(*w, "boardArea")->size(), QSize(side, side));
         EXPECT_EQ(control<QCheckBox>(*w, "soundBox")->isChecked(), c.sound);
         EXPECT_EQ(control<QCheckBox>(*w, "musicBox")->isChecked(), c.music);
-        EXPECT_EQ(control<QCheckBox>(*w, "variedColoursBox")->isChecked(), c.random);
+        EXPECT_EQ(control<QCheckBox>(*w, "variedColoursBox")->isChecked(), c.varied);
         EXPECT_FALSE(control<QCheckBox>(*w, "animatedWindowsBox")->isChecked());
         EXPECT_TRUE(control<QRadioButton>(*w, c.style)->isChecked());
         click(*w, "optionsButton");
@@ -264,7 +264,7 @@ TEST_F(OptionPanels, EveryBoxTicksItsOwnChoice) {
         {"mediaSoundBox", [](const match::Game& g) { return g.panels.mediaSoundTicked; }},
         {"mediaMusicBox", [](const match::Game& g) { return g.panels.mediaMusicTicked; }},
         {"variedColoursBox", [](const match::Game& g) { return g.panels.variedColoursTicked; }},
-        {"animatedWindowsBox", [](const match::Game& g) { return g.panels.animatedTicked; }},
+        {"animatedWindowsBox", [](const match::Game& g) { return g.panels.animatedWindowsTicked; }},
     };
     for (const auto& [name, read] : boxes) {
         std::vector<bool> before;

@@ -16,14 +16,14 @@ namespace {
 using match::Settings;
 using match::TableStyle;
 
-Settings make(int mode, int size, int time, bool sound, bool music, bool random, bool animated,
+Settings make(int mode, int size, int time, bool sound, bool music, bool varied, bool animated,
               TableStyle style) {
     return {static_cast<match::GameMode>(mode),
             static_cast<std::uint8_t>(size),
             static_cast<std::uint8_t>(time),
             sound,
             music,
-            random,
+            varied,
             animated,
             style};
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What reaches the players in the real window: each occasion asks for its
+// What reaches the voices in the real window: each occasion asks for its
 // sound file, and nothing plays with sound off or a media file missing.
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -61,8 +61,8 @@ public:  // the cases' occasions below reach in
     std::unique_ptr<shell::MainWindow> window;
 };
 
-QString call(const char* player, const char* what) {
-    return QLatin1String(player) + QStringLiteral(": ") + QLatin1String(what);
+QString call(const char* voice, const char* what) {
+    return QLatin1String(voice) + QStringLiteral(": ") + QLatin1String(what);
 }
 
 // An effect played after the click of Start: it cuts the click off.
@@ -197,7 +197,7 @@ TEST_F(Sound, AnEffectWhoseFileHasGonePlaysNothing) {
     EXPECT_EQ(played, QStringList{call("1.wav", "play")}) << "only the abandoning click";
 }
 
-TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryPlayer) {
+TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryVoice) {
     startMatch("10011000\r\n");
     window->quitGame();
     EXPECT_EQ(played, (QStringList{call("music.mp3", "stop"), call("music.mp3", "release"),
@@ -206,7 +206,7 @@ TEST_F(Sound, QuittingStopsTheMusicThenReleasesEveryPlayer) {
                                    call("111.wav", "release")}));
 }
 
-TEST_F(Sound, AfterQuittingNothingReachesAPlayer) {
+TEST_F(Sound, AfterQuittingNothingReachesAVoice) {
     startMatch("10011000\r\n");
     window->quitGame();
     played.clear();
@@ -214,7 +214,7 @@ TEST_F(Sound, AfterQuittingNothingReachesAPlayer) {
     activate(&window->pauseDialog());
     type(window->pauseDialog(), Qt::Key_Return);
     window->onStartClicked();
-    players.at(QStringLiteral("music.mp3"))->finish();
+    musicVoices.at(QStringLiteral("music.mp3"))->finish();
     EXPECT_TRUE(played.isEmpty()) << played.join(QLatin1Char(',')).toStdString();
 }
 
@@ -258,14 +258,14 @@ TEST_F(Sound, OnlyWhatIsOnIsMadeReady) {
 
 TEST_F(Sound, AnEffectAskedForBeforeTheEffectsAreReadStillPlays) {
     storeMedia();
-    shell::SoundBoard board(appDir(), recordingPlayers());
+    shell::SoundBoard board(appDir(), recordingVoices());
     board.playEffect(match::Effect::Click);
     EXPECT_EQ(played, QStringList{call("1.wav", "play")});
 }
 
 TEST_F(Sound, TheMatchMusicStartsAgainAtItsEnd) {
     startMatch("10011000\r\n");
-    players.at(QStringLiteral("music.mp3"))->finish();
+    musicVoices.at(QStringLiteral("music.mp3"))->finish();
     EXPECT_EQ(played, QStringList{QStringLiteral("music.mp3: play")});
 }
 

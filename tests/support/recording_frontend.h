@@ -51,7 +51,7 @@ public:
     void stopMatchMusic() override { music.push_back("stop match music"); }
     void playOptionsMusic() override { music.push_back("play options music"); }
     void stopOptionsMusic() override { music.push_back("stop options music"); }
-    void releasePlayers() override { music.push_back("release"); }
+    void releaseVoices() override { music.push_back("release"); }
 
     int presentations = 0;
     std::vector<CaptionCall> captions;
@@ -62,7 +62,7 @@ public:
     bool redStopNotice = false;
     std::vector<match::MatchResult> results;
     Effects effects;
-    std::vector<std::string> music;     // the music players' calls, in order
+    std::vector<std::string> music;     // the music voices' calls, in order
     std::vector<std::string> prepared;  // what was made ready ahead, in order
 };
 

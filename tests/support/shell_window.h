@@ -16,7 +16,7 @@
 #include <ostream>
 
 #include "shell/sound/media_files.h"
-#include "shell/sound/player.h"
+#include "shell/sound/voice.h"
 #include "shell/window/main_window.h"
 
 // Readable failure messages for Qt strings.
@@ -26,11 +26,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace testing_support {
 
-// A music player that plays nothing and writes every call into a shared log,
+// A music voice that plays nothing and writes every call into a shared log,
 // naming itself by the music it owns.
-class RecordingPlayer : public shell::Player {
+class RecordingMusic : public shell::MusicVoice {
 public:
-    RecordingPlayer(QStringList& log, QStringList& prepared, QString name)
+    RecordingMusic(QStringList& log, QStringList& prepared, QString name)
         : m_log(log), m_prepared(prepared), m_name(std::move(name)) {}
     void prepare() override { m_prepared << m_name; }
     void open(const QString& path) override {
@@ -48,9 +48,9 @@ private:
     QString m_name;
 };
 
-// An effect player that plays nothing and writes every call into the shared
+// An effect voice that plays nothing and writes every call into the shared
 // log, naming itself by its file.
-class RecordingEffect : public shell::EffectPlayer {
+class RecordingEffect : public shell::EffectVoice {
 public:
     RecordingEffect(QStringList& log, QStringList& prepared, QString name)
         : m_log(log), m_prepared(prepared), m_name(std::move(name)) {}
@@ -66,7 +66,7 @@ private:
 };
 
 // A program folder of its own for each test, optionally with a settings file
-// and the media files, and a main window on it whose players record.
+// and the media files, and a main window on it whose voices record.
 class ProgramFolder : public ::testing::Test {
 protected:
     QString appDir() const { return folder.path() + QLatin1Char('/'); }
@@ -83,7 +83,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    // Every media file, or all but one; the players never read them.
+    // Every media file, or all but one; the voices never read them.
     void storeMedia(const QString& except = {}) {
         QDir(folder.path()).mkdir(QStringLiteral("Data"));
         for (const QString& name : shell::mediaFiles()) {
@@ -94,15 +94,15 @@ protected:
         }
     }
 
-    // Players that record into played and prepared.
-    shell::PlayerFactory recordingPlayers() {
-        return {[this](const QString& ownFile) -> std::unique_ptr<shell::Player> {
+    // Voices that record into played and prepared.
+    shell::VoiceFactory recordingVoices() {
+        return {[this](const QString& ownFile) -> std::unique_ptr<shell::MusicVoice> {
                     const QString name = ownFile.section('/', -1);
-                    auto player = std::make_unique<RecordingPlayer>(played, prepared, name);
-                    players[name] = player.get();
-                    return player;
+                    auto voice = std::make_unique<RecordingMusic>(played, prepared, name);
+                    musicVoices[name] = voice.get();
+                    return voice;
                 },
-                [this](const QString& file) -> std::unique_ptr<shell::EffectPlayer> {
+                [this](const QString& file) -> std::unique_ptr<shell::EffectVoice> {
                     effectsMade << file.section('/', -1);
                     return std::make_unique<RecordingEffect>(played, prepared,
                                                              file.section('/', -1));
@@ -110,7 +110,7 @@ protected:
     }
 
     std::unique_ptr<shell::MainWindow> makeWindow() {
-        auto window = std::make_unique<shell::MainWindow>(appDir(), recordingPlayers());
+        auto window = std::make_unique<shell::MainWindow>(appDir(), recordingVoices());
         // As the event loop's first turn does once the window shows.
         window->finishStartUp();
         return window;
@@ -128,11 +128,11 @@ protected:
     }
 
     QTemporaryDir folder;
-    QStringList played;       // every call the players received, in order
-    QStringList prepared;     // the players made ready for their first play, in order
-    QStringList effectsMade;  // the files of the effect players made, in order
-    // The last window's music players by name: "music.mp3", "options.mp3".
-    std::map<QString, RecordingPlayer*> players;
+    QStringList played;       // every call the voices received, in order
+    QStringList prepared;     // the voices made ready for their first play, in order
+    QStringList effectsMade;  // the files of the effect voices made, in order
+    // The last window's music voices by name: "music.mp3", "options.mp3".
+    std::map<QString, RecordingMusic*> musicVoices;
 };
 
 }  // namespace testing_support

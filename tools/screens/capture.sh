@@ -8,7 +8,7 @@
 # Usage: capture.sh PROGRAM OUTDIR (runs itself on a private X server).
 #
 # Every shot is taken only once two screenshots in a row are the same, and
-# the run is made repeatable: no animated windows, no random ball colours, no
+# the run is made repeatable: no animated windows, no varied colours of balls, no
 # clock, sound and music off (no media files are copied either), the mouse
 # parked on the bare background before each shot.
 set -euo pipefail

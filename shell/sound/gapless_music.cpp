@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/sound/music_player.h"
+#include "shell/sound/gapless_music.h"
 
 #include <QAudioSink>
 #include <QMediaDevices>
@@ -24,15 +24,15 @@ constexpr qint64 kOpeningMicroseconds = 3'000'000;
 
 }  // namespace
 
-MusicPlayer::MusicPlayer(QString ownFile, QObject* parent)
+GaplessMusic::GaplessMusic(QString ownFile, QObject* parent)
     : QObject(parent), m_ownFile(std::move(ownFile)), m_samples([this] { return goOnAtEnd(); }) {}
 
 // The output reads from m_samples, which goes before the children do.
-MusicPlayer::~MusicPlayer() {
+GaplessMusic::~GaplessMusic() {
     delete m_sink;
 }
 
-void MusicPlayer::prepare() {
+void GaplessMusic::prepare() {
     if (m_released || hasOpenFile() || m_ownFile.isEmpty()) {
         return;
     }
@@ -47,7 +47,7 @@ void MusicPlayer::prepare() {
     m_fresh = true;
 }
 
-void MusicPlayer::open(const QString& path) {
+void GaplessMusic::open(const QString& path) {
     if (m_released) {
         return;
     }
@@ -66,7 +66,7 @@ void MusicPlayer::open(const QString& path) {
     }
 }
 
-void MusicPlayer::decode(qsizetype limit) {
+void GaplessMusic::decode(qsizetype limit) {
     const int decoding = m_decodings;
     const bool opening = limit > 0;
     m_decodingWhole = m_decodingWhole || !opening;
@@ -81,7 +81,7 @@ void MusicPlayer::decode(qsizetype limit) {
         limit);
 }
 
-void MusicPlayer::decoded(QByteArray samples, bool whole, bool opening) {
+void GaplessMusic::decoded(QByteArray samples, bool whole, bool opening) {
     if (m_released) {
         return;
     }
@@ -116,14 +116,14 @@ void MusicPlayer::decoded(QByteArray samples, bool whole, bool opening) {
     }
 }
 
-void MusicPlayer::makeSink() {
+void GaplessMusic::makeSink() {
     if (!m_sink) {
         m_sink = new QAudioSink(QMediaDevices::defaultAudioOutput(), sampleFormat(), this);
         m_sink->setBufferSize(sampleFormat().bytesForDuration(kBufferMilliseconds * 1000));
     }
 }
 
-bool MusicPlayer::goOnAtEnd() {
+bool GaplessMusic::goOnAtEnd() {
     m_reportingEnd = true;
     m_playOn = false;
     if (!m_released) {
@@ -133,7 +133,7 @@ bool MusicPlayer::goOnAtEnd() {
     return m_playOn;
 }
 
-void MusicPlayer::play() {
+void GaplessMusic::play() {
     if (m_released) {
         return;
     }
@@ -167,7 +167,7 @@ void MusicPlayer::play() {
     }
 }
 
-void MusicPlayer::stop() {
+void GaplessMusic::stop() {
     if (m_released || !hasOpenFile()) {
         return;
     }
@@ -177,7 +177,7 @@ void MusicPlayer::stop() {
     }
 }
 
-void MusicPlayer::release() {
+void GaplessMusic::release() {
     if (m_released) {
         return;
     }

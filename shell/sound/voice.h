@@ -10,12 +10,15 @@
 
 namespace shell {
 
-// What the sound board asks of a music player. It holds at most one open
-// file and a position in it; stop keeps the position. The game's music
-// players are MusicPlayer; tests put recording fakes in their place.
-class Player {
+// The sound board's voices: what plays one piece of music, or one effect,
+// for it. The game's voices are GaplessMusic and SoundEffect; tests put
+// recording fakes in their place.
+
+// What the sound board asks of a music voice. It holds at most one open
+// file and a position in it; stop keeps the position.
+class MusicVoice {
 public:
-    virtual ~Player() = default;
+    virtual ~MusicVoice() = default;
 
     // Makes ready ahead what the first play of its own music needs, so that
     // it is heard at once: the opening of the music and an output stream.
@@ -25,11 +28,11 @@ public:
     // one at its beginning.
     virtual void open(const QString& path) = 0;
     // Plays from the position, at once returning; from the beginning when the
-    // position is at the end. A music player holding no file opens its own.
+    // position is at the end. A music voice holding no file opens its own.
     virtual void play() = 0;
     // Stops where it is; does nothing while no file is open.
     virtual void stop() = 0;
-    // Stops, closes and ends the player for good: later calls do nothing.
+    // Stops, closes and ends the voice for good: later calls do nothing.
     virtual void release() = 0;
 
     // Called when a play has run to the end of its file (not after a stop,
@@ -49,11 +52,11 @@ private:
     std::function<void()> m_endOfPlay;
 };
 
-// One sound effect, its file loaded once when the player is made, so that a
+// One sound effect, its file loaded once when the voice is made, so that a
 // play answers at once.
-class EffectPlayer {
+class EffectVoice {
 public:
-    virtual ~EffectPlayer() = default;
+    virtual ~EffectVoice() = default;
 
     // Makes ready ahead what a play needs beyond the file (the output
     // stream), so that the first play is heard at once.
@@ -62,15 +65,15 @@ public:
     virtual void play() = 0;
     // Cuts the effect off.
     virtual void stop() = 0;
-    // Stops and ends the player for good: later calls do nothing.
+    // Stops and ends the voice for good: later calls do nothing.
     virtual void release() = 0;
 };
 
-// Makes the players: a music player for its own music, an effect player for
+// Makes the voices: a music voice for its own music, an effect voice for
 // one effect file.
-struct PlayerFactory {
-    std::function<std::unique_ptr<Player>(const QString& ownFile)> music;
-    std::function<std::unique_ptr<EffectPlayer>(const QString& file)> effect;
+struct VoiceFactory {
+    std::function<std::unique_ptr<MusicVoice>(const QString& ownFile)> music;
+    std::function<std::unique_ptr<EffectVoice>(const QString& file)> effect;
 };
 
 }  // namespace shell

@@ -3,12 +3,12 @@
 
 #pragma once
 
-#include "shell/sound/player.h"
+#include "shell/sound/voice.h"
 
 namespace shell {
 
-// The game's own players: MusicPlayer for the music, SoundEffect for each
+// The game's own voices: GaplessMusic for the music, SoundEffect for each
 // effect.
-PlayerFactory gamePlayers();
+VoiceFactory gameVoices();
 
 }  // namespace shell

@@ -7,15 +7,15 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/sound/player.h"
 #include "shell/sound/sample_loop.h"
+#include "shell/sound/voice.h"
 
 class QAudioSink;
 
 namespace shell {
 
 // A piece of music on Qt Multimedia, decoded once into samples that an audio
-// output plays. The media player's own loop (restarting at the end of the
+// output plays. QMediaPlayer's own loop (restarting at the end of the
 // file) leaves a hole at every joint and, in Qt 6.4, does not loop at all;
 // here the end of play is decided while the samples before it are still
 // buffered, so the music runs on from its first sample without a gap.
@@ -25,12 +25,12 @@ namespace shell {
 // (its first seconds, half a megabyte rather than ten) and opens the output,
 // paused. The first play then starts at once on the opening, the rest is
 // decoded meanwhile and goes on from where the opening has got to.
-class MusicPlayer : public QObject, public Player {
+class GaplessMusic : public QObject, public MusicVoice {
     Q_OBJECT
 
 public:
-    explicit MusicPlayer(QString ownFile, QObject* parent = nullptr);
-    ~MusicPlayer() override;
+    explicit GaplessMusic(QString ownFile, QObject* parent = nullptr);
+    ~GaplessMusic() override;
 
     void prepare() override;
     void open(const QString& path) override;

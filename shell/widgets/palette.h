@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QColor>
+
+namespace shell {
+
+// The colours that texts and marks share across the screens, named by what
+// they stand for.
+
+// The two sides' colours in texts: red's points and the clock's seconds,
+// and, taking turns with green's, the option panels' captions and the help
+// screen's lines.
+inline constexpr QColor kRedSideColour{255, 0, 0};
+inline constexpr QColor kGreenSideColour{0, 255, 0};
+// Green's side in the status panel's large digits: its points and the
+// clock's minutes.
+inline constexpr QColor kGreenSideDigitsColour{40, 193, 40};
+
+// The colour of what the keyboard shows: the cursor over the table and the
+// outline of the picture button it has reached. Yellow stands out on the
+// board's purple, beside the green and red selection frames and the
+// computer's red marker, and on the black around the buttons.
+inline constexpr QColor kKeyboardMarkColour{255, 221, 0};
+
+}  // namespace shell
