@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/dialogs/statistics_screen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "shell/dialogs/dialog_frame.h"
+#include "shell/widgets/controls.h"
+#include "shell/widgets/palette.h"
+#include "shell/widgets/picture.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kTextPixels = 13;
+constexpr int kFirstColumn = 132;
+constexpr int kColumnWidth = 60;
+constexpr int kHeaderTop = 40;
+constexpr int kFirstRowTop = 80;
+constexpr int kRowHeight = 22;
+
+const char* const kHeaders[StatisticsScreen::kColumns] = {
+    "Matches", "Won", "Lost", "Drawn", "Abandoned", "Best\nmargin", "Longest\nrun"};
+const char* const kOpponentNames[match::kOpponents] = {"Easy", "Normal", "Hard", "Two players"};
+const QString kQuestion =
+    QStringLiteral("Clear the statistics? The records are moved aside, not deleted.");
+
+QLabel* textLabel(const QString& text, QRect place, const QColor& colour, QWidget* parent,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    QLabel* label = makeLabel(text, place, colour, parent);
+    label->setFont(pixelFont(QStringLiteral("Arial"), kTextPixels));
+    label->setAlignment(alignment);
+    return label;
+}
+
+// The sides' colours by turns, as the help screen's lines have them.
+const QColor& rowColour(std::size_t row) {
+    return row % 2 == 0 ? kGreenSideColour : kRedSideColour;
+}
+
+}  // namespace
+
+StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
+    dressDialog(this,
+                {QSize(556, 228), QRect(2, 3, 551, 25), QStringLiteral("Statistics"), QPoint(10, 1),
+                 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 550, 194)});
+    for (int column = 0; column < kColumns; ++column) {
+        textLabel(QLatin1String(kHeaders[column]),
+                  QRect(kFirstColumn + column * kColumnWidth, kHeaderTop, kColumnWidth, 34),
+                  Qt::white, this, Qt::AlignHCenter | Qt::AlignBottom);
+    }
+    for (std::size_t row = 0; row < match::kOpponents; ++row) {
+        const int top = kFirstRowTop + static_cast<int>(row) * kRowHeight;
+        textLabel(QLatin1String(kOpponentNames[row]), QRect(16, top, 112, kRowHeight),
+                  rowColour(row), this);
+        for (int column = 0; column < kColumns; ++column) {
+            numbers[row][static_cast<std::size_t>(column)] = textLabel(
+                QStringLiteral("0"),
+                QRect(kFirstColumn + column * kColumnWidth, top, kColumnWidth, kRowHeight),
+                rowColour(row), this, Qt::AlignCenter);
+        }
+    }
+    question = textLabel(QString(), QRect(16, 170, 524, 20), Qt::white, this, Qt::AlignCenter);
+    okButton =
+        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(194, 198, 73, 20), this);
+    clearButton = makeButton("clearButton", "button_clear", QStringLiteral("Clear"),
+                             QRect(289, 198, 73, 20), this);
+    yesButton =
+        makeButton("yesButton", "button_yes", QStringLiteral("Yes"), QRect(194, 198, 73, 20), this);
+    noButton =
+        makeButton("noButton", "button_no", QStringLiteral("No"), QRect(289, 198, 73, 20), this);
+    connect(okButton, &Picture::clicked, this, &StatisticsScreen::closeChosen);
+    connect(clearButton, &Picture::clicked, this, [this] { ask(true); });
+    connect(yesButton, &Picture::clicked, this, &StatisticsScreen::clearConfirmed);
+    connect(noButton, &Picture::clicked, this, [this] { ask(false); });
+    ask(false);
+}
+
+void StatisticsScreen::showStatistics(const match::Statistics& statistics) {
+    for (std::size_t row = 0; row < match::kOpponents; ++row) {
+        const match::OpponentStatistics& s = statistics[row];
+        const int values[kColumns] = {
+            s.matches, s.won, s.lost, s.drawn, s.abandoned, s.bestMargin, s.longestWinningRun};
+        for (std::size_t column = 0; column < kColumns; ++column) {
+            numbers[row][column]->setText(QString::number(values[column]));
+        }
+    }
+    ask(false);
+}
+
+void StatisticsScreen::ask(bool asking) {
+    question->setText(asking ? kQuestion : QString());
+    okButton->setVisible(!asking);
+    clearButton->setVisible(!asking);
+    yesButton->setVisible(asking);
+    noButton->setVisible(asking);
+}
+
+bool StatisticsScreen::asking() const {
+    return yesButton->isVisibleTo(this);
+}
+
+void StatisticsScreen::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (asking()) {
+        if (enter || key == Qt::Key_Y) {
+            emit clearConfirmed();
+        } else if (key == Qt::Key_Escape || key == Qt::Key_N) {
+            ask(false);
+        }
+        return;
+    }
+    if (enter || key == Qt::Key_Escape) {
+        emit closeChosen();
+    } else if (key == Qt::Key_C) {
+        ask(true);
+    }
+}
+
+}  // namespace shell
