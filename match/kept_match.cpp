@@ -4,13 +4,7 @@
 #include "match/kept_match.h"
 
 #include <charconv>
-#include <cmath>
 #include <utility>
-
-#include "match/game.h"
-#include "match/match_start.h"
-#include "match/table_styles.h"
-#include "match/take_back.h"
 
 namespace match {
 
@@ -184,50 +178,6 @@ std::string positionText(const PlayedPosition& p) {
 
 }  // namespace
 
-bool matchInPlay(const Game& game) {
-    return game.state.matchRunning && !game.state.matchOver && !game.history.positions().empty();
-}
-
-KeptMatch keepMatch(const Game& game) {
-    const MatchState& s = game.state;
-    return {game.settings.gameMode,
-            game.settings.tableSize,
-            game.settings.timeSetting,
-            game.settings.tableStyle,
-            s.redStartsNext,
-            s.boardTouched,
-            s.clockMinutes,
-            s.clockSeconds,
-            s.timeOut,
-            s.mysticTimer,
-            game.history.positions(),
-            game.history.current(),
-            game.history.noted()};
-}
-
-Settings settingsOfKeptMatch(Settings settings, const KeptMatch& kept) {
-    settings.gameMode = kept.gameMode;
-    settings.tableSize = kept.tableSize;
-    settings.timeSetting = kept.timeSetting;
-    settings.tableStyle = kept.tableStyle;
-    return settings;
-}
-
-void resumeKeptMatch(Game& game, const KeptMatch& kept) {
-    MatchState& s = game.state;
-    startMatch(game);
-    game.history.restore(kept.positions, kept.current, kept.noted);
-    returnToPosition(game, kept.positions[kept.current]);
-    drawHoles(game);
-    s.redStartsNext = kept.redStartsNext;
-    s.boardTouched = kept.boardTouched;
-    s.clockMinutes = kept.clockMinutes;
-    s.clockSeconds = kept.clockSeconds;
-    s.timeOut = kept.timeOut;
-    s.mysticTimer = kept.mysticTimer;
-    game.display.presentBoard();
-}
-
 std::string formatKeptMatch(const KeptMatch& kept) {
     std::string text(kFirstLine);
     text += "\nmode " + std::to_string(static_cast<int>(kept.gameMode));
@@ -264,7 +214,11 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
     KeptMatch kept;
     const auto mode = number(lines.value("mode"), 1, 4);
     const auto size = number(lines.value("size"), 5, 7);
-    const auto time = number(lines.value("time"), 1, int{kNoTimeLimit});
+    auto time = number(lines.value("time"), 1, int{kNoTimeLimit});
+    // The times a settings line can give.
+    if (time && *time > 10 && *time != kNoTimeLimit) {
+        time.reset();
+    }
     const auto style = number(lines.value("style"), 1, 3);
     const auto redStartsNext = flag(lines.value("red-starts-next"));
     const auto touched = flag(lines.value("touched"));

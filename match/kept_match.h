@@ -15,8 +15,6 @@
 
 namespace match {
 
-struct Game;
-
 // A match left in the middle when the game quit, kept until the next start:
 // the table it is played on, its history (the position it stands at among
 // them, so that moves can still be taken back), the clock and the Mystic
@@ -39,18 +37,6 @@ struct KeptMatch {
 
     bool operator==(const KeptMatch&) const = default;
 };
-
-// Whether the game holds a match worth keeping: started, and not over.
-bool matchInPlay(const Game& game);
-
-KeptMatch keepMatch(const Game& game);
-
-// The settings the kept match is played with; the others as given.
-Settings settingsOfKeptMatch(Settings settings, const KeptMatch& kept);
-
-// Puts the kept match on the table as it was left, under settings made by
-// settingsOfKeptMatch, at the start screen; the shell then pauses it.
-void resumeKeptMatch(Game& game, const KeptMatch& kept);
 
 // The kept match as text, a line for each value and each position.
 std::string formatKeptMatch(const KeptMatch& kept);

@@ -107,6 +107,10 @@ std::variant<MatchRecord, RecordError> parseRecord(std::string_view text) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
+        if (std::any_of(line.begin(), line.end(),
+                        [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == '\x7f'; })) {
+            return RecordError{number, "a control character"};
+        }
         line = trimmed(line);
         if (line.empty()) {
             continue;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "match/kept_match.h"
+#include "match/match_resume.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ TEST(KeptMatch, AnythingButWhatWasWrittenIsRefused) {
              {"kept match 1", "kept match 2"},
              {"size 5", "size 9"},
              {"mode 1", "mode 7"},
-             {"time 50", "time 51"},
+             {"time 50", "time 30"},
              {"style 3", "style 0"},
              {"current ", "current 9"},
              {"board G", "board X"},

@@ -73,6 +73,7 @@ TEST(MatchRecord, ABadLineIsReportedWithItsNumber) {
         {"# no colon\n", 1},
         {"b2-c3\n# red: Hard\n", 2},  // a header among the moves
         {"B2-C3\n", 1},
+        {"# red: Easy\r \n", 1},  // a carriage return inside the line
         {"b2 c3\n", 1},
         {"b2-c3-d4\n", 1},
     };

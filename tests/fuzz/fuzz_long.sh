@@ -13,8 +13,10 @@ tools/deps.sh --tests
 cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j2
 
-mkdir -p build-fuzz/corpus/settings_line
 cd build-fuzz
-./settings_line_fuzz -max_total_time="$seconds" -print_final_stats=1 \
-    corpus/settings_line ../tests/fuzz/corpus/settings_line 2>&1 |
-    grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)'
+for target in settings_line match_text; do
+    mkdir -p "corpus/$target"
+    "./${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
+        "corpus/$target" "../tests/fuzz/corpus/$target" 2>&1 |
+        grep -vE '^#[0-9]+\s+(NEW|REDUCE|pulse)'
+done
