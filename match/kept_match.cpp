@@ -214,11 +214,9 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
     KeptMatch kept;
     const auto mode = number(lines.value("mode"), 1, 4);
     const auto size = number(lines.value("size"), 5, 7);
-    auto time = number(lines.value("time"), 1, int{kNoTimeLimit});
+    const auto time = number(lines.value("time"), 1, int{kNoTimeLimit});
     // The times a settings line can give.
-    if (time && *time > 10 && *time != kNoTimeLimit) {
-        time.reset();
-    }
+    const bool timeKnown = time && (*time <= 10 || *time == kNoTimeLimit);
     const auto style = number(lines.value("style"), 1, 3);
     const auto redStartsNext = flag(lines.value("red-starts-next"));
     const auto touched = flag(lines.value("touched"));
@@ -232,8 +230,8 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
     const auto timeOut = flag(lines.value("time-out"));
     const auto mystic = number(lines.value("mystic"), 0.0, 11.0);
     const auto current = number(lines.value("current"), std::size_t{0}, std::size_t{100000});
-    if (!mode || !size || !time || !style || !redStartsNext || !touched || !minutes || !seconds ||
-        !timeOut || !mystic || !current) {
+    if (!mode || !size || !timeKnown || !style || !redStartsNext || !touched || !minutes ||
+        !seconds || !timeOut || !mystic || !current) {
         return std::nullopt;
     }
     kept = {static_cast<GameMode>(*mode),

@@ -78,8 +78,8 @@ struct RecordError {
 
 // Reads a record's text. Blank lines are passed over and a carriage return
 // before a line feed is dropped; a line with any other control character
-// but a tab, and any other line that is neither a header nor a step (a move of one or two cells on a 7 x 7 table, or a wipe) is an
-// error with its line number.
+// but a tab, and any other line that is neither a header nor a step (a move of one or two cells on
+// a 7 x 7 table, or a wipe) is an error with its line number.
 std::variant<MatchRecord, RecordError> parseRecord(std::string_view text);
 
 }  // namespace match
