@@ -54,9 +54,33 @@ void WindowMode::showInWindow() {
     takeKeyboard();
 }
 
-void WindowMode::allowAnySize() {
+void WindowMode::startShrinking() {
     if (m_inWindow) {
         m_window.setMinimumSize(0, 0);
+    }
+    m_shrinking = true;
+}
+
+void WindowMode::shrinkStep() {
+    // A full-screen window would not take a smaller size from a window
+    // manager.
+    if (m_window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) {
+        m_window.setWindowState(m_window.windowState() &
+                                ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    }
+    // The steps count from the size at the start of quitting rather than from
+    // the size read back, so that a platform that ignores the resize cannot
+    // keep the window shrinking for ever: 600 pixels high, it closes on the
+    // 29th tick.
+    if (!m_shrinkFrom.isValid()) {
+        m_shrinkFrom = m_window.size();
+    }
+    ++m_shrinkTicks;
+    const QSize smaller(m_shrinkFrom.width() - 25 * m_shrinkTicks,
+                        m_shrinkFrom.height() - 20 * m_shrinkTicks);
+    m_window.resize(smaller.expandedTo(QSize(0, 0)));
+    if (smaller.height() < 25) {
+        m_window.close();
     }
 }
 
