@@ -4,11 +4,22 @@
 #include "shell/desktop/window_mode.h"
 
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
+#include "shell/desktop/x_activation.h"
 #include "shell/stage/stage_layout.h"
 
 namespace shell {
+
+namespace {
+
+// Asked again for up to two seconds.
+constexpr int kActivationTries = 40;
+constexpr int kActivationRetryMilliseconds = 50;
+
+}  // namespace
 
 QRect windowedGeometry(const QRect& available) {
     const double scale = 0.8 * std::min(available.width() / double{layout::kStageWidth},
@@ -87,6 +98,22 @@ void WindowMode::shrinkStep() {
 void WindowMode::takeKeyboard() {
     m_window.activateWindow();
     m_window.setFocus();
+    m_activationTries = kActivationTries;
+    QTimer::singleShot(0, &m_window, [this] { askForActivation(); });
+}
+
+// Qt's request above can come too early for the new window or carry too old
+// a time (activateNow): until the window is active it is asked again, once
+// the window shows, for a while.
+void WindowMode::askForActivation() {
+    if (m_window.isActiveWindow() || m_activationTries == 0) {
+        return;
+    }
+    --m_activationTries;
+    if (m_window.windowHandle() != nullptr && m_window.windowHandle()->isExposed()) {
+        activateNow(m_window);
+    }
+    QTimer::singleShot(kActivationRetryMilliseconds, &m_window, [this] { askForActivation(); });
 }
 
 }  // namespace shell

@@ -55,11 +55,13 @@ private:
     // Changing a shown window's flags hides it; shown again it has neither
     // the activation nor the keyboard until it asks for them.
     void takeKeyboard();
+    void askForActivation();
 
     QWidget& m_window;
     std::function<void()> m_layOut;
     bool m_inWindow = false;
     QRect m_windowGeometry;
+    int m_activationTries = 0;
     bool m_shrinking = false;
     // The window's size when the quit shrink began, and its ticks so far.
     QSize m_shrinkFrom;

@@ -26,10 +26,11 @@ bool isTab(const QKeyEvent& event) {
 
 }  // namespace
 
-KeyRouting::KeyRouting(QWidget& window, const match::Game& game, KeyboardPlay& keyboardPlay,
-                       std::function<QWidget*()> shownOverlay,
+KeyRouting::KeyRouting(QWidget& window, QWidget& stage, const match::Game& game,
+                       KeyboardPlay& keyboardPlay, std::function<QWidget*()> shownOverlay,
                        std::function<QWidget*()> focusedControl, WindowKeys windowKeys, RunVerb run)
     : m_window(window),
+      m_stage(stage),
       m_game(game),
       m_keyboardPlay(keyboardPlay),
       m_shownOverlay(std::move(shownOverlay)),
@@ -47,9 +48,22 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* event) {
     if (clickOrKey && (m_game.hint.shown || m_game.hint.thinking)) {
         m_run(match::dismissHint);
     }
-    if (event->type() != QEvent::KeyPress || isTab(*static_cast<QKeyEvent*>(event))) {
+    if (event->type() != QEvent::KeyPress || !ours(watched) ||
+        isTab(*static_cast<QKeyEvent*>(event))) {
         return false;  // Tab goes round the controls in sight (TabOrder)
     }
+    // While a dialog or the help screen shows, the keys are its, wherever
+    // the focus went: a click on the black around the stage, or on the
+    // disabled stage where a view shows it scaled, takes the focus without
+    // giving it anything to do with them.
+    if (QWidget* overlay = m_shownOverlay()) {
+        if (watched == overlay || overlay->isAncestorOf(static_cast<QWidget*>(watched))) {
+            return false;  // its buttons, then itself
+        }
+        QCoreApplication::sendEvent(overlay, event);
+        return true;
+    }
+    // Otherwise what the focused control leaves comes up to the window.
     if (watched == &m_window && m_window.isEnabled()) {
         windowKey(*static_cast<QKeyEvent*>(event));
         return true;
@@ -57,13 +71,18 @@ bool KeyRouting::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The window's widgets, and the stage's where a view shows it scaled: there
+// the stage is a window of its own.
+bool KeyRouting::ours(QObject* watched) const {
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    const QWidget* top = static_cast<QWidget*>(watched)->window();
+    return top == &m_window || top == &m_stage || top->isAncestorOf(&m_stage);
+}
+
 void KeyRouting::windowKey(QKeyEvent& event) {
-    // While a dialog or the help screen shows, the keys are its, wherever the
-    // focus went (a click on the black around the stage takes it).
     if (!m_game.screen.stageEnabled) {
-        if (QWidget* overlay = m_shownOverlay()) {
-            QCoreApplication::sendEvent(overlay, &event);
-        }
         return;
     }
     // Whatever control has the focus; not under a dialog, whose activation

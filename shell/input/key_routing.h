@@ -32,10 +32,9 @@ struct WindowKeys {
 // the keys and clicks on their way to any widget.
 class KeyRouting : public QObject {
 public:
-    // shownOverlay gives the dialog or help screen that shows, if any;
-    // focusedControl the widget of the window or the stage that has the
-    // keyboard.
-    KeyRouting(QWidget& window, const match::Game& game, KeyboardPlay& keyboardPlay,
+    // stage is the window's 800 x 600 stage; shownOverlay gives the dialog or help screen that
+    // shows, if any; focusedControl the widget of the window or the stage that has the keyboard.
+    KeyRouting(QWidget& window, QWidget& stage, const match::Game& game, KeyboardPlay& keyboardPlay,
                std::function<QWidget*()> shownOverlay, std::function<QWidget*()> focusedControl,
                WindowKeys windowKeys, RunVerb run);
 
@@ -43,9 +42,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ours(QObject* watched) const;
     void windowKey(QKeyEvent& event);
 
     QWidget& m_window;
+    QWidget& m_stage;
     const match::Game& m_game;
     KeyboardPlay& m_keyboardPlay;
     std::function<QWidget*()> m_shownOverlay;

@@ -50,7 +50,7 @@ MainWindow::MainWindow(const QString& appDir, const PlayerFactory& makePlayers, 
           m_game, *this, [this](QPoint point) { return stageToGlobal(point); },
           [this](const GameVerb& verb) { run(verb); }),
       m_keyRouting(
-          *this, m_game, m_keyboardPlay, [this] { return m_overlays.shown(); },
+          *this, *m_stage.area, m_game, m_keyboardPlay, [this] { return m_overlays.shown(); },
           [this] { return m_layout.focusedControl(); },
           {[this] { toggleWindowMode(); }, [this] { quitGame(); }},
           [this](const GameVerb& verb) { run(verb); }) {
