@@ -43,19 +43,29 @@ public:
     // full screen in this run, or else at windowedGeometry.
     void showInWindow();
 
-    // The quit shrink takes the window down to nothing: a window's minimum
-    // size would hold it halfway.
-    void allowAnySize();
+    // Esc with animated windows: from now on every shrinkStep makes the
+    // window smaller, down to nothing (a window's minimum size would hold it
+    // halfway), and the last one closes it.
+    void startShrinking();
+    bool shrinking() const { return m_shrinking; }
+    // One frame tick of the quit shrink.
+    void shrinkStep();
 
 private:
     // Changing a shown window's flags hides it; shown again it has neither
     // the activation nor the keyboard until it asks for them.
     void takeKeyboard();
+    void askForActivation();
 
     QWidget& m_window;
     std::function<void()> m_layOut;
     bool m_inWindow = false;
     QRect m_windowGeometry;
+    int m_activationTries = 0;
+    bool m_shrinking = false;
+    // The window's size when the quit shrink began, and its ticks so far.
+    QSize m_shrinkFrom;
+    int m_shrinkTicks = 0;
 };
 
 }  // namespace shell

@@ -5,10 +5,11 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 
 #include "match/game.h"
-#include "shell/desktop/window_mode.h"
+#include "shell/desktop/window_layout.h"
+#include "shell/dialogs/overlays.h"
+#include "shell/input/key_routing.h"
 #include "shell/input/keyboard_play.h"
 #include "shell/input/stage_focus.h"
 #include "shell/input/tab_order.h"
@@ -25,15 +26,15 @@ namespace shell {
 class GameOverDialog;
 class HelpScreen;
 class PauseDialog;
-class StageView;
 
 // The main window: borderless, black, always on top and as large as the
 // screen, with the 800 x 600 stage centred in it; or, at the player's choice,
 // an ordinary window with the stage scaled to it. It composes the game with
 // its outlets (the display, the sound board), the option controls, the hover
-// effect, the two dialogs and the help screen (shown inside it, over the
-// stage), and turns events into the rules' verbs. After every verb the controls are brought up to
-// the screen state.
+// effect, the layout of the window, the dialogs and the help screen (shown
+// inside it, over the stage) and the routing of the keys, and turns the
+// stage's clicks into the rules' verbs. After every verb the controls are
+// brought up to the screen state.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -51,7 +52,7 @@ public:
     void showWindowLayout();
 
     // F11: full screen to an ordinary window and back.
-    void toggleWindowMode();
+    void toggleWindowMode() { m_layout.toggle(); }
 
     // The start-up's last steps, which the first screen does not need: the
     // window icon and reading the sound effects.
@@ -72,57 +73,45 @@ public:
     // Start: a new match on the empty table.
     void onStartClicked();
     // Abort: pause the match and ask whether to give it up.
-    void onAbortClicked();
+    void onAbortClicked() { m_overlays.askToAbandon(); }
     // Help: the help screen slides in over the disabled stage.
-    void onHelpClicked();
+    void onHelpClicked() { m_overlays.openHelp(); }
 
     // Runs one of the rules' verbs and brings the controls up to date.
     void run(const GameVerb& verb);
 
     // Where a point of the 800 x 600 stage shows on the screen.
-    QPoint stageToGlobal(QPoint stagePoint) const;
+    QPoint stageToGlobal(QPoint stagePoint) const { return m_layout.stageToGlobal(stagePoint); }
 
     // For tests.
     match::Game& game() { return m_game; }
-    bool closing() const { return m_closing; }
-    PauseDialog& pauseDialog();
-    GameOverDialog& gameOverDialog();
-    HelpScreen& helpScreen();
+    bool closing() const { return m_layout.mode().shrinking(); }
+    PauseDialog& pauseDialog() { return m_overlays.pauseDialog(); }
+    GameOverDialog& gameOverDialog() { return m_overlays.gameOverDialog(); }
+    HelpScreen& helpScreen() { return m_overlays.helpScreen(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectEvents();
     void showScreen();
-    void resumePausedMatch();
-    void abandonPausedMatch();
-    void closeGameOverDialog();
     void storeForQuit();
-    void shrinkWindow();
-    void fitStage();
-    void keepDialogsCentred();
 
     QString m_appDir;
-    bool m_closing = false;
     bool m_stored = false;   // the quit has stored the settings
     bool m_painted = false;  // the first frame has been drawn
-    // The quit shrink: the window's size when it began, and its ticks so far.
-    QSize m_shrinkFrom;
-    int m_shrinkTicks = 0;
 
     // Members are built in this order: the game keeps references to its
     // outlets, which are built after it but used only once start-up runs.
     SoundBoard m_sound;
     match::Game m_game;
     MainStage m_stage;
-    // Shows the stage scaled down, only on a screen smaller than the stage;
-    // it then owns the stage's widgets, so it goes after all that use them.
-    std::unique_ptr<StageView> m_stageView;
+    // Its view, on a window smaller than the stage, then owns the stage's
+    // widgets, so it goes after all that use them.
+    WindowLayout m_layout;
     ScreenDisplay m_display;
     OptionControls m_options;
     Hover m_hover;
@@ -130,11 +119,9 @@ private:
     KeyboardPlay m_keyboardPlay;
     TabOrder m_tabOrder;
     QTimer m_frameTimer;
-    // Made the first time they show; they refer to the game and go first.
-    std::unique_ptr<GameOverDialog> m_gameOverDialog;
-    std::unique_ptr<PauseDialog> m_pauseDialog;
-    std::unique_ptr<HelpScreen> m_helpScreen;
-    WindowMode m_windowMode;
+    // They refer to the game and go first.
+    Overlays m_overlays;
+    KeyRouting m_keyRouting;
 };
 
 }  // namespace shell

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/dialogs/overlays.h"
+
+#include <QPoint>
+#include <utility>
+
+#include "match/match_flow.h"
+#include "shell/dialogs/dialog_frame.h"
+#include "shell/dialogs/game_over_dialog.h"
+#include "shell/dialogs/help_screen.h"
+#include "shell/dialogs/pause_dialog.h"
+
+namespace shell {
+
+Overlays::Overlays(match::Game& game, QWidget& window, std::function<QPoint(QPoint)> stageToGlobal,
+                   RunVerb run)
+    : m_game(game),
+      m_window(window),
+      m_stageToGlobal(std::move(stageToGlobal)),
+      m_run(std::move(run)) {}
+
+Overlays::~Overlays() = default;
+
+PauseDialog& Overlays::pauseDialog() {
+    if (!m_pauseDialog) {
+        m_pauseDialog = std::make_unique<PauseDialog>(m_window);
+        connect(m_pauseDialog.get(), &Overlay::activated, this,
+                [this] { match::pauseShown(m_game); });
+        connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this,
+                &Overlays::resumePausedMatch);
+        connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this,
+                &Overlays::abandonPausedMatch);
+    }
+    return *m_pauseDialog;
+}
+
+GameOverDialog& Overlays::gameOverDialog() {
+    if (!m_gameOverDialog) {
+        m_gameOverDialog = std::make_unique<GameOverDialog>(m_window);
+        connect(m_gameOverDialog.get(), &Overlay::activated, this,
+                [this] { match::gameOverShown(m_game); });
+        connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this,
+                &Overlays::closeGameOverDialog);
+    }
+    return *m_gameOverDialog;
+}
+
+HelpScreen& Overlays::helpScreen() {
+    if (!m_helpScreen) {
+        m_helpScreen = std::make_unique<HelpScreen>(m_game, m_window, m_stageToGlobal, m_run);
+    }
+    return *m_helpScreen;
+}
+
+void Overlays::askToAbandon() {
+    m_run(match::pauseMatch);
+    showCentred(&pauseDialog());
+}
+
+void Overlays::openHelp() {
+    helpScreen().open();
+}
+
+QWidget* Overlays::shown() const {
+    for (QWidget* overlay :
+         {static_cast<QWidget*>(m_pauseDialog.get()), static_cast<QWidget*>(m_gameOverDialog.get()),
+          static_cast<QWidget*>(m_helpScreen.get())}) {
+        if (overlay != nullptr && overlay->isVisible()) {
+            return overlay;
+        }
+    }
+    return nullptr;
+}
+
+void Overlays::keepInPlace() {
+    for (QWidget* dialog : {static_cast<QWidget*>(m_pauseDialog.get()),
+                            static_cast<QWidget*>(m_gameOverDialog.get())}) {
+        if (dialog != nullptr && dialog->isVisible()) {
+            showCentred(dialog);
+        }
+    }
+}
+
+// Once answered, the keys go to the main window again.
+void Overlays::resumePausedMatch() {
+    m_pauseDialog->hide();
+    m_run(match::resumeMatch);
+    m_window.setFocus();
+}
+
+void Overlays::abandonPausedMatch() {
+    m_pauseDialog->hide();
+    m_run(match::abandonMatch);
+    m_window.setFocus();
+}
+
+void Overlays::closeGameOverDialog() {
+    m_gameOverDialog->hide();
+    m_gameOverDialog->clearResult();
+    m_run(match::closeGameOver);
+    m_window.setFocus();
+}
+
+}  // namespace shell

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "shell/widgets/verb_runner.h"
+
+class QPoint;
+class QWidget;
+
+namespace match {
+struct Game;
+}
+
+namespace shell {
+
+class GameOverDialog;
+class HelpScreen;
+class PauseDialog;
+
+// The pause dialog, the game-over dialog and the help screen over the main
+// window's stage: each made the first time it shows (most runs never see
+// some of them, and a start without them is quicker), and what the player
+// answers in them turned into the rules' verbs.
+class Overlays : public QObject {
+public:
+    // stageToGlobal tells where a point of the stage shows on the screen.
+    Overlays(match::Game& game, QWidget& window, std::function<QPoint(QPoint)> stageToGlobal,
+             RunVerb run);
+    ~Overlays() override;
+
+    PauseDialog& pauseDialog();
+    GameOverDialog& gameOverDialog();
+    HelpScreen& helpScreen();
+
+    // Abort: the match paused, and the question whether to give it up.
+    void askToAbandon();
+    // Help: the help screen slides in over the disabled stage.
+    void openHelp();
+
+    // The dialog or the help screen that shows, if any.
+    QWidget* shown() const;
+
+    // After the window was resized: a dialog that shows stays in its middle.
+    void keepInPlace();
+
+private:
+    void resumePausedMatch();
+    void abandonPausedMatch();
+    void closeGameOverDialog();
+
+    match::Game& m_game;
+    QWidget& m_window;
+    std::function<QPoint(QPoint)> m_stageToGlobal;
+    RunVerb m_run;
+    std::unique_ptr<GameOverDialog> m_gameOverDialog;
+    std::unique_ptr<PauseDialog> m_pauseDialog;
+    std::unique_ptr<HelpScreen> m_helpScreen;
+};
+
+}  // namespace shell
