@@ -11,6 +11,7 @@
 #include "shell/dialogs/game_over_dialog.h"
 #include "shell/dialogs/help_screen.h"
 #include "shell/dialogs/pause_dialog.h"
+#include "shell/dialogs/statistics_screen.h"
 
 namespace shell {
 
@@ -54,6 +55,13 @@ HelpScreen& Overlays::helpScreen() {
     return *m_helpScreen;
 }
 
+StatisticsScreen& Overlays::statisticsScreen() {
+    if (!m_statisticsScreen) {
+        m_statisticsScreen = std::make_unique<StatisticsScreen>(m_window);
+    }
+    return *m_statisticsScreen;
+}
+
 void Overlays::askToAbandon() {
     m_run(match::pauseMatch);
     showCentred(&pauseDialog());
@@ -66,7 +74,8 @@ void Overlays::openHelp() {
 QWidget* Overlays::shown() const {
     for (QWidget* overlay :
          {static_cast<QWidget*>(m_pauseDialog.get()), static_cast<QWidget*>(m_gameOverDialog.get()),
-          static_cast<QWidget*>(m_helpScreen.get())}) {
+          static_cast<QWidget*>(m_helpScreen.get()),
+          static_cast<QWidget*>(m_statisticsScreen.get())}) {
         if (overlay != nullptr && overlay->isVisible()) {
             return overlay;
         }
@@ -75,8 +84,9 @@ QWidget* Overlays::shown() const {
 }
 
 void Overlays::keepInPlace() {
-    for (QWidget* dialog : {static_cast<QWidget*>(m_pauseDialog.get()),
-                            static_cast<QWidget*>(m_gameOverDialog.get())}) {
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(m_pauseDialog.get()), static_cast<QWidget*>(m_gameOverDialog.get()),
+          static_cast<QWidget*>(m_statisticsScreen.get())}) {
         if (dialog != nullptr && dialog->isVisible()) {
             showCentred(dialog);
         }
@@ -91,6 +101,9 @@ void Overlays::resumePausedMatch() {
 }
 
 void Overlays::abandonPausedMatch() {
+    if (beforeAbandoning) {
+        beforeAbandoning();
+    }
     m_pauseDialog->hide();
     m_run(match::abandonMatch);
     m_window.setFocus();

@@ -21,11 +21,12 @@ namespace shell {
 class GameOverDialog;
 class HelpScreen;
 class PauseDialog;
+class StatisticsScreen;
 
-// The pause dialog, the game-over dialog and the help screen over the main
-// window's stage: each made the first time it shows (most runs never see
-// some of them, and a start without them is quicker), and what the player
-// answers in them turned into the rules' verbs.
+// The pause dialog, the game-over dialog, the help screen and the
+// statistics screen over the main window's stage: each made the first time it shows (most runs
+// never see some of them, and a start without them is quicker), and what the player answers in them
+// turned into the rules' verbs.
 class Overlays : public QObject {
 public:
     // stageToGlobal tells where a point of the stage shows on the screen.
@@ -36,6 +37,11 @@ public:
     PauseDialog& pauseDialog();
     GameOverDialog& gameOverDialog();
     HelpScreen& helpScreen();
+    StatisticsScreen& statisticsScreen();
+
+    // Runs before "Yes" gives the paused match up, while it is still on the
+    // table.
+    std::function<void()> beforeAbandoning;
 
     // Abort: the match paused, and the question whether to give it up.
     void askToAbandon();
@@ -60,6 +66,7 @@ private:
     std::unique_ptr<GameOverDialog> m_gameOverDialog;
     std::unique_ptr<PauseDialog> m_pauseDialog;
     std::unique_ptr<HelpScreen> m_helpScreen;
+    std::unique_ptr<StatisticsScreen> m_statisticsScreen;
 };
 
 }  // namespace shell

@@ -104,6 +104,8 @@ void KeyRouting::windowKey(QKeyEvent& event) {
     }
     if (!event.text().isEmpty() && event.text().at(0).unicode() == kEsc) {
         m_windowKeys.quit();
+    } else if (event.key() == Qt::Key_S && event.modifiers() == Qt::NoModifier) {
+        m_windowKeys.statistics();
     } else if (const GameVerb verb = matchKeyVerb(event)) {
         m_run(verb);
     }

@@ -23,6 +23,7 @@ class KeyboardPlay;
 struct WindowKeys {
     std::function<void()> toggleWindowMode;  // F11
     std::function<void()> quit;              // Esc
+    std::function<void()> statistics;        // S
 };
 
 // Where the game's keys go: to the dialog or the help screen while one

@@ -52,8 +52,10 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices, QW
       m_keyRouting(
           *this, *m_stage.area, m_game, m_keyboardPlay, [this] { return m_overlays.shown(); },
           [this] { return m_layout.focusedControl(); },
-          {[this] { toggleWindowMode(); }, [this] { quitGame(); }},
-          [this](const GameVerb& verb) { run(verb); }) {
+          {[this] { toggleWindowMode(); }, [this] { quitGame(); },
+           [this] { m_memory.openStatistics(); }},
+          [this](const GameVerb& verb) { run(verb); }),
+      m_memory(appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); }) {
     setWindowTitle(gameTitle());
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -62,8 +64,10 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices, QW
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    match::startUp(m_game, readSettingsFile(m_appDir), !mediaComplete(m_appDir));
+    match::startUp(m_game, m_memory.settingsToStartWith(readSettingsFile(m_appDir)),
+                   !mediaComplete(m_appDir));
     showScreen();
+    m_memory.resumeKeptMatch();
     connectEvents();
     qApp->installEventFilter(this);
 
@@ -125,14 +129,16 @@ void MainWindow::prepareSound() {
     match::prepareSound(m_game);
 }
 
-// The music stops and the settings are stored once, whichever way the game
-// ends: Esc, the quit cross, or the window manager's close (the title bar's
-// cross in a window, a desktop's shortcut, logging out).
+// The music stops, the settings are stored and a match in play is kept once,
+// whichever way the game ends: Esc, the quit cross, the window manager's
+// close (the title bar's cross in a window, a desktop's shortcut), or the
+// signal of a logout.
 void MainWindow::storeForQuit() {
     if (m_stored) {
         return;
     }
     m_stored = true;
+    m_memory.keepForQuit();
     match::releaseSoundForQuit(m_game);
     writeSettingsFile(m_appDir, match::settingsToStore(m_game));
 }
@@ -186,7 +192,11 @@ void MainWindow::onFrameTick() {
     slidePanels(positions, {m_game.state.matchRunning, screen.mediaPanelOpen,
                             screen.optionsPanelOpen, m_game.settings.animatedWindows});
     m_stage.placeSlides(positions);
+    const bool wasOver = m_game.state.matchOver;
     match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
+    if (m_game.state.matchOver && !wasOver) {
+        m_memory.recordEndedMatch();
+    }
     showScreen();
     if (closing()) {
         m_layout.mode().shrinkStep();

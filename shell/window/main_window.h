@@ -18,6 +18,7 @@
 #include "shell/stage/hover.h"
 #include "shell/stage/main_stage.h"
 #include "shell/widgets/verb_runner.h"
+#include "shell/window/match_memory.h"
 #include "shell/window/option_controls.h"
 #include "shell/window/screen_display.h"
 
@@ -122,6 +123,7 @@ private:
     // They refer to the game and go first.
     Overlays m_overlays;
     KeyRouting m_keyRouting;
+    MatchMemory m_memory;
 };
 
 }  // namespace shell

@@ -427,6 +427,11 @@ TEST_F(ClickedControls, EscQuitsAndStoresAfterAClickOnAnyControl) {
         EXPECT_FALSE(window->isVisible()) << "Esc quit";
         EXPECT_EQ(storedSettings().toStdString(),
                   shell::formatSettingsLine(match::settingsToStore(game())) + "\r\n");
+        // The multimedia panel's match is kept for the next start; the next
+        // control's start is a fresh one.
+        const QString kept = appDir() + QStringLiteral("Data/kept-match.txt");
+        EXPECT_EQ(QFile::exists(kept), c.panel == Panel::Media) << "a match in play is kept";
+        QFile::remove(kept);
     }
 }
 
