@@ -33,6 +33,15 @@ void dressDialog(QWidget* dialog, const DialogLook& look) {
     texture->lower();
 }
 
+void addVeil(QWidget* parent, QRect area, int alpha) {
+    auto* veil = new QWidget(parent);
+    veil->setGeometry(area);
+    veil->setAutoFillBackground(true);
+    QPalette dim = veil->palette();
+    dim.setColor(QPalette::Window, QColor(0, 0, 0, alpha));
+    veil->setPalette(dim);
+}
+
 void showCentred(QWidget* dialog) {
     dialog->move(dialog->parentWidget()->rect().center() - dialog->rect().center());
     dialog->show();

@@ -24,6 +24,10 @@ struct DialogLook {
 
 void dressDialog(QWidget* dialog, const DialogLook& look);
 
+// A thin dark veil over part of a texture, so that coloured text reads on it
+// and the texture still shows.
+void addVeil(QWidget* parent, QRect area, int alpha);
+
 // Shows the dialog centred in the window it belongs to.
 void showCentred(QWidget* dialog);
 

@@ -12,6 +12,7 @@
 
 #include "match/game.h"
 #include "match/help_screen.h"
+#include "shell/dialogs/dialog_frame.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
@@ -142,12 +143,7 @@ void HelpScreen::buildControls() {
     makePicture("background", "texture_water", QRect(2, 2, 551, 479), Picture::Kind::Plain, this);
     // The water's light bands would swallow the red lines: a thin dark veil
     // keeps its look and lets every line read.
-    auto* veil = new QWidget(this);
-    veil->setGeometry(2, 2, 551, 479);
-    veil->setAutoFillBackground(true);
-    QPalette dim = veil->palette();
-    dim.setColor(QPalette::Window, QColor(0, 0, 0, kVeilAlpha));
-    veil->setPalette(dim);
+    addVeil(this, QRect(2, 2, 551, 479), kVeilAlpha);
     titleLabel =
         textLabel("titleLabel", {m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop},
                   QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,

@@ -16,8 +16,10 @@ namespace shell {
 namespace {
 
 constexpr int kTextPixels = 13;
-constexpr int kFirstColumn = 132;
-constexpr int kColumnWidth = 60;
+constexpr int kFirstColumn = 124;
+constexpr int kColumnWidth = 66;
+// As dark as under the help screen's text, on a busier texture.
+constexpr int kVeilAlpha = 150;
 constexpr int kHeaderTop = 40;
 constexpr int kFirstRowTop = 80;
 constexpr int kRowHeight = 22;
@@ -45,8 +47,9 @@ const QColor& rowColour(std::size_t row) {
 
 StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
     dressDialog(this,
-                {QSize(556, 228), QRect(2, 3, 551, 25), QStringLiteral("Statistics"), QPoint(10, 1),
-                 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 550, 194)});
+                {QSize(600, 228), QRect(2, 3, 595, 25), QStringLiteral("Statistics"), QPoint(10, 1),
+                 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 594, 194)});
+    addVeil(this, QRect(3, 31, 594, 194), kVeilAlpha);
     for (int column = 0; column < kColumns; ++column) {
         textLabel(QLatin1String(kHeaders[column]),
                   QRect(kFirstColumn + column * kColumnWidth, kHeaderTop, kColumnWidth, 34),
@@ -63,15 +66,15 @@ StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
                 rowColour(row), this, Qt::AlignCenter);
         }
     }
-    question = textLabel(QString(), QRect(16, 170, 524, 20), Qt::white, this, Qt::AlignCenter);
+    question = textLabel(QString(), QRect(16, 170, 568, 20), Qt::white, this, Qt::AlignCenter);
     okButton =
-        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(194, 198, 73, 20), this);
+        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(216, 198, 73, 20), this);
     clearButton = makeButton("clearButton", "button_clear", QStringLiteral("Clear"),
-                             QRect(289, 198, 73, 20), this);
+                             QRect(311, 198, 73, 20), this);
     yesButton =
-        makeButton("yesButton", "button_yes", QStringLiteral("Yes"), QRect(194, 198, 73, 20), this);
+        makeButton("yesButton", "button_yes", QStringLiteral("Yes"), QRect(216, 198, 73, 20), this);
     noButton =
-        makeButton("noButton", "button_no", QStringLiteral("No"), QRect(289, 198, 73, 20), this);
+        makeButton("noButton", "button_no", QStringLiteral("No"), QRect(311, 198, 73, 20), this);
     connect(okButton, &Picture::clicked, this, &StatisticsScreen::closeChosen);
     connect(clearButton, &Picture::clicked, this, [this] { ask(true); });
     connect(yesButton, &Picture::clicked, this, &StatisticsScreen::clearConfirmed);
