@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The data room: finds the game's folders and reads and writes its files.
+
 #pragma once
 
 #include <QString>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The desktop room: fits the program to the screens, the platform and the window manager.
+
 #pragma once
 
 #include <QObject>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The dialogs room: the overlays shown over the stage, and their answers.
+
 #pragma once
 
 #include <QObject>

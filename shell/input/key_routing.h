@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The input room: routes the keys and the keyboard's focus to the game.
+
 #pragma once
 
 #include <QObject>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The sound room: decodes and plays the effects and the music.
+
 #pragma once
 
 #include <QString>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The stage room: lays out and paints what the 800 x 600 stage shows.
+
 #pragma once
 
 #include <QWidget>

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The widgets room: the pictures and controls everything is built of.
+
 #pragma once
 
 #include <QPixmap>

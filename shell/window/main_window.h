@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The window room: composes the game's window from the rooms below and runs every verb the player
+// asks for.
+
 #pragma once
 
 #include <QTimer>
