@@ -106,8 +106,10 @@ settle() {  # what [mask]
     e2e_try_wait "$1: the screen to hold still" held_still "${2:-}" || true
 }
 
+# A fresh start: no settings, and no match kept from a run that quit during
+# one.
 begin() {  # name
-    rm -f "$WORK/Data/quellinor.cfg"
+    rm -f "$WORK/Data/quellinor.cfg" "$WORK/Data/kept-match.txt"
     start_game
     e2e_try_wait "$1: the Start button" not_black $(on_screen "${START[@]}") || true
     settle "$1: the start screen"
