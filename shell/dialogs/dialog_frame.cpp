@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include "shell/dialogs/overlay.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
 
@@ -34,6 +35,9 @@ void dressDialog(QWidget* dialog, const DialogLook& look) {
 }
 
 void showCentred(QWidget* dialog) {
+    if (auto* overlay = qobject_cast<Overlay*>(dialog)) {
+        overlay->besideStage();
+    }
     dialog->move(dialog->parentWidget()->rect().center() - dialog->rect().center());
     dialog->show();
 }

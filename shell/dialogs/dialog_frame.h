@@ -24,7 +24,8 @@ struct DialogLook {
 
 void dressDialog(QWidget* dialog, const DialogLook& look);
 
-// Shows the dialog centred in the window it belongs to.
+// Shows the dialog centred in the window it belongs to; an overlay, centred
+// in what holds the stage, so on the stage where it shows scaled (Overlay).
 void showCentred(QWidget* dialog);
 
 }  // namespace shell

@@ -6,19 +6,36 @@
 #include <QEvent>
 #include <QShowEvent>
 
+#include "shell/desktop/stage_view.h"
+
 namespace shell {
 
-Overlay::Overlay(QWidget& window) : QWidget(&window) {
+Overlay::Overlay(QWidget& window)
+    : QWidget(&StageView::stageHolder(window)), m_window(window) {
     setFocusPolicy(Qt::StrongFocus);
     hide();
 }
 
-// The window passes its activation on to the children that show.
+void Overlay::besideStage() {
+    QWidget& holder = StageView::stageHolder(m_window);
+    if (parentWidget() != &holder) {
+        setParent(&holder);
+    }
+}
+
 bool Overlay::event(QEvent* event) {
+    // The window passes its activation on to the children that show.
     if (event->type() == QEvent::WindowActivate) {
         emit activated();
     } else if (event->type() == QEvent::WindowDeactivate) {
         emit deactivated();
+    } else if (event->type() == QEvent::ParentAboutToChange) {
+        m_shownBeforeMove = !isHidden();
+    } else if (event->type() == QEvent::ParentChange && m_shownBeforeMove) {
+        // A new parent hides its child.
+        m_moving = true;
+        show();
+        m_moving = false;
     }
     return QWidget::event(event);
 }
@@ -30,6 +47,9 @@ void Overlay::showEvent(QShowEvent* event) {
     }
     raise();
     setFocus();
+    if (m_moving) {
+        return;  // shown on in another holder, not shown anew
+    }
     QMetaObject::invokeMethod(
         this,
         [this] {

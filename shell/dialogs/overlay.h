@@ -14,11 +14,21 @@ namespace shell {
 // the game moves it, on every desktop. While it shows it has the keyboard
 // (the main window hands it the keys it receives) and the stage behind it is
 // disabled through the game's screen state.
+//
+// It stands beside the stage, in what holds it: the window, or, in a window
+// smaller than the stage, the frame of the view that shows the stage scaled,
+// where it is scaled and placed with the stage. Its place is measured in
+// that holder, and it follows the stage from one holder to the other
+// (besideStage), showing on as it was.
 class Overlay : public QWidget {
     Q_OBJECT
 
 public:
     explicit Overlay(QWidget& window);
+
+    // Into the holder of the window's stage, if it is not there yet: before
+    // it is placed.
+    void besideStage();
 
 signals:
     // What a dialog window of its own would have heard as its activation: it
@@ -32,6 +42,13 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget& m_window;
+    // Shown while its holder changes: shown again in the new one, without
+    // a second activation.
+    bool m_shownBeforeMove = false;
+    bool m_moving = false;
 };
 
 }  // namespace shell
