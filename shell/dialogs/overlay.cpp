@@ -10,8 +10,7 @@
 
 namespace shell {
 
-Overlay::Overlay(QWidget& window)
-    : QWidget(&StageView::stageHolder(window)), m_window(window) {
+Overlay::Overlay(QWidget& window) : QWidget(&StageView::stageHolder(window)), m_window(window) {
     setFocusPolicy(Qt::StrongFocus);
     hide();
 }

@@ -14,10 +14,7 @@
 namespace shell {
 
 Overlays::Overlays(match::Game& game, QWidget& window, const QWidget& stage, RunVerb run)
-    : m_game(game),
-      m_window(window),
-      m_stage(stage),
-      m_run(std::move(run)) {}
+    : m_game(game), m_window(window), m_stage(stage), m_run(std::move(run)) {}
 
 Overlays::~Overlays() = default;
 
