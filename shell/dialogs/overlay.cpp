@@ -17,24 +17,26 @@ Overlay::Overlay(QWidget& window) : QWidget(&StageView::stageHolder(window)), m_
 
 void Overlay::besideStage() {
     QWidget& holder = StageView::stageHolder(m_window);
-    if (parentWidget() != &holder) {
-        setParent(&holder);
+    if (parentWidget() == &holder) {
+        return;
+    }
+    // A new parent hides its child: one that showed shows on in the new
+    // holder, not anew.
+    const bool shown = !isHidden();
+    setParent(&holder);
+    if (shown) {
+        m_moving = true;
+        show();
+        m_moving = false;
     }
 }
 
+// The window passes its activation on to the children that show.
 bool Overlay::event(QEvent* event) {
-    // The window passes its activation on to the children that show.
     if (event->type() == QEvent::WindowActivate) {
         emit activated();
     } else if (event->type() == QEvent::WindowDeactivate) {
         emit deactivated();
-    } else if (event->type() == QEvent::ParentAboutToChange) {
-        m_shownBeforeMove = !isHidden();
-    } else if (event->type() == QEvent::ParentChange && m_shownBeforeMove) {
-        // A new parent hides its child.
-        m_moving = true;
-        show();
-        m_moving = false;
     }
     return QWidget::event(event);
 }

@@ -18,8 +18,8 @@ namespace shell {
 // It stands beside the stage, in what holds it: the window, or, in a window
 // smaller than the stage, the frame of the view that shows the stage scaled,
 // where it is scaled and placed with the stage. Its place is measured in
-// that holder, and it follows the stage from one holder to the other
-// (besideStage), showing on as it was.
+// that holder; it follows the stage into the view before it is placed
+// (besideStage), and the view gives it back with the stage.
 class Overlay : public QWidget {
     Q_OBJECT
 
@@ -45,10 +45,7 @@ protected:
 
 private:
     QWidget& m_window;
-    // Shown while its holder changes: shown again in the new one, without
-    // a second activation.
-    bool m_shownBeforeMove = false;
-    bool m_moving = false;
+    bool m_moving = false;  // shown on in a new holder: no second activation
 };
 
 }  // namespace shell
