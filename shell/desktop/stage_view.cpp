@@ -4,7 +4,6 @@
 #include "shell/desktop/stage_view.h"
 
 #include <QCoreApplication>
-#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <algorithm>
@@ -12,12 +11,7 @@
 namespace shell {
 
 StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
-    : QGraphicsView(&window),
-      m_stage(stage),
-      // Without a palette of its own (WA_SetPalette) the stage shows its
-      // parent's: an empty palette given back restores that.
-      m_stagePalette(stage.testAttribute(Qt::WA_SetPalette) ? stage.palette() : QPalette()),
-      m_stageFilled(stage.autoFillBackground()) {
+    : QGraphicsView(&window), m_stage(stage), m_frame(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -28,20 +22,31 @@ StageView::StageView(QWidget& stage, QWidget& window, const QRect& area)
 
     auto* scene = new QGraphicsScene(this);
     const QSize laidOut = stage.size();
-    stage.setParent(nullptr);
-    // The stage may have stood centred in a larger window: in the scene its
-    // corner is the scene's, so stage and scene points are the same.
+    // On its own the frame would fill with the style's grey; it shows the
+    // window's black as the window does around the stage.
+    m_frame->setPalette(window.palette());
+    m_frame->setAutoFillBackground(true);
+    m_frame->resize(laidOut);
+    // The stage may have stood centred in a larger window: in the frame its
+    // corner is the frame's, so stage, frame and scene points are the same.
+    stage.setParent(m_frame);
     stage.move(0, 0);
-    // On its own the stage would fill with the style's grey; it shows the
-    // window's black as it does inside the window.
-    stage.setPalette(window.palette());
-    stage.setAutoFillBackground(true);
-    m_proxy = scene->addWidget(&stage);
+    stage.show();
+    scene->addWidget(m_frame);
     scene->setSceneRect(QRectF(QPointF(0, 0), laidOut));
     setScene(scene);
     setAlignment(Qt::AlignCenter);
     fitInto(area);
     show();
+}
+
+QWidget& StageView::stageHolder(QWidget& window) {
+    for (StageView* view : window.findChildren<StageView*>(Qt::FindDirectChildrenOnly)) {
+        if (view->m_stage.parentWidget() == view->m_frame) {
+            return *view->m_frame;
+        }
+    }
+    return window;
 }
 
 void StageView::fitInto(const QRect& area) {
@@ -67,12 +72,12 @@ QWidget* StageView::focusedControl() const {
 
 void StageView::giveStageBack() {
     hide();
-    m_stage.hide();
-    m_proxy->setWidget(nullptr);
-    m_stage.setParent(parentWidget());
-    m_stage.setPalette(m_stagePalette);
-    m_stage.setAutoFillBackground(m_stageFilled);
-    m_stage.show();
+    // In their order, the stage first: what stood over it stays over it.
+    for (QWidget* held : m_frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool shown = !held->isHidden();
+        held->setParent(parentWidget());
+        held->setVisible(shown);
+    }
 }
 
 void StageView::keyPressEvent(QKeyEvent* event) {

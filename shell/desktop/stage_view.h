@@ -4,23 +4,30 @@
 #pragma once
 
 #include <QGraphicsView>
-#include <QPalette>
-
-class QGraphicsProxyWidget;
 
 namespace shell {
 
 // The stage is laid out for 800 x 600. In a smaller window it is shown
 // through this view, scaled down to the largest size that fits and centred,
-// so that every control, the quit cross included, stays on screen. Clicks,
-// hover and keys reach the stage's controls in their own coordinates, so
-// nothing else needs to know about the scale. (Qt cannot scale a whole
-// program below 1: with a factor under 1 it draws the widgets unscaled.)
+// so that every control, the quit cross included, stays on screen. The scene
+// holds a frame of the stage's size with the stage at its corner; what shows
+// over the stage (a dialog, the help screen) goes into the frame beside it,
+// and so is scaled and placed with it, drawn at the scale rather than as a
+// shrunken picture. Clicks, hover and keys reach the frame's widgets in
+// their own coordinates, so nothing else needs to know about the scale. (Qt
+// cannot scale a whole program below 1: with a factor under 1 it draws the
+// widgets unscaled.)
 class StageView : public QGraphicsView {
+    Q_OBJECT
+
 public:
     // Takes the stage out of window and shows it scaled within area, the
     // window's own rectangle.
     StageView(QWidget& stage, QWidget& window, const QRect& area);
+
+    // What holds the stage of window, and what shows over it: the frame of
+    // the view that shows it scaled, or else the window itself.
+    static QWidget& stageHolder(QWidget& window);
 
     // Covers area and scales the stage to the largest size that fits it, but
     // never beyond its own size: a window that has grown again shows it
@@ -36,8 +43,10 @@ public:
     // The stage's control that has the keyboard.
     QWidget* focusedControl() const;
 
-    // Puts the stage back into the window as it was before the view took
-    // it, unscaled, and hides the view, which has nothing left to show.
+    // Puts the stage, and whatever stands over it in the frame, back into
+    // the window as it was before the view took it, unscaled, and hides the
+    // view, which has nothing left to show (its deletion would take the
+    // frame's widgets with it).
     void giveStageBack();
 
 protected:
@@ -47,10 +56,7 @@ protected:
 
 private:
     QWidget& m_stage;
-    QGraphicsProxyWidget* m_proxy;
-    // The stage's own background, given back with it.
-    QPalette m_stagePalette;
-    bool m_stageFilled;
+    QWidget* m_frame;  // the scene's, through its proxy
 };
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include "shell/dialogs/overlay.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
 
@@ -43,6 +44,9 @@ void addVeil(QWidget* parent, QRect area, int alpha) {
 }
 
 void showCentred(QWidget* dialog) {
+    if (auto* overlay = qobject_cast<Overlay*>(dialog)) {
+        overlay->besideStage();
+    }
     dialog->move(dialog->parentWidget()->rect().center() - dialog->rect().center());
     dialog->show();
 }

@@ -28,7 +28,8 @@ void dressDialog(QWidget* dialog, const DialogLook& look);
 // and the texture still shows.
 void addVeil(QWidget* parent, QRect area, int alpha);
 
-// Shows the dialog centred in the window it belongs to.
+// Shows the dialog centred in the window it belongs to; an overlay, centred
+// in what holds the stage, so on the stage where it shows scaled (Overlay).
 void showCentred(QWidget* dialog);
 
 }  // namespace shell

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <algorithm>
 #include <utility>
 
 #include "match/game.h"
@@ -117,13 +116,13 @@ bool isEnter(int key) {
 
 }  // namespace
 
-HelpScreen::HelpScreen(const match::Game& game, QWidget& mainWindow,
-                       std::function<QPoint(QPoint)> stageToGlobal, RunVerb run)
+HelpScreen::HelpScreen(const match::Game& game, QWidget& mainWindow, const QWidget& stage,
+                       RunVerb run)
     : Overlay(mainWindow),
       openMail([](const QUrl& url) { QDesktopServices::openUrl(url); }),
       m_game(game),
       m_mainWindow(mainWindow),
-      m_stageToGlobal(std::move(stageToGlobal)),
+      m_stage(stage),
       m_run(std::move(run)) {
     // A fixed size in pixels: the layout of the text depends on it.
     setFixedSize(556, 484);
@@ -210,18 +209,12 @@ void HelpScreen::openContactAddress() {
 }
 
 // The stage stands at the main window's corner on an 800 x 600 screen, is
-// centred on a larger one and scaled down on a smaller one; the help screen
-// keeps its place on the stage. It is not scaled itself: in a window too
-// small for it, its whole slide is shifted so that it comes to rest within
-// the window, its Ok in reach.
+// centred on a larger one and shown scaled in a view's frame on a smaller
+// one; the help screen keeps its place on the stage, beside it in whatever
+// holds it, and so is scaled with it there.
 void HelpScreen::place() {
-    const auto inWindow = [this](int left) {
-        return m_mainWindow.mapFromGlobal(m_stageToGlobal(QPoint(left, match::HelpMotion::kTop)));
-    };
-    const QPoint atRest = inWindow(match::HelpMotion::kInPlace);
-    const QPoint beyondWindow(std::max(0, atRest.x() + width() - m_mainWindow.width()),
-                              std::max(0, atRest.y() + height() - m_mainWindow.height()));
-    move(inWindow(m_game.helpMotion.left) - beyondWindow);
+    besideStage();
+    move(m_stage.mapTo(parentWidget(), QPoint(m_game.helpMotion.left, match::HelpMotion::kTop)));
 }
 
 bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {

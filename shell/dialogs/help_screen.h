@@ -32,11 +32,9 @@ class HelpScreen : public Overlay {
 public:
     // The help screen's place is measured from the corner of the main
     // window's 800 x 600 stage, so it lands where the layout puts it however
-    // large the main window is and wherever the stage shows in it:
-    // stageToGlobal tells where a point of the stage is on the screen. The
+    // large the main window is and wherever the stage shows in it. The
     // screen shows the game's help motion and changes it through run.
-    HelpScreen(const match::Game& game, QWidget& mainWindow,
-               std::function<QPoint(QPoint)> stageToGlobal, RunVerb run);
+    HelpScreen(const match::Game& game, QWidget& mainWindow, const QWidget& stage, RunVerb run);
 
     // Help: the click, the stage disabled, the screen placed and shown.
     void open();
@@ -69,7 +67,7 @@ private:
 
     const match::Game& m_game;
     QWidget& m_mainWindow;
-    std::function<QPoint(QPoint)> m_stageToGlobal;
+    const QWidget& m_stage;
     RunVerb m_run;
     QTimer m_timer;
 };

@@ -6,11 +6,29 @@
 #include <QEvent>
 #include <QShowEvent>
 
+#include "shell/desktop/stage_view.h"
+
 namespace shell {
 
-Overlay::Overlay(QWidget& window) : QWidget(&window) {
+Overlay::Overlay(QWidget& window) : QWidget(&StageView::stageHolder(window)), m_window(window) {
     setFocusPolicy(Qt::StrongFocus);
     hide();
+}
+
+void Overlay::besideStage() {
+    QWidget& holder = StageView::stageHolder(m_window);
+    if (parentWidget() == &holder) {
+        return;
+    }
+    // A new parent hides its child: one that showed shows on in the new
+    // holder, not anew.
+    const bool shown = !isHidden();
+    setParent(&holder);
+    if (shown) {
+        m_moving = true;
+        show();
+        m_moving = false;
+    }
 }
 
 // The window passes its activation on to the children that show.
@@ -30,6 +48,9 @@ void Overlay::showEvent(QShowEvent* event) {
     }
     raise();
     setFocus();
+    if (m_moving) {
+        return;  // shown on in another holder, not shown anew
+    }
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -14,11 +14,21 @@ namespace shell {
 // the game moves it, on every desktop. While it shows it has the keyboard
 // (the main window hands it the keys it receives) and the stage behind it is
 // disabled through the game's screen state.
+//
+// It stands beside the stage, in what holds it: the window, or, in a window
+// smaller than the stage, the frame of the view that shows the stage scaled,
+// where it is scaled and placed with the stage. Its place is measured in
+// that holder; it follows the stage into the view before it is placed
+// (besideStage), and the view gives it back with the stage.
 class Overlay : public QWidget {
     Q_OBJECT
 
 public:
     explicit Overlay(QWidget& window);
+
+    // Into the holder of the window's stage, if it is not there yet: before
+    // it is placed.
+    void besideStage();
 
 signals:
     // What a dialog window of its own would have heard as its activation: it
@@ -32,6 +42,10 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget& m_window;
+    bool m_moving = false;  // shown on in a new holder: no second activation
 };
 
 }  // namespace shell

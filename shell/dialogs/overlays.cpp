@@ -3,7 +3,6 @@
 
 #include "shell/dialogs/overlays.h"
 
-#include <QPoint>
 #include <utility>
 
 #include "match/match_flow.h"
@@ -15,12 +14,8 @@
 
 namespace shell {
 
-Overlays::Overlays(match::Game& game, QWidget& window, std::function<QPoint(QPoint)> stageToGlobal,
-                   RunVerb run)
-    : m_game(game),
-      m_window(window),
-      m_stageToGlobal(std::move(stageToGlobal)),
-      m_run(std::move(run)) {}
+Overlays::Overlays(match::Game& game, QWidget& window, const QWidget& stage, RunVerb run)
+    : m_game(game), m_window(window), m_stage(stage), m_run(std::move(run)) {}
 
 Overlays::~Overlays() = default;
 
@@ -50,7 +45,7 @@ GameOverDialog& Overlays::gameOverDialog() {
 
 HelpScreen& Overlays::helpScreen() {
     if (!m_helpScreen) {
-        m_helpScreen = std::make_unique<HelpScreen>(m_game, m_window, m_stageToGlobal, m_run);
+        m_helpScreen = std::make_unique<HelpScreen>(m_game, m_window, m_stage, m_run);
     }
     return *m_helpScreen;
 }

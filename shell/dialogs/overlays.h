@@ -6,12 +6,10 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <memory>
 
 #include "shell/widgets/verb_runner.h"
 
-class QPoint;
 class QWidget;
 
 namespace match {
@@ -31,9 +29,8 @@ class StatisticsScreen;
 // turned into the rules' verbs.
 class Overlays : public QObject {
 public:
-    // stageToGlobal tells where a point of the stage shows on the screen.
-    Overlays(match::Game& game, QWidget& window, std::function<QPoint(QPoint)> stageToGlobal,
-             RunVerb run);
+    // stage is the window's 800 x 600 stage, over which they show.
+    Overlays(match::Game& game, QWidget& window, const QWidget& stage, RunVerb run);
     ~Overlays() override;
 
     PauseDialog& pauseDialog();
@@ -63,7 +60,7 @@ private:
 
     match::Game& m_game;
     QWidget& m_window;
-    std::function<QPoint(QPoint)> m_stageToGlobal;
+    const QWidget& m_stage;
     RunVerb m_run;
     std::unique_ptr<GameOverDialog> m_gameOverDialog;
     std::unique_ptr<PauseDialog> m_pauseDialog;

@@ -46,9 +46,7 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices, QW
                  [this](bool onTable) {
                      run(onTable ? match::showKeyboardCursor : match::hideKeyboardCursor);
                  }),
-      m_overlays(
-          m_game, *this, [this](QPoint point) { return stageToGlobal(point); },
-          [this](const GameVerb& verb) { run(verb); }),
+      m_overlays(m_game, *this, *m_stage.area, [this](const GameVerb& verb) { run(verb); }),
       m_keyRouting(
           *this, *m_stage.area, m_game, m_keyboardPlay, [this] { return m_overlays.shown(); },
           [this] { return m_layout.focusedControl(); },

@@ -136,7 +136,8 @@ TEST_F(MainWindowMode, ADialogStaysInTheMiddleOfAResizedWindow) {
     w->onStartClicked();
     w->onAbortClicked();
     w->resize(900, 700);
-    EXPECT_EQ(w->pauseDialog().geometry().center(), w->rect().center());
+    const QWidget& dialog = w->pauseDialog();
+    EXPECT_EQ(w->mapFromGlobal(dialog.mapToGlobal(dialog.rect().center())), w->rect().center());
 }
 
 // From a window the quit shrink goes on below the window's minimum size and
