@@ -33,6 +33,21 @@ bare_x_stop() {
     XVFB=
 }
 
+# A bare X server of that size with openbox on it, both stopped when the
+# test ends; returns once the window manager has taken the screen.
+openbox_desktop() {  # width height
+    WM=
+    trap 'e2e_stop; [ -z "$WM" ] || kill "$WM" 2>/dev/null; bare_x_stop; rm -rf "$WORK"' EXIT
+    bare_x_start "$1" "$2"
+    screen_size "$1" "$2"
+    openbox >/dev/null 2>&1 &
+    WM=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+        sleep 0.1
+    done
+}
+
 # The screen the steps run on. main.cpp scales the program by the largest
 # factor up to which the 800 x 600 stage fits (at least 1), and the main
 # window centres the stage in its size in stage pixels: at 1280 x 800 the

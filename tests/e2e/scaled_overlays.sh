@@ -12,17 +12,7 @@
 . "$(dirname "$0")/desktop.sh"
 
 e2e_setup "$1"
-WM=
-trap 'e2e_stop; [ -z "$WM" ] || kill "$WM" 2>/dev/null; bare_x_stop; rm -rf "$WORK"' EXIT
-
-bare_x_start 800 600
-screen_size 800 600
-openbox >/dev/null 2>&1 &
-WM=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
+openbox_desktop 800 600
 
 SCALE=0.6
 # The screen position and size of the inside of the game's window.

@@ -15,17 +15,7 @@
 . "$(dirname "$0")/desktop.sh"
 
 e2e_setup "$1"
-WM=
-trap 'e2e_stop; [ -z "$WM" ] || kill "$WM" 2>/dev/null; bare_x_stop; rm -rf "$WORK"' EXIT
-
-bare_x_start 1280 800
-screen_size 1280 800
-openbox >/dev/null 2>&1 &
-WM=$!
-for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
+openbox_desktop 1280 800
 
 # What the window manager shows of the game's window: its size and the
 # screen position of its inside, its _NET_WM_STATE, and the height of the
