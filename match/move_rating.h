@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+#include "match/board.h"
+#include "match/candidate_move.h"
+#include "match/cell.h"
+#include "search/best_move.h"
+
+namespace match {
+
+// How good a move was, by the balls it gave away against the best move the
+// search found in the same position.
+enum class MoveLabel : std::uint8_t { Best, Good, Inaccuracy, Mistake, Blunder };
+inline constexpr int kMoveLabels = 5;
+
+// The label of a move that lost this many balls against the best one; the
+// bands are in move_rating.cpp, with the evidence they were chosen from.
+MoveLabel labelOfLoss(double lostBalls);
+
+// The most a loss in balls can be under the "good" band: a tried move this
+// close to the best is as good as the best.
+bool asGoodAsBest(double lostBalls);
+
+// The search's score (100 to a ball, a decided match beyond every open one)
+// in balls: an open position's estimate as it is, a decided match as its
+// difference in balls plus kDecidedBalls towards the winner, so that
+// throwing a won match away costs more than any lead.
+inline constexpr double kDecidedBalls = 10.0;
+double ballsOfScore(int score);
+
+// The review's search: the "Hard" computer's, with a count of nodes and no
+// time limit, so that the same record always gives the same review.
+search::Budget reviewBudget();
+
+// What the review found of one move.
+struct MoveRating {
+    MoveLabel label = MoveLabel::Best;
+    double lostBalls = 0.0;   // against the best move, never below 0
+    double greenValue = 0.0;  // the table the move left, in balls: above 0 green is ahead
+    double bestValue = 0.0;   // the best move's, in balls for the mover
+    // The best move, where it was better than the one played.
+    std::optional<CandidateMove> better;
+    int depth = 0;  // how deep both moves were searched
+
+    bool operator==(const MoveRating&) const = default;
+};
+
+// Rates mover's move on board (the position before it): a search within
+// budget finds the best move and its score at the deepest depth it
+// completes; the played move is scored at that same depth, so that the two
+// are compared alike. Nothing when cancel was set first.
+std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover,
+                                   const CandidateMove& played, const search::Budget& budget,
+                                   const std::atomic<bool>* cancel = nullptr);
+
+// A move tried again in the review, scored at the depth of the rating of the
+// move it replaces: its loss against that rating's best. Nothing when cancel
+// was set first.
+std::optional<double> lossOfTriedMove(const Board& board, int tableSize, Cell mover,
+                                      const CandidateMove& tried, const MoveRating& rating,
+                                      const std::atomic<bool>* cancel = nullptr);
+
+}  // namespace match
