@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "shell/data/data_folder.h"
@@ -21,6 +22,7 @@
 #include "shell/desktop/x_screen.h"
 #include "shell/widgets/controls.h"
 #include "shell/window/main_window.h"
+#include "shell/window/match_review.h"
 
 namespace {
 
@@ -154,6 +156,17 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(shell::usageText(programName(argv[0]))), stderr);
         return 2;
     }
+    // A record to review is read and played again before any window opens:
+    // one that cannot be is the one line that says why.
+    std::optional<match::MatchRecord> toReview;
+    if (!commandLine.reviewFile.isEmpty()) {
+        auto record = shell::reviewableRecord(commandLine.reviewFile);
+        if (const auto* why = std::get_if<QString>(&record)) {
+            std::fputs(qPrintable(*why + QLatin1Char('\n')), stderr);
+            return 1;
+        }
+        toReview = std::move(std::get<match::MatchRecord>(record));
+    }
     QApplication::setApplicationName(shell::kGameName);
     QApplication::setApplicationDisplayName(shell::gameTitle());
     // The name of the desktop entry: Wayland compositors match the window to
@@ -168,6 +181,10 @@ int main(int argc, char** argv) {
         window.showWindowLayout();
     } else {
         window.showFullScreenLayout();
+    }
+    if (toReview && !window.reviewRecord(*toReview)) {
+        std::fputs("quellinor: the review does not open: a match kept at the last quit is on the table\n",
+                   stderr);
     }
     const shell::QuitSignals quitSignals([&window] { window.close(); });
     return QApplication::exec();

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <variant>
 
 #include "shell/data/data_folder.h"
@@ -19,8 +20,26 @@ namespace {
 // Files larger than this are no file of ours.
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
 
+// The date and time that name the files; each field is written at its full
+// width, so the stamps are all as long as the format.
+const QString kStampFormat = QStringLiteral("yyyy-MM-dd-HHmmss");
+
 QString stamp(const QDateTime& when) {
-    return when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    return when.toString(kStampFormat);
+}
+
+// A record's name without ".txt" as its stamp and its number: 1 for none,
+// n for "-n". A name of any other form is a stamp of its own.
+std::tuple<QString, qulonglong> stampAndNumber(const QString& name) {
+    const qsizetype length = kStampFormat.size();
+    if (name.size() > length + 1 && name.at(length) == QLatin1Char('-')) {
+        bool isNumber = false;
+        const qulonglong number = name.mid(length + 1).toULongLong(&isNumber);
+        if (isNumber) {
+            return {name.left(length), number};
+        }
+    }
+    return {name, 1};
 }
 
 QString keptMatchFile(const QString& appDir) {
@@ -66,20 +85,9 @@ bool writeMatchRecord(const QString& appDir, const match::MatchRecord& record,
 }
 
 std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
-    QFileInfoList files =
-        QDir(recordsFolder(appDir)).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
-    // By the name without ".txt", so that 2026-12-15-093012-2 comes after
-    // 2026-12-15-093012.
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.completeBaseName() < b.completeBaseName();
-    });
     std::vector<match::MatchSummary> summaries;
-    for (const QFileInfo& file : files) {
-        const QString path = file.filePath();
-        const std::optional<std::string> text = readWhole(path);
-        const auto record = text ? match::parseRecord(*text)
-                                 : std::variant<match::MatchRecord, match::RecordError>(
-                                       match::RecordError{0, "it cannot be read"});
+    for (const QString& path : recordFilesOldestFirst(appDir)) {
+        const auto record = readMatchRecord(path);
         if (const auto* error = std::get_if<match::RecordError>(&record)) {
             warn(QStringLiteral("passing over the record %1: line %2: %3")
                      .arg(path)
@@ -94,6 +102,32 @@ std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
         }
     }
     return summaries;
+}
+
+QStringList recordFilesOldestFirst(const QString& appDir) {
+    QFileInfoList files =
+        QDir(recordsFolder(appDir)).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
+    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return stampAndNumber(a.completeBaseName()) < stampAndNumber(b.completeBaseName());
+    });
+    QStringList paths;
+    for (const QFileInfo& file : files) {
+        paths << file.filePath();
+    }
+    return paths;
+}
+
+std::optional<QString> latestMatchRecord(const QString& appDir) {
+    const QStringList files = recordFilesOldestFirst(appDir);
+    return files.isEmpty() ? std::nullopt : std::optional(files.last());
+}
+
+std::variant<match::MatchRecord, match::RecordError> readMatchRecord(const QString& path) {
+    const std::optional<std::string> text = readWhole(path);
+    if (!text) {
+        return match::RecordError{0, "it cannot be read"};
+    }
+    return match::parseRecord(*text);
 }
 
 bool clearMatchRecords(const QString& appDir, const QDateTime& when) {

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "match/kept_match.h"
@@ -29,9 +30,21 @@ QString recordsFolder(const QString& appDir);
 bool writeMatchRecord(const QString& appDir, const match::MatchRecord& record,
                       const QDateTime& when);
 
-// The summaries of the records, oldest first: by name, which is the date.
-// A record that cannot be read is named on standard error and passed over.
+// The summaries of the records, oldest first (recordFilesOldestFirst). A
+// record that cannot be read is named on standard error and passed over.
 std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir);
+
+// The record files, oldest first: by the date and time of the name, then by
+// the number after it (none, -2, -3 ... -10), which a plain comparison of
+// the names gets wrong ("-2.txt" before ".txt", "-10" before "-2").
+QStringList recordFilesOldestFirst(const QString& appDir);
+
+// The path of the latest record, if there is any.
+std::optional<QString> latestMatchRecord(const QString& appDir);
+
+// The record in the file at path; a file that cannot be read is an error at
+// line 0.
+std::variant<match::MatchRecord, match::RecordError> readMatchRecord(const QString& path);
 
 // Moves the records into cleared-records/2026-12-15-093012/, out of the
 // statistics but not deleted. False when any of them stayed.

@@ -14,11 +14,29 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (arguments.contains(QLatin1String("--version"))) {
         return {CommandLineRequest::ShowVersion};
     }
-    const qsizetype windows = arguments.count(QLatin1String("--window"));
-    if (windows != arguments.size()) {
-        return {CommandLineRequest::Unknown};
+    const QString review = QStringLiteral("--review");
+    const QString reviewIs = review + QLatin1Char('=');
+    CommandLine read;
+    bool reviewGiven = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--window")) {
+            read.startInWindow = true;
+            continue;
+        }
+        QString file;
+        if (argument == review && i + 1 < arguments.size()) {
+            file = arguments[++i];
+        } else if (argument.startsWith(reviewIs)) {
+            file = argument.mid(reviewIs.size());
+        }
+        if (file.isEmpty() || reviewGiven) {
+            return {CommandLineRequest::Unknown};
+        }
+        reviewGiven = true;
+        read.reviewFile = file;
     }
-    return {CommandLineRequest::Play, windows > 0};
+    return read;
 }
 
 QString usageText(const QString& programName) {
@@ -26,9 +44,10 @@ QString usageText(const QString& programName) {
                "Usage: %1 [OPTION]...\n"
                "A board game for one or two players: green and red balls fight for the table.\n"
                "\n"
-               "  -h, --help     print this help and exit\n"
-               "      --version  print the version and exit\n"
-               "      --window   play in a window instead of full screen (F11 switches)\n"
+               "  -h, --help          print this help and exit\n"
+               "      --version       print the version and exit\n"
+               "      --window        play in a window instead of full screen (F11 switches)\n"
+               "      --review FILE   open the review of the match recorded in FILE\n"
                "\n"
                "Qt's own options, such as -platform NAME, are accepted as well.\n")
         .arg(programName);

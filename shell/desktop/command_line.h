@@ -12,7 +12,7 @@ namespace shell {
 // (-platform and the like) are Qt's: the application takes them out of the
 // arguments before the rest are read for unknown ones.
 enum class CommandLineRequest {
-    Play,         // no option, or only --window
+    Play,         // no option, or only --window and --review
     ShowHelp,     // --help, -h
     ShowVersion,  // --version
     Unknown,      // anything else
@@ -23,10 +23,14 @@ struct CommandLine {
     CommandLineRequest request = CommandLineRequest::Play;
     // --window: in an ordinary window rather than full screen.
     bool startInWindow = false;
+    // --review FILE or --review=FILE: the review of that record opens over
+    // the start screen.
+    QString reviewFile;
 };
 
 // Reads the arguments after the program's name: help or the version wherever
-// they stand, else any argument but --window is unknown.
+// they stand, else any argument but --window and one --review with its file
+// is unknown, as is --review without a file.
 CommandLine readCommandLine(const QStringList& arguments);
 
 // The text --help prints, for a program called programName.

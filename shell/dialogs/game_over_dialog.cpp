@@ -104,6 +104,8 @@ void GameOverDialog::onDeactivated() {
 void GameOverDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit closeChosen();
+    } else if (event->key() == Qt::Key_R && event->modifiers() == Qt::NoModifier) {
+        emit reviewChosen();
     }
 }
 

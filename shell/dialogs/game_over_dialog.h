@@ -16,7 +16,7 @@ class Picture;
 // computer a label above it congratulates or consoles; a result against the
 // computer shows only while the game has the player's attention (it goes when
 // the window loses the activation). "Ok" (or Enter) closes it, and the main window gets the board
-// ready for the next match.
+// ready for the next match; R closes it so too, and then opens the review of the match.
 class GameOverDialog : public Overlay {
     Q_OBJECT
 
@@ -41,6 +41,7 @@ public:
 
 signals:
     void closeChosen();
+    void reviewChosen();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,6 +10,7 @@
 #include "shell/dialogs/game_over_dialog.h"
 #include "shell/dialogs/help_screen.h"
 #include "shell/dialogs/pause_dialog.h"
+#include "shell/dialogs/review_screen.h"
 #include "shell/dialogs/statistics_screen.h"
 
 namespace shell {
@@ -39,6 +40,8 @@ GameOverDialog& Overlays::gameOverDialog() {
                 [this] { match::gameOverShown(m_game); });
         connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this,
                 &Overlays::closeGameOverDialog);
+        connect(m_gameOverDialog.get(), &GameOverDialog::reviewChosen, this,
+                &Overlays::closeGameOverForReview);
     }
     return *m_gameOverDialog;
 }
@@ -57,6 +60,13 @@ StatisticsScreen& Overlays::statisticsScreen() {
     return *m_statisticsScreen;
 }
 
+ReviewScreen& Overlays::reviewScreen() {
+    if (!m_reviewScreen) {
+        m_reviewScreen = std::make_unique<ReviewScreen>(m_window);
+    }
+    return *m_reviewScreen;
+}
+
 void Overlays::askToAbandon() {
     m_run(match::pauseMatch);
     showCentred(&pauseDialog());
@@ -70,7 +80,8 @@ QWidget* Overlays::shown() const {
     for (QWidget* overlay :
          {static_cast<QWidget*>(m_pauseDialog.get()), static_cast<QWidget*>(m_gameOverDialog.get()),
           static_cast<QWidget*>(m_helpScreen.get()),
-          static_cast<QWidget*>(m_statisticsScreen.get())}) {
+          static_cast<QWidget*>(m_statisticsScreen.get()),
+          static_cast<QWidget*>(m_reviewScreen.get())}) {
         if (overlay != nullptr && overlay->isVisible()) {
             return overlay;
         }
@@ -81,7 +92,8 @@ QWidget* Overlays::shown() const {
 void Overlays::keepInPlace() {
     for (QWidget* dialog :
          {static_cast<QWidget*>(m_pauseDialog.get()), static_cast<QWidget*>(m_gameOverDialog.get()),
-          static_cast<QWidget*>(m_statisticsScreen.get())}) {
+          static_cast<QWidget*>(m_statisticsScreen.get()),
+          static_cast<QWidget*>(m_reviewScreen.get())}) {
         if (dialog != nullptr && dialog->isVisible()) {
             showCentred(dialog);
         }
@@ -109,6 +121,13 @@ void Overlays::closeGameOverDialog() {
     m_gameOverDialog->clearResult();
     m_run(match::closeGameOver);
     m_window.setFocus();
+}
+
+void Overlays::closeGameOverForReview() {
+    closeGameOverDialog();
+    if (reviewEndedMatch) {
+        reviewEndedMatch();
+    }
 }
 
 }  // namespace shell

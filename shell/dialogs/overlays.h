@@ -21,12 +21,13 @@ namespace shell {
 class GameOverDialog;
 class HelpScreen;
 class PauseDialog;
+class ReviewScreen;
 class StatisticsScreen;
 
-// The pause dialog, the game-over dialog, the help screen and the
-// statistics screen over the main window's stage: each made the first time it shows (most runs
-// never see some of them, and a start without them is quicker), and what the player answers in them
-// turned into the rules' verbs.
+// The pause dialog, the game-over dialog, the help screen, the statistics
+// screen and the review screen over the main window's stage: each made the first time it shows
+// (most runs never see some of them, and a start without them is quicker), and what the player
+// answers in them turned into the rules' verbs.
 class Overlays : public QObject {
 public:
     // stage is the window's 800 x 600 stage, over which they show.
@@ -37,10 +38,14 @@ public:
     GameOverDialog& gameOverDialog();
     HelpScreen& helpScreen();
     StatisticsScreen& statisticsScreen();
+    ReviewScreen& reviewScreen();
 
     // Runs before "Yes" gives the paused match up, while it is still on the
     // table.
     std::function<void()> beforeAbandoning;
+    // Runs once R has closed the game-over dialog as "Ok" does: the review
+    // of the match just ended.
+    std::function<void()> reviewEndedMatch;
 
     // Abort: the match paused, and the question whether to give it up.
     void askToAbandon();
@@ -57,6 +62,7 @@ private:
     void resumePausedMatch();
     void abandonPausedMatch();
     void closeGameOverDialog();
+    void closeGameOverForReview();
 
     match::Game& m_game;
     QWidget& m_window;
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<PauseDialog> m_pauseDialog;
     std::unique_ptr<HelpScreen> m_helpScreen;
     std::unique_ptr<StatisticsScreen> m_statisticsScreen;
+    std::unique_ptr<ReviewScreen> m_reviewScreen;
 };
 
 }  // namespace shell

@@ -106,6 +106,8 @@ void KeyRouting::windowKey(QKeyEvent& event) {
         m_windowKeys.quit();
     } else if (event.key() == Qt::Key_S && event.modifiers() == Qt::NoModifier) {
         m_windowKeys.statistics();
+    } else if (event.key() == Qt::Key_R && event.modifiers() == Qt::NoModifier) {
+        m_windowKeys.review();
     } else if (const GameVerb verb = matchKeyVerb(event)) {
         m_run(verb);
     }

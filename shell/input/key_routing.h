@@ -26,6 +26,7 @@ struct WindowKeys {
     std::function<void()> toggleWindowMode;  // F11
     std::function<void()> quit;              // Esc
     std::function<void()> statistics;        // S
+    std::function<void()> review;            // R
 };
 
 // Where the game's keys go: to the dialog or the help screen while one

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <utility>
 
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
@@ -29,7 +30,8 @@ constexpr int kTickMilliseconds = 44;
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices, QWidget* parent)
+MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
+                       AnalystFactory makeAnalyst, QWidget* parent)
     : QWidget(parent, kFullScreenFlags),
       m_appDir(appDir),
       m_sound(appDir, makeVoices),
@@ -51,9 +53,11 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices, QW
           *this, *m_stage.area, m_game, m_keyboardPlay, [this] { return m_overlays.shown(); },
           [this] { return m_layout.focusedControl(); },
           {[this] { toggleWindowMode(); }, [this] { quitGame(); },
-           [this] { m_memory.openStatistics(); }},
+           [this] { m_memory.openStatistics(); }, [this] { m_review.reviewLatestRecord(); }},
           [this](const GameVerb& verb) { run(verb); }),
-      m_memory(appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); }) {
+      m_memory(appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); }),
+      m_review(appDir, m_overlays, *this, [this](const GameVerb& verb) { run(verb); },
+               std::move(makeAnalyst)) {
     setWindowTitle(gameTitle());
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -193,7 +197,7 @@ void MainWindow::onFrameTick() {
     const bool wasOver = m_game.state.matchOver;
     match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
     if (m_game.state.matchOver && !wasOver) {
-        m_memory.recordEndedMatch();
+        m_review.matchEnded(m_memory.recordEndedMatch());
     }
     showScreen();
     if (closing()) {

@@ -22,6 +22,7 @@
 #include "shell/stage/main_stage.h"
 #include "shell/widgets/verb_runner.h"
 #include "shell/window/match_memory.h"
+#include "shell/window/match_review.h"
 #include "shell/window/option_controls.h"
 #include "shell/window/screen_display.h"
 
@@ -44,9 +45,10 @@ class MainWindow : public QWidget {
 
 public:
     // Runs the whole start-up; appDir is the program's folder with a trailing
-    // separator. Tests give voices that record instead of playing.
+    // separator. Tests give voices that record instead of playing, and an
+    // analyst of the reviews that answers at once.
     explicit MainWindow(const QString& appDir, const VoiceFactory& makeVoices = gameVoices(),
-                        QWidget* parent = nullptr);
+                        AnalystFactory makeAnalyst = threadedAnalyst(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window over the whole screen, then, on the event loop's first
@@ -81,6 +83,10 @@ public:
     // Help: the help screen slides in over the disabled stage.
     void onHelpClicked() { m_overlays.openHelp(); }
 
+    // --review: the review of a record read from a file, over the start
+    // screen; false when it may not open (a kept match came back paused).
+    bool reviewRecord(const match::MatchRecord& record) { return m_review.open(record); }
+
     // Runs one of the rules' verbs and brings the controls up to date.
     void run(const GameVerb& verb);
 
@@ -93,6 +99,7 @@ public:
     PauseDialog& pauseDialog() { return m_overlays.pauseDialog(); }
     GameOverDialog& gameOverDialog() { return m_overlays.gameOverDialog(); }
     HelpScreen& helpScreen() { return m_overlays.helpScreen(); }
+    MatchReview& matchReview() { return m_review; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +134,7 @@ private:
     Overlays m_overlays;
     KeyRouting m_keyRouting;
     MatchMemory m_memory;
+    MatchReview m_review;
 };
 
 }  // namespace shell

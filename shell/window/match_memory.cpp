@@ -10,7 +10,7 @@
 #include "match/game.h"
 #include "match/match_keeping.h"
 #include "match/match_resume.h"
-#include "match/statistics_screen.h"
+#include "match/screen_over_start.h"
 #include "shell/data/match_files.h"
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/dialogs/overlays.h"
@@ -20,10 +20,12 @@ namespace shell {
 
 namespace {
 
-void record(const QString& appDir, const match::Game& game, match::MatchLeft left) {
+match::MatchRecord record(const QString& appDir, const match::Game& game, match::MatchLeft left) {
     const QDateTime now = QDateTime::currentDateTime();
     const std::string date = now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
-    writeMatchRecord(appDir, match::recordOfMatch(game, date, left), now);
+    match::MatchRecord made = match::recordOfMatch(game, date, left);
+    writeMatchRecord(appDir, made, now);
+    return made;
 }
 
 }  // namespace
@@ -52,8 +54,8 @@ void MatchMemory::resumeKeptMatch() {
     m_overlays.askToAbandon();
 }
 
-void MatchMemory::recordEndedMatch() {
-    record(m_appDir, m_game, match::MatchLeft::Ended);
+match::MatchRecord MatchMemory::recordEndedMatch() {
+    return record(m_appDir, m_game, match::MatchLeft::Ended);
 }
 
 void MatchMemory::keepForQuit() {
@@ -64,7 +66,7 @@ void MatchMemory::keepForQuit() {
 
 void MatchMemory::openStatistics() {
     bool opened = false;
-    m_run([&opened](match::Game& game) { opened = match::openStatisticsScreen(game); });
+    m_run([&opened](match::Game& game) { opened = match::openScreenOverStart(game); });
     if (!opened) {
         return;
     }
@@ -73,7 +75,7 @@ void MatchMemory::openStatistics() {
         m_answersHeard = true;
         connect(&screen, &StatisticsScreen::closeChosen, this, [this, &screen] {
             screen.hide();
-            m_run(match::closeStatisticsScreen);
+            m_run(match::closeScreenOverStart);
             m_window.setFocus();
         });
         connect(&screen, &StatisticsScreen::clearConfirmed, this, [this] {

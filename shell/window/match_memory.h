@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "match/kept_match.h"
+#include "match/match_record.h"
 #include "match/settings.h"
 #include "shell/widgets/verb_runner.h"
 
@@ -37,9 +38,9 @@ public:
     // After start-up: the kept match on the table, paused.
     void resumeKeptMatch();
 
-    // A match that has just ended is recorded; one about to be abandoned
-    // is recorded through the overlays.
-    void recordEndedMatch();
+    // A match that has just ended is recorded, and its record given back;
+    // one about to be abandoned is recorded through the overlays.
+    match::MatchRecord recordEndedMatch();
 
     // Quitting keeps a match in play for the next start.
     void keepForQuit();

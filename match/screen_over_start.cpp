@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "match/statistics_screen.h"
+#include "match/screen_over_start.h"
 
 #include "match/game.h"
 #include "match/sound.h"
 
 namespace match {
 
-bool openStatisticsScreen(Game& game) {
+bool openScreenOverStart(Game& game) {
     if (game.state.matchRunning || !game.screen.stageEnabled) {
         return false;
     }
@@ -17,7 +17,7 @@ bool openStatisticsScreen(Game& game) {
     return true;
 }
 
-void closeStatisticsScreen(Game& game) {
+void closeScreenOverStart(Game& game) {
     game.screen.stageEnabled = true;
 }
 

@@ -1,0 +1,193 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/dialogs/review_screen.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "match/review.h"
+#include "match/review_summary.h"
+#include "shell/dialogs/dialog_frame.h"
+#include "shell/dialogs/review_graph.h"
+#include "shell/dialogs/review_table.h"
+#include "shell/dialogs/review_texts.h"
+#include "shell/widgets/controls.h"
+#include "shell/widgets/palette.h"
+#include "shell/widgets/picture.h"
+
+namespace shell {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Review");
+const QString kGreen = QStringLiteral("Green");
+const QString kRed = QStringLiteral("Red");
+const QString kAverageLoss = QStringLiteral("Average loss in balls");
+
+constexpr int kTextPixels = 13;
+constexpr int kKeysPixels = 12;
+constexpr int kVeilAlpha = 150;
+
+// The stage's whole 800 x 600, the texture below the title strip.
+const QRect kTexture(3, 31, 794, 566);
+const QRect kTableBox(12, 40, 404, 404);
+// The words at the right of the table.
+constexpr int kWordsLeft = 430;
+constexpr int kWordsWidth = 358;
+constexpr int kValueColumn = 168;  // from kWordsLeft: green's values, red's after them
+constexpr int kValueWidth = 95;
+constexpr int kSummaryTop = 42;
+constexpr int kRowHeight = 20;
+const QRect kGraph(12, 452, 776, 128);
+const QRect kProgressTrack(12, 586, 776, 4);
+
+const QColor kSilver(192, 192, 192);
+const QColor kHintBlue(60, 160, 255);
+const QColor kTrack(40, 40, 40);
+
+QLabel* textLabel(const QString& text, QRect place, const QColor& colour, QWidget* parent,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                  int pixels = kTextPixels) {
+    QLabel* label = makeLabel(text, place, colour, parent);
+    label->setFont(pixelFont(QStringLiteral("Arial"), pixels));
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* wordsLabel(const char* name, int top, int height, const QColor& colour, QWidget* parent,
+                   int pixels = kTextPixels) {
+    QLabel* label = named(textLabel(QString(), QRect(kWordsLeft, top, kWordsWidth, height), colour,
+                                    parent, Qt::AlignLeft | Qt::AlignTop, pixels),
+                          name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QWidget* filledBox(QRect place, const QColor& colour, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    box->setGeometry(place);
+    box->setAutoFillBackground(true);
+    QPalette fill = box->palette();
+    fill.setColor(QPalette::Window, colour);
+    box->setPalette(fill);
+    return box;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
+    dressDialog(this, {QSize(800, 600), QRect(2, 3, 796, 25), kCaption, QPoint(10, 1), 16,
+                       QStringLiteral("texture_kaleidoscope"), kTexture});
+    addVeil(this, kTexture, kVeilAlpha);
+    table = new ReviewTable(kTableBox, this);
+    graph = new ReviewGraph(kGraph, this);
+
+    textLabel(kGreen, QRect(kWordsLeft + kValueColumn, kSummaryTop, kValueWidth, kRowHeight),
+              kGreenSideColour, this, Qt::AlignCenter);
+    textLabel(kRed,
+              QRect(kWordsLeft + kValueColumn + kValueWidth, kSummaryTop, kValueWidth, kRowHeight),
+              kRedSideColour, this, Qt::AlignCenter);
+    for (std::size_t row = 0; row < kSummaryRows; ++row) {
+        const int top = kSummaryTop + kRowHeight * static_cast<int>(row + 1);
+        const QString name =
+            row == 0 ? kAverageLoss : labelName(static_cast<match::MoveLabel>(row - 1));
+        textLabel(name, QRect(kWordsLeft, top, kValueColumn, kRowHeight), Qt::white, this);
+        for (std::size_t side = 0; side < 2; ++side) {
+            summary[row][side] = textLabel(
+                QString(),
+                QRect(kWordsLeft + kValueColumn + kValueWidth * static_cast<int>(side), top,
+                      kValueWidth, kRowHeight),
+                side == 0 ? kGreenSideColour : kRedSideColour, this, Qt::AlignCenter);
+        }
+    }
+    moveLabel = wordsLabel("moveLabel", 190, 54, Qt::white, this);
+    turningPointLabel = wordsLabel("turningPointLabel", 250, 54, Qt::white, this);
+    tryAgainLabel = wordsLabel("tryAgainLabel", 310, 54, kHintBlue, this);
+    wordsLabel("keysLabel", 370, 48, kSilver, this, kKeysPixels)->setText(reviewKeysWords());
+
+    m_progressTrack = filledBox(kProgressTrack, kTrack, this);
+    progressBar = named(filledBox(kProgressTrack, kHintBlue, this), "analysisProgress");
+    okButton = makeButton("okButton", "button_ok", QStringLiteral("Ok"),
+                          QRect(kWordsLeft + kWordsWidth - 73, 424, 73, 20), this);
+
+    connect(okButton, &Picture::clicked, this, &ReviewScreen::leaveChosen);
+    connect(graph, &ReviewGraph::moveClicked, this, &ReviewScreen::moveChosen);
+    connect(table, &ReviewTable::cellClicked, this, &ReviewScreen::cellClicked);
+}
+
+void ReviewScreen::showReview(const match::Review& review) {
+    m_moves = review.match.moves.size();
+    table->showTable(match::shownTable(review), review.match.tableSize, review.match.tableStyle,
+                     match::reviewFrames(review));
+    graph->showReview(review);
+    showSummary(review);
+    moveLabel->setText(currentMoveWords(review));
+    const bool onAMove = review.current > 0;
+    setTextColour(moveLabel,
+                  !onAMove ? Qt::white
+                  : review.match.moves[review.current - 1].mover == match::Cell::Green
+                      ? kGreenSideColour
+                      : kRedSideColour);
+    turningPointLabel->setText(turningPointWords(review));
+    tryAgainLabel->setText(tryAgainWords(review));
+    showProgress(review);
+}
+
+void ReviewScreen::showSummary(const match::Review& review) {
+    const match::ReviewSummary sums = match::summarise(review.match, review.ratings);
+    const match::SideSummary* sides[2] = {&sums.green, &sums.red};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const match::SideSummary& s = *sides[side];
+        summary[0][side]->setText(s.rated == 0 ? QString() : ballsWords(s.averageLoss));
+        for (std::size_t label = 0; label < match::kMoveLabels; ++label) {
+            summary[label + 1][side]->setText(QString::number(s.labels[label]));
+        }
+    }
+}
+
+void ReviewScreen::showProgress(const match::Review& review) {
+    const std::size_t rated = match::ratedMoves(review);
+    const bool running = rated < m_moves;
+    m_progressTrack->setVisible(running);
+    progressBar->setVisible(running);
+    if (running) {
+        const auto width = static_cast<std::size_t>(kProgressTrack.width()) * rated / m_moves;
+        progressBar->resize(static_cast<int>(width), kProgressTrack.height());
+    }
+}
+
+void ReviewScreen::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+            emit stepChosen(-1);
+            break;
+        case Qt::Key_Right:
+            emit stepChosen(1);
+            break;
+        case Qt::Key_Home:
+            emit moveChosen(0);
+            break;
+        case Qt::Key_End:
+            emit moveChosen(m_moves);
+            break;
+        case Qt::Key_T:
+            emit tryAgainChosen();
+            break;
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit leaveChosen();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace shell
