@@ -10,18 +10,6 @@ namespace match {
 
 namespace {
 
-std::optional<CellName> readCell(std::string_view text) {
-    if (text.size() != 2) {
-        return std::nullopt;
-    }
-    const int column = text[0] - 'a' + 1;
-    const int row = text[1] - '0';
-    if (column < 1 || column > kLargestTable || row < 1 || row > kLargestTable) {
-        return std::nullopt;
-    }
-    return CellName{column, row};
-}
-
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
@@ -52,6 +40,18 @@ std::optional<std::string> MatchRecord::header(std::string_view name) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<CellName> readCell(std::string_view text) {
+    if (text.size() != 2) {
+        return std::nullopt;
+    }
+    const int column = text[0] - 'a' + 1;
+    const int row = text[1] - '0';
+    if (column < 1 || column > kLargestTable || row < 1 || row > kLargestTable) {
+        return std::nullopt;
+    }
+    return CellName{column, row};
 }
 
 std::string cellText(CellName cell) {

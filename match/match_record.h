@@ -58,6 +58,8 @@ inline constexpr int kLargestTable = 7;
 
 // "b2", "g7".
 std::string cellText(CellName cell);
+// And back; nothing for anything else.
+std::optional<CellName> readCell(std::string_view text);
 
 // A step as its line: "b2-c3", "x d4".
 std::string stepText(const RecordedStep& step);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,6 +55,13 @@ struct ReplayError {
 // ball of a side there, a target that is not empty or out of reach, a cell
 // beyond the table) is an error.
 std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record);
+
+// The move of the ball on from to to on board, as the rules play it: a copy
+// or a jump, and the conversion around the target; after and afterMove are
+// the same. Nothing when the rules forbid it there (no ball on from, a
+// target not empty or out of reach, a cell beyond the table).
+std::optional<ReplayedMove> replayMove(const Board& board, CellName from, CellName to,
+                                       int tableSize);
 
 // The balls of each colour on the first tableSize columns and rows.
 struct BallCounts {

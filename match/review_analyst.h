@@ -44,10 +44,11 @@ public:
     virtual void stop() = 0;
 };
 
-// The program's analyst: a worker for each core, at most threads, each
-// taking the next move not yet rated, so the first moves of the match come
-// first and the graph fills in from the left. Stopping asks every search to
-// stop at its next node and waits for them.
+// The program's analyst: a worker for each core (or as many as threads
+// says), each taking the next move not yet rated, so the first moves of the
+// match come first and the graph fills in from the left; a try is judged on
+// a thread of its own, beside them. Stopping asks every search to stop at
+// its next node and waits for them, which takes well under a millisecond.
 class ThreadedAnalyst : public Analyst {
 public:
     explicit ThreadedAnalyst(search::Budget budget = reviewBudget(), unsigned threads = 0);
@@ -62,12 +63,14 @@ public:
 
 private:
     void work();
+    void stopTry();
 
     search::Budget m_budget;
     unsigned m_threads;
     ReplayedMatch m_match;  // read by the workers, written only while none runs
     std::atomic<std::size_t> m_next{0};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_stopTry{false};
     std::vector<std::thread> m_workers;
     std::thread m_tryWorker;
     std::mutex m_mutex;  // guards what follows

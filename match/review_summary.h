@@ -27,14 +27,14 @@ struct ReviewSummary {
     SideSummary red;
 };
 
-ReviewSummary summarise(const ReplayedMatch& match,
-                        const std::vector<std::optional<MoveRating>>& ratings);
+ReviewSummary summariseReview(const ReplayedMatch& match,
+                              const std::vector<std::optional<MoveRating>>& ratings);
 
 // The move after which the winner's lead never went away: greenValues[k - 1]
 // is the value of the table after move k (above 0 green ahead), and
 // finalDifference green's balls less red's at the end. The first move k
 // from which every value to the end is on the winner's side; nothing for a
-// draw, or for no moves.
+// draw, for no moves, or when not even the last value favours the winner.
 std::optional<std::size_t> turningPoint(const std::vector<double>& greenValues,
                                         int finalDifference);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +79,7 @@ public:
     }
 
     Result run(const Position& pos, int side);
+    std::optional<int> scoreMove(const Position& pos, int side, Move move, int depth);
 
 private:
     // Counts a node; true once the budget is spent or the search cancelled.
@@ -238,12 +240,29 @@ Result Search::run(const Position& pos, int side) {
     return result;
 }
 
+std::optional<int> Search::scoreMove(const Position& pos, int side, Move move, int depth) {
+    const int score = scoreChild(pos, side, positionKey(pos, side), move,
+                                 std::clamp(depth, 1, kMaxPly), 1, -kInfinity, kInfinity, true);
+    if (m_stopped) {
+        return std::nullopt;
+    }
+    return score;
+}
+
 }  // namespace
 
 Result bestMove(const Position& pos, int side, const Budget& budget,
                 const std::atomic<bool>* cancel) {
     Search search(budget, cancel);
     return search.run(pos, side);
+}
+
+std::optional<int> moveScore(const Position& pos, int side, Move move, int depth,
+                             const std::atomic<bool>* cancel) {
+    const Budget unlimited{std::numeric_limits<std::uint64_t>::max(), std::chrono::milliseconds{0},
+                           depth, true};
+    Search search(unlimited, cancel);
+    return search.scoreMove(pos, side, move, depth);
 }
 
 }  // namespace search

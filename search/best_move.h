@@ -42,4 +42,12 @@ struct Result {
 Result bestMove(const Position& pos, int side, const Budget& budget,
                 const std::atomic<bool>* cancel = nullptr);
 
+// The score for side of playing move (a legal one) and then searching
+// depth - 1 plies further with the full window and no limit but depth:
+// exactly the score an iteration of bestMove to that depth gives the move,
+// so that a move the search did not choose is compared with the one it did
+// on equal terms. Nothing when cancel was set before the search ended.
+std::optional<int> moveScore(const Position& pos, int side, Move move, int depth,
+                             const std::atomic<bool>* cancel = nullptr);
+
 }  // namespace search

@@ -199,6 +199,37 @@ TEST(LookingAhead, ScoresEveryPositionAsPlainMinimaxDoes) {
     }
 }
 
+// The score of any move, not only the chosen one, is minimax's at the same
+// depth: what the review compares a played move with the best by.
+TEST(LookingAhead, ScoresAGivenMoveAsPlainMinimaxDoes) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 8; ++round) {
+        const Table table = testing_support::randomTable(random, 5, round % 2 == 0);
+        for (const Cell side : {Cell::Green, Cell::Red}) {
+            const std::vector<match::CandidateMove> moves =
+                testing_support::legalMoves(table.board, table.size, side);
+            for (std::size_t i = 0; i < moves.size(); i += 3) {
+                match::Board after = table.board;
+                testing_support::playByTheRules(after, side, moves[i]);
+                const search::Move move =
+                    search::Move::of(search::cellIndex(moves[i].fromX, moves[i].fromY),
+                                     search::cellIndex(moves[i].toX, moves[i].toY));
+                for (const int depth : {1, 3}) {
+                    EXPECT_EQ(search::moveScore(searchPositionOf(table.board, table.size),
+                                                sideOf(side), move, depth),
+                              -minimax(after, table.size, match::opponentOf(side), depth - 1))
+                        << "round " << round << ", depth " << depth << ": " << text(moves[i]);
+                }
+            }
+        }
+    }
+    const std::atomic<bool> cancelled{true};
+    const Table open = tableOf({"G..R..", ".R....", "...G..", "......", "....R.", "G....R"});
+    EXPECT_FALSE(search::moveScore(searchPositionOf(open.board, open.size), search::kGreen,
+                                   search::Move::of(search::cellIndex(1, 1), search::cellIndex(2, 2)),
+                                   6, &cancelled));
+}
+
 // Random tables of every size, holes or none, crowded or open, either side to
 // move: every move is legal, and a side is answered with nothing exactly when
 // the rules leave it no move.

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The review's judgement of a move: its loss against the best move, in
+// balls, on small tables whose every line of play is counted out by hand.
+#include "match/move_rating.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/table_rows.h"
+
+namespace {
+
+using match::Cell;
+using match::MoveLabel;
+using testing_support::moveOf;
+using testing_support::tableOf;
+
+// One empty cell, (3, 3), with four red balls around it. Green's copy there
+// fills the table with 17 green balls to 8 (a won match, 9 up). A jump onto
+// it from (1, 1) leaves a cell no red ball can reach: green fills it, the
+// same 17 to 8. A jump from (1, 2) lets red jump in from (1, 4), converting
+// five, and green copy into (1, 4): 16 to 9. A jump from (1, 3) lets red jump
+// in from (1, 5), converting four; green can only jump into (1, 5), and red
+// copies into the cell it left: 10 to 15, a lost match.
+const std::vector<std::string_view> kGreenToFill = {"GGGGG", "GGGGG", "GG.RR", "RRRRR", "RRRRR"};
+
+// A won match is worth its margin plus ten balls, a lost one as much below.
+constexpr double kWonByNine = 19.0;
+constexpr double kWonBySeven = 17.0;
+constexpr double kLostByFive = -15.0;
+
+struct RatingCase {
+    const char* name;
+    Cell mover;
+    match::CandidateMove played;
+    double lostBalls;
+    double moverValue;  // the table the move left, for the mover
+    bool betterShown;
+};
+
+TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
+    const RatingCase cases[] = {
+        {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false},
+        {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false},
+        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine,
+         false},
+        {"a jump that gives two balls away", Cell::Green, moveOf(1, 2, 3, 3), 2.0, kWonBySeven,
+         true},
+        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3),
+         kWonByNine - kLostByFive, kLostByFive, true},
+    };
+    const testing_support::Table table = tableOf(kGreenToFill);
+    for (const RatingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<match::MoveRating> rating =
+            match::rateMove(table.board, table.size, c.mover, c.played, match::reviewBudget());
+        ASSERT_TRUE(rating);
+        EXPECT_DOUBLE_EQ(rating->lostBalls, c.lostBalls);
+        EXPECT_DOUBLE_EQ(rating->bestValue, kWonByNine);
+        EXPECT_DOUBLE_EQ(rating->greenValue, c.moverValue);
+        EXPECT_EQ(rating->label, match::labelOfLoss(c.lostBalls));
+        EXPECT_EQ(rating->better.has_value(), c.betterShown);
+        if (rating->better) {
+            EXPECT_EQ(rating->better->toX, 3);
+            EXPECT_EQ(rating->better->toY, 3);
+            EXPECT_TRUE(rating->better->isCopy());
+        }
+    }
+}
+
+// Red's values are green's turned about: the graph stands on green's side.
+// The same table with the colours swapped, red to move.
+TEST(MoveRating, RedsMovesAreValuedFromGreensSide) {
+    testing_support::Table table = tableOf(kGreenToFill);
+    for (int x = 1; x <= table.size; ++x) {
+        for (int y = 1; y <= table.size; ++y) {
+            const Cell cell = table.board.at(x, y);
+            table.board.set(x, y, cell == Cell::Empty ? cell : match::opponentOf(cell));
+        }
+    }
+    const std::optional<match::MoveRating> best = match::rateMove(
+        table.board, table.size, Cell::Red, moveOf(2, 2, 3, 3), match::reviewBudget());
+    const std::optional<match::MoveRating> thrown = match::rateMove(
+        table.board, table.size, Cell::Red, moveOf(1, 3, 3, 3), match::reviewBudget());
+    ASSERT_TRUE(best && thrown);
+    EXPECT_DOUBLE_EQ(best->greenValue, -kWonByNine);
+    EXPECT_EQ(best->label, MoveLabel::Best);
+    EXPECT_DOUBLE_EQ(thrown->greenValue, -kLostByFive);
+    EXPECT_EQ(thrown->label, MoveLabel::Blunder);
+}
+
+// The bands grow with the loss, a move as good as the best is the best, and
+// "as good as the best" for a try is the good band.
+TEST(MoveRating, LabelsGrowWithTheLoss) {
+    EXPECT_EQ(match::labelOfLoss(0.0), MoveLabel::Best);
+    MoveLabel previous = MoveLabel::Best;
+    for (double loss = 0.05; loss < 40.0; loss += 0.05) {
+        const MoveLabel label = match::labelOfLoss(loss);
+        EXPECT_GE(label, previous) << loss;
+        EXPECT_NE(label, MoveLabel::Best) << loss;
+        EXPECT_EQ(match::asGoodAsBest(loss), label <= MoveLabel::Good) << loss;
+        previous = label;
+    }
+    EXPECT_EQ(previous, MoveLabel::Blunder);
+}
+
+// A decided match lies beyond every open estimate, for either side.
+TEST(MoveRating, ADecidedMatchOutweighsAnyLead) {
+    EXPECT_DOUBLE_EQ(match::ballsOfScore(250), 2.5);
+    EXPECT_DOUBLE_EQ(match::ballsOfScore(-250), -2.5);
+    EXPECT_DOUBLE_EQ(match::ballsOfScore(0), 0.0);
+    EXPECT_DOUBLE_EQ(match::ballsOfScore(10000 + 300), 13.0);
+    EXPECT_DOUBLE_EQ(match::ballsOfScore(-10000 - 100), -11.0);
+}
+
+// A move tried again is judged against the best move at the rating's depth.
+TEST(MoveRating, ATriedMoveIsJudgedAgainstTheBest) {
+    const testing_support::Table table = tableOf(kGreenToFill);
+    const std::optional<match::MoveRating> rating = match::rateMove(
+        table.board, table.size, Cell::Green, moveOf(1, 3, 3, 3), match::reviewBudget());
+    ASSERT_TRUE(rating);
+    EXPECT_EQ(match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(3, 2, 3, 3),
+                                     *rating),
+              0.0);
+    EXPECT_EQ(match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(1, 2, 3, 3),
+                                     *rating),
+              2.0);
+}
+
+}  // namespace
