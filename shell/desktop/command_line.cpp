@@ -7,12 +7,22 @@
 
 namespace shell {
 
+namespace {
+
+CommandLine asking(CommandLineRequest request) {
+    CommandLine read;
+    read.request = request;
+    return read;
+}
+
+}  // namespace
+
 CommandLine readCommandLine(const QStringList& arguments) {
     if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
-        return {CommandLineRequest::ShowHelp};
+        return asking(CommandLineRequest::ShowHelp);
     }
     if (arguments.contains(QLatin1String("--version"))) {
-        return {CommandLineRequest::ShowVersion};
+        return asking(CommandLineRequest::ShowVersion);
     }
     const QString review = QStringLiteral("--review");
     const QString reviewIs = review + QLatin1Char('=');
@@ -31,7 +41,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
             file = argument.mid(reviewIs.size());
         }
         if (file.isEmpty() || reviewGiven) {
-            return {CommandLineRequest::Unknown};
+            return asking(CommandLineRequest::Unknown);
         }
         reviewGiven = true;
         read.reviewFile = file;

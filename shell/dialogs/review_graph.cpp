@@ -26,6 +26,7 @@ constexpr double kMargin = 7.0;
 constexpr double kLeastReach = 2.0;
 constexpr double kMistakeRadius = 3.5;
 constexpr double kBlunderRadius = 5.0;
+constexpr double kRingRadius = 6.5;
 
 const QColor kGreenHalf(0, 48, 0);
 const QColor kRedHalf(56, 0, 0);
@@ -127,18 +128,19 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
         return;
     }
 
-    painter.fillRect(QRectF(columnOf(m_current), area.top(), 1, area.height()),
-                     kKeyboardMarkColour);
     if (m_turningPoint) {
         const double x = columnOf(*m_turningPoint);
         painter.fillRect(QRectF(x, area.top(), 1, area.height()), Qt::white);
         QPainterPath flag;
         flag.moveTo(x + 1, area.top());
-        flag.lineTo(x + 10, area.top() + 4);
-        flag.lineTo(x + 1, area.top() + 8);
+        flag.lineTo(x + 11, area.top() + 5);
+        flag.lineTo(x + 1, area.top() + 10);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(flag, sideColour(m_leader));
     }
+    // The move shown: a line two pixels wide, over the turning point's.
+    const double current = columnOf(m_current);
+    painter.fillRect(QRectF(current - 1, area.top(), 2, area.height()), kKeyboardMarkColour);
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kValueLine, 1.5));
@@ -158,6 +160,12 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
             painter.setBrush(sideColour(point.mover));
             painter.drawEllipse(QPointF(columnOf(k), rowOf(*point.greenValue)), radius, radius);
         }
+    }
+    // And its value, ringed.
+    if (const std::optional<double> value = m_points[m_current].greenValue) {
+        painter.setPen(QPen(kKeyboardMarkColour, 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(current, rowOf(*value)), kRingRadius, kRingRadius);
     }
 }
 

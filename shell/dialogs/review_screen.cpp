@@ -43,7 +43,6 @@ const QRect kGraph(12, 452, 776, 128);
 const QRect kProgressTrack(12, 586, 776, 4);
 
 const QColor kSilver(192, 192, 192);
-const QColor kHintBlue(60, 160, 255);
 const QColor kTrack(40, 40, 40);
 
 QLabel* textLabel(const QString& text, QRect place, const QColor& colour, QWidget* parent,
@@ -109,11 +108,11 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
     }
     moveLabel = wordsLabel("moveLabel", 190, 54, Qt::white, this);
     turningPointLabel = wordsLabel("turningPointLabel", 250, 54, Qt::white, this);
-    tryAgainLabel = wordsLabel("tryAgainLabel", 310, 54, kHintBlue, this);
+    tryAgainLabel = wordsLabel("tryAgainLabel", 310, 54, kHintColour, this);
     wordsLabel("keysLabel", 370, 48, kSilver, this, kKeysPixels)->setText(reviewKeysWords());
 
     m_progressTrack = filledBox(kProgressTrack, kTrack, this);
-    progressBar = named(filledBox(kProgressTrack, kHintBlue, this), "analysisProgress");
+    progressBar = named(filledBox(kProgressTrack, kHintColour, this), "analysisProgress");
     okButton = makeButton("okButton", "button_ok", QStringLiteral("Ok"),
                           QRect(kWordsLeft + kWordsWidth - 73, 424, 73, 20), this);
 
@@ -141,7 +140,7 @@ void ReviewScreen::showReview(const match::Review& review) {
 }
 
 void ReviewScreen::showSummary(const match::Review& review) {
-    const match::ReviewSummary sums = match::summarise(review.match, review.ratings);
+    const match::ReviewSummary sums = match::summariseReview(review.match, review.ratings);
     const match::SideSummary* sides[2] = {&sums.green, &sums.red};
     for (std::size_t side = 0; side < 2; ++side) {
         const match::SideSummary& s = *sides[side];

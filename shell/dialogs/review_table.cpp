@@ -48,8 +48,9 @@ void ReviewTable::showTable(const match::Board& board, int tableSize, match::Tab
     match::drawReviewTable(m_canvas, board, tableSize, style);
     m_marks.clear();
     // A move's frames go into the picture as the game draws a pick's, in
-    // the mover's colour; the better move and a try's pick are painted over
-    // it in the hint's blue, as the hint is over the game's table.
+    // the mover's colour; the better move (inside them) and a try's pick
+    // are painted over it in the hint's blue, as the hint is over the game's
+    // table.
     for (const match::ReviewFrame& frame : frames) {
         switch (frame.shade) {
             case match::ReviewFrame::Shade::GreenMove:
@@ -59,6 +60,8 @@ void ReviewTable::showTable(const match::Board& board, int tableSize, match::Tab
                 render::drawCellFrame(m_canvas, frame.x, frame.y, render::FrameShade::Red);
                 break;
             case match::ReviewFrame::Shade::Better:
+                m_marks.push_back({frame.x, frame.y, MarkShade::BetterMove});
+                break;
             case match::ReviewFrame::Shade::Picked:
                 m_marks.push_back({frame.x, frame.y, MarkShade::Hint});
                 break;

@@ -78,8 +78,11 @@ const match::ReplayedMove& moveAt(const match::Review& review, std::size_t numbe
 }  // namespace
 
 QString moveWords(const match::CandidateMove& move) {
-    return QString::fromStdString(match::stepText(
-        {match::RecordedStep::Kind::Move, {move.fromX, move.fromY}, {move.toX, move.toY}}));
+    // A hyphen that holds its cells together: a line of words never breaks
+    // a move in two.
+    const QChar nonBreakingHyphen(0x2011);
+    return QString::fromStdString(match::cellText({move.fromX, move.fromY})) + nonBreakingHyphen +
+           QString::fromStdString(match::cellText({move.toX, move.toY}));
 }
 
 QString ballsWords(double balls) {
@@ -87,7 +90,7 @@ QString ballsWords(double balls) {
 }
 
 QString labelName(match::MoveLabel label) {
-    return QLatin1String(kLabelNames[static_cast<int>(label)]);
+    return QString::fromLatin1(kLabelNames[static_cast<int>(label)]);
 }
 
 QString currentMoveWords(const match::Review& review) {
@@ -102,9 +105,9 @@ QString currentMoveWords(const match::Review& review) {
     const int side = sideOf(played.mover);
     const std::optional<match::MoveRating>& rating = review.ratings[number - 1];
     if (!rating) {
-        return QLatin1String(kUnratedMoves[side]).arg(number).arg(moves).arg(moveWords(played.move));
+        return QString::fromLatin1(kUnratedMoves[side]).arg(number).arg(moves).arg(moveWords(played.move));
     }
-    const QString sentence = QLatin1String(kRatedMoves[side][static_cast<int>(rating->label)]);
+    const QString sentence = QString::fromLatin1(kRatedMoves[side][static_cast<int>(rating->label)]);
     QString words = sentence.arg(number).arg(moves).arg(moveWords(played.move));
     if (rating->label != match::MoveLabel::Best) {
         words = words.arg(ballsWords(rating->lostBalls));
@@ -130,7 +133,7 @@ QString turningPointWords(const match::Review& review) {
     }
     const match::ReplayedMove& played = moveAt(review, *turn);
     const int leader = difference > 0 ? 0 : 1;
-    return QLatin1String(kTurningPoints[sideOf(played.mover)][leader])
+    return QString::fromLatin1(kTurningPoints[sideOf(played.mover)][leader])
         .arg(*turn)
         .arg(moveWords(played.move));
 }
@@ -141,25 +144,31 @@ QString tryAgainWords(const match::Review& review) {
         return match::mayTryAgain(review) ? kMayTryAgain : QString();
     }
     const match::ReplayedMove& played = moveAt(review, tryAgain.move);
+    // A ball picked for the next try clears the last one from the table.
+    if (!tryAgain.tried) {
+        return QString::fromLatin1(kPickAgain[sideOf(played.mover)]);
+    }
+    const QString tried = moveWords(*tryAgain.tried);
     if (tryAgain.judging) {
-        return kJudging.arg(moveWords(*tryAgain.tried));
+        return kJudging.arg(tried);
     }
     const QString lost = ballsWords(tryAgain.lostBalls);
     switch (tryAgain.verdict) {
         case match::TryAgain::Verdict::AsGood:
-            return kAsGood.arg(moveWords(*tryAgain.tried));
+            return kAsGood.arg(tried);
         case match::TryAgain::Verdict::NotAsGood:
-            return kNotAsGood.arg(moveWords(*tryAgain.tried), lost);
+            return kNotAsGood.arg(tried, lost);
         case match::TryAgain::Verdict::BestShown: {
+            // No better move: the one played was the best.
             const std::optional<match::MoveRating>& rating = review.ratings[tryAgain.move - 1];
             const match::CandidateMove best =
                 rating && rating->better ? *rating->better : played.move;
-            return kBestShown.arg(moveWords(*tryAgain.tried), lost, moveWords(best));
+            return kBestShown.arg(tried, lost, moveWords(best));
         }
         case match::TryAgain::Verdict::None:
             break;
     }
-    return QLatin1String(kPickAgain[sideOf(played.mover)]);
+    return kJudging.arg(tried);
 }
 
 QString reviewKeysWords() {

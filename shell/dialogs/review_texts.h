@@ -15,7 +15,7 @@ namespace shell {
 // are named as a record names them: columns a, b, ... and rows 1, 2, ...
 // from the top.
 
-// "c4-e6".
+// "c4-e6", with a hyphen that no line breaks at.
 QString moveWords(const match::CandidateMove& move);
 
 // A loss in balls, to a tenth: "2.5".

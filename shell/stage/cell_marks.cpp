@@ -27,9 +27,13 @@ MarkLook lookOf(MarkShade shade) {
             // Two lines, one inset of board background away from the frames.
             return {kKeyboardMarkColour, 6, 7};
         case MarkShade::Hint:
-            // Where a selection frame goes, in a blue of no side's: the
-            // hinted ball and its target read as a move about to be made.
-            return {QColor(60, 160, 255), 1, 4};
+            // Where a selection frame goes.
+            return {kHintColour, 1, 4};
+        case MarkShade::BetterMove:
+            // The hint's blue, inside the move's frames (insets 1 to 4) that
+            // share a cell with it, as the ball a better move came from
+            // often is.
+            return {kHintColour, 6, 9};
     }
     return {};
 }

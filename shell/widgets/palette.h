@@ -25,4 +25,9 @@ inline constexpr QColor kGreenSideDigitsColour{40, 193, 40};
 // computer's red marker, and on the black around the buttons.
 inline constexpr QColor kKeyboardMarkColour{255, 221, 0};
 
+// The hint's blue, a blue of no side's: the frames of the hinted move, which
+// read as a move about to be made, and in a review the better move, the
+// ball picked for a try and the words about trying.
+inline constexpr QColor kHintColour{60, 160, 255};
+
 }  // namespace shell

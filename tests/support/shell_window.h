@@ -18,6 +18,7 @@
 #include "shell/sound/media_files.h"
 #include "shell/sound/voice.h"
 #include "shell/window/main_window.h"
+#include "tests/support/inline_analyst.h"
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -109,8 +110,14 @@ protected:
                 }};
     }
 
+    // Its reviews rated at once by an analyst that analyst then points to.
     std::unique_ptr<shell::MainWindow> makeWindow() {
-        auto window = std::make_unique<shell::MainWindow>(appDir(), recordingVoices());
+        auto window = std::make_unique<shell::MainWindow>(
+            appDir(), recordingVoices(), [this]() -> std::unique_ptr<match::Analyst> {
+                auto made = std::make_unique<InlineAnalyst>();
+                analyst = made.get();
+                return made;
+            });
         // As the event loop's first turn does once the window shows.
         window->finishStartUp();
         return window;
@@ -133,6 +140,7 @@ protected:
     QStringList effectsMade;  // the files of the effect voices made, in order
     // The last window's music voices by name: "music.mp3", "options.mp3".
     std::map<QString, RecordingMusic*> musicVoices;
+    InlineAnalyst* analyst = nullptr;  // the last window's, once a review opened
 };
 
 }  // namespace testing_support
