@@ -62,6 +62,28 @@ TEST_F(MatchFiles, RecordsAreReadOldestFirstAndClearedAside) {
         << "the four files, moved, with . and ..";
 }
 
+TEST_F(MatchFiles, RecordsAreInOrderOfTheirStampThenTheirNumber) {
+    EXPECT_EQ(shell::latestMatchRecord(appDir()), std::nullopt) << "no folder yet";
+    QDir().mkpath(data() + QStringLiteral("records"));
+    EXPECT_EQ(shell::latestMatchRecord(appDir()), std::nullopt) << "an empty folder";
+    // Written in no order; as plain strings "-10" and "-2" come before ".txt".
+    const QStringList names = {"2026-12-15-093012-2.txt", "2026-12-15-093012-10.txt",
+                               "2026-12-15-093012.txt", "2026-12-14-235959-3.txt",
+                               "2026-12-15-093012-9.txt"};
+    for (const QString& name : names) {
+        QFile file(data() + QStringLiteral("records/") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList expected;
+    for (const char* name : {"2026-12-14-235959-3.txt", "2026-12-15-093012.txt",
+                             "2026-12-15-093012-2.txt", "2026-12-15-093012-9.txt",
+                             "2026-12-15-093012-10.txt"}) {
+        expected << data() + QStringLiteral("records/") + QLatin1String(name);
+    }
+    EXPECT_EQ(shell::recordFilesOldestFirst(appDir()), expected);
+    EXPECT_EQ(shell::latestMatchRecord(appDir()), expected.last());
+}
+
 TEST_F(MatchFiles, AKeptMatchIsTakenOnceAndAnUnreadableOneSetAside) {
     EXPECT_EQ(shell::takeKeptMatch(appDir(), at(0)), std::nullopt) << "none kept";
     match::KeptMatch kept;

@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <variant>
+
+#include "match/match_record.h"
+#include "match/review.h"
+#include "render/canvas.h"
+#include "shell/data/match_files.h"
+#include "shell/dialogs/game_over_dialog.h"
+#include "shell/dialogs/review_graph.h"
+#include "shell/dialogs/review_screen.h"
+#include "shell/dialogs/review_table.h"
+#include "shell/stage/board_area.h"
+#include "shell/window/main_window.h"
+#include "shell/window/match_review.h"
+#include "tests/support/shell_window.h"
+
+namespace {
+
+using match::Cell;
+
+const QByteArray kTwoPlayersOnFive =
+    "# green: human\n# red: human\n# size: 5\n# style: Default\n# holes: none\n";
+
+// Green takes every red ball in seven moves.
+const QByteArray kFiveByFive = kTwoPlayersOnFive +
+                               "# result: green\n# points: 8-0\n"
+                               "a1-b1\ne1-e2\nb1-d1\na5-a4\na1-a3\na5-c5\ne5-d5\n";
+constexpr std::size_t kFiveByFiveMoves = 7;
+
+// A main window for two players on 5 x 5, without animation, whose reviews
+// are rated at once.
+class Review : public testing_support::ProgramFolder {
+protected:
+    void SetUp() override {
+        storeSettings("10001000\r\n");
+        storeMedia();
+        window = makeWindow();
+        window->show();
+    }
+
+    const match::Game& game() const { return window->game(); }
+    const match::Review* review() const { return window->matchReview().review(); }
+    shell::ReviewScreen* screen() const { return window->findChild<shell::ReviewScreen*>(); }
+    bool screenShows() const { return screen() != nullptr && screen()->isVisible(); }
+
+    void play(int fromX, int fromY, int toX, int toY) const {
+        auto* table = control<shell::BoardArea>(*window, "boardArea");
+        table->onMouseDown(80 * fromX - 40, 80 * fromY - 40);
+        table->onMouseDown(80 * toX - 40, 80 * toY - 40);
+        for (int i = 0; i < 30; ++i) {
+            window->onFrameTick();
+        }
+    }
+
+    void storeRecord(const QString& name, const QByteArray& text) const {
+        QDir().mkpath(shell::recordsFolder(appDir()));
+        QFile file(shell::recordsFolder(appDir()) + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    void openFiveByFive() {
+        storeRecord(QStringLiteral("2026-12-15-093012.txt"), kFiveByFive);
+        type(*window, Qt::Key_R, QStringLiteral("r"));
+        ASSERT_NE(review(), nullptr);
+        window->matchReview().tick();
+    }
+
+    std::unique_ptr<shell::MainWindow> window;
+};
+
+TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed) {
+    window->onStartClicked();
+    play(1, 1, 2, 1);
+    play(5, 1, 5, 2);
+    play(2, 1, 4, 1);
+    play(1, 5, 1, 4);
+    play(1, 1, 1, 3);
+    play(1, 5, 3, 5);
+    play(5, 5, 4, 5);
+    ASSERT_TRUE(game().state.matchOver);
+    auto* over = window->findChild<shell::GameOverDialog*>();
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(over->isVisible());
+
+    type(*window, Qt::Key_R, QStringLiteral("r"));
+    EXPECT_FALSE(over->isVisible());
+    EXPECT_FALSE(game().state.matchOver) << "the board made ready for the next match";
+    EXPECT_EQ(game().board.at(1, 1), Cell::Empty);
+    ASSERT_NE(review(), nullptr);
+    EXPECT_TRUE(screenShows());
+    EXPECT_FALSE(game().screen.stageEnabled);
+    const QStringList records = shell::recordFilesOldestFirst(appDir());
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(std::get<match::MatchRecord>(shell::readMatchRecord(records[0])), review()->record)
+        << "the record just written";
+    EXPECT_EQ(review()->match.moves.size(), kFiveByFiveMoves);
+
+    type(*window, Qt::Key_Escape);
+    EXPECT_FALSE(screenShows());
+    EXPECT_EQ(review(), nullptr);
+    EXPECT_TRUE(game().screen.stageEnabled);
+    EXPECT_FALSE(window->closing()) << "Esc left the review, not the game";
+    EXPECT_EQ(analyst->stops, 1);
+}
+
+TEST_F(Review, RAtTheStartScreenReviewsTheLatestRecordAndNothingWithoutOneOrDuringAMatch) {
+    type(*window, Qt::Key_R, QStringLiteral("r"));
+    EXPECT_EQ(review(), nullptr) << "no record";
+    EXPECT_TRUE(game().screen.stageEnabled);
+
+    storeRecord(QStringLiteral("2026-12-15-093012-2.txt"), kFiveByFive);
+    storeRecord(QStringLiteral("2026-12-15-093012.txt"), kTwoPlayersOnFive + "a1-b2\n");
+    window->onStartClicked();
+    type(*window, Qt::Key_R, QStringLiteral("r"));
+    EXPECT_EQ(review(), nullptr) << "a match is running";
+    EXPECT_TRUE(game().state.matchRunning);
+
+    window->onAbortClicked();
+    type(*window, Qt::Key_Return);  // Yes: abandoned, and recorded as the latest
+    ASSERT_FALSE(game().state.matchRunning);
+    const QStringList records = shell::recordFilesOldestFirst(appDir());
+    ASSERT_EQ(records.size(), 3);
+    type(*window, Qt::Key_R, QStringLiteral("r"));
+    ASSERT_NE(review(), nullptr);
+    EXPECT_TRUE(review()->match.moves.empty()) << "the abandoned match";
+    type(*window, Qt::Key_Return);
+    EXPECT_EQ(review(), nullptr);
+
+    QFile::remove(records.last());
+    type(*window, Qt::Key_R, QStringLiteral("r"));
+    ASSERT_NE(review(), nullptr);
+    EXPECT_EQ(review()->match.moves.size(), kFiveByFiveMoves) << "-2 after the same second";
+}
+
+TEST_F(Review, TheKeysMoveTheCurrentMoveAndTheScreenShowsIt) {
+    openFiveByFive();
+    const struct {
+        int key;
+        std::size_t current;
+    } steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_End, kFiveByFiveMoves},
+        {Qt::Key_Right, kFiveByFiveMoves}, {Qt::Key_Left, kFiveByFiveMoves - 1},
+        {Qt::Key_Home, 0}, {Qt::Key_Left, 0},
+    };
+    for (const auto& step : steps) {
+        type(*window, step.key);
+        EXPECT_EQ(review()->current, step.current) << "key " << step.key;
+    }
+    type(*window, Qt::Key_End);
+    EXPECT_TRUE(screen()->moveLabel->text().startsWith(QStringLiteral("Move 7 of 7: green e5")))
+        << screen()->moveLabel->text().toStdString();
+    // The table after the last move: green everywhere it went, c5 turned.
+    const render::Canvas& picture = screen()->table->canvas();
+    const auto centre = [&](int x, int y) { return picture.pixel(80 * x - 40, 80 * y - 40); };
+    EXPECT_NE(centre(3, 5), render::kBoardBackground);
+    EXPECT_EQ(centre(1, 5), render::kBoardBackground) << "a5 jumped away from";
+    type(*window, Qt::Key_Home);
+    EXPECT_NE(centre(1, 5), render::kBoardBackground) << "the opening's red ball";
+    EXPECT_EQ(centre(3, 5), render::kBoardBackground);
+}
+
+TEST_F(Review, AClickOnTheGraphGoesToTheNearestMove) {
+    openFiveByFive();
+    shell::ReviewGraph* graph = screen()->graph;
+    const int y = graph->height() / 2;
+    const int halfWay = (graph->columnOf(3) + graph->columnOf(4)) / 2;
+    const struct {
+        int x;
+        std::size_t move;
+    } clicks[] = {
+        {graph->columnOf(3), 3},     {halfWay - 2, 3}, {halfWay + 2, 4}, {0, 0},
+        {graph->width() - 1, kFiveByFiveMoves},
+    };
+    for (const auto& click : clicks) {
+        QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(click.x, y));
+        EXPECT_EQ(review()->current, click.move) << "x " << click.x;
+    }
+}
+
+TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
+    openFiveByFive();
+    ASSERT_EQ(match::ratedMoves(*review()), kFiveByFiveMoves);
+    EXPECT_TRUE(screen()->progressBar->isHidden()) << "the analysis complete";
+    std::size_t mistake = 0;
+    for (std::size_t k = 1; k <= kFiveByFiveMoves && mistake == 0; ++k) {
+        if (review()->ratings[k - 1]->label >= match::MoveLabel::Mistake) {
+            mistake = k;
+        }
+    }
+    ASSERT_NE(mistake, 0U) << "the match has a mistake to try";
+    type(*window, Qt::Key_T, QStringLiteral("t"));
+    EXPECT_FALSE(review()->tryAgain.active) << "not at the opening";
+
+    QTest::mouseClick(screen()->graph, Qt::LeftButton, {},
+                      QPoint(screen()->graph->columnOf(mistake), 10));
+    ASSERT_EQ(review()->current, mistake);
+    type(*window, Qt::Key_T, QStringLiteral("t"));
+    ASSERT_TRUE(review()->tryAgain.active);
+    const match::ReplayedMove& played = review()->match.moves[mistake - 1];
+    const match::CandidateMove better = *review()->ratings[mistake - 1]->better;
+
+    shell::ReviewTable* table = screen()->table;
+    const auto clickCell = [&](int x, int y) {
+        const double side = 80 * table->scale();
+        QTest::mouseClick(table, Qt::LeftButton, {},
+                          QPoint(static_cast<int>(side * (x - 0.5)), static_cast<int>(side * (y - 0.5))));
+    };
+    clickCell(better.fromX, better.fromY);
+    EXPECT_EQ(review()->tryAgain.picked, (match::CellName{better.fromX, better.fromY}));
+    clickCell(better.toX, better.toY);
+    EXPECT_EQ(review()->tryAgain.tried, better);
+    EXPECT_EQ(analyst->tries, 1);
+    window->matchReview().tick();
+    EXPECT_EQ(review()->tryAgain.verdict, match::TryAgain::Verdict::AsGood);
+    EXPECT_TRUE(screen()->tryAgainLabel->text().contains(QStringLiteral("as good as the best")))
+        << screen()->tryAgainLabel->text().toStdString();
+    EXPECT_NE(played.move, better);
+}
+
+// The table's cells under the pointer, at the scale of each table size.
+TEST(ReviewTable, AClickIsTheCellOfEightyPicturePixelsUnderItAtAnyScale) {
+    QWidget parent;
+    for (const int size : {5, 7}) {
+        shell::ReviewTable table(QRect(0, 0, 404, 404), &parent);
+        match::Board board;
+        board.reset(size);
+        table.showTable(board, size, match::TableStyle::Default, {});
+        const double scale = table.scale();
+        EXPECT_EQ(scale, size == 5 ? 1.0 : 404.0 / 561) << size;
+        QSignalSpy clicked(&table, &shell::ReviewTable::cellClicked);
+        const auto at = [scale](double picture) {
+            return static_cast<int>(std::floor(picture * scale));
+        };
+        const int last = size * 80 - 1;  // the last pixel of the last cell
+        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(5), at(5)));  // (0, 0) is the middle to QTest
+        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(81), at(79)));
+        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(last), at(last)));
+        ASSERT_EQ(clicked.size(), 3) << size;
+        const auto cell = [&clicked](int i) {
+            return std::pair(clicked[i][0].toInt(), clicked[i][1].toInt());
+        };
+        EXPECT_EQ(cell(0), std::pair(1, 1)) << size;
+        EXPECT_EQ(cell(1), std::pair(2, 1)) << size;
+        EXPECT_EQ(cell(2), std::pair(size, size)) << size;
+    }
+}
+
+// A record named on the command line is checked before any window opens.
+TEST(ReviewableRecord, AnUnreadableOrUnplayableRecordIsOneLineNamingTheFileAndWhere) {
+    QTemporaryDir folder;
+    const auto store = [&](const char* name, const QByteArray& text) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString good = store("good.txt", kFiveByFive);
+    EXPECT_TRUE(std::holds_alternative<match::MatchRecord>(shell::reviewableRecord(good)));
+    const struct {
+        QString path;
+        QString why;
+    } cases[] = {
+        {folder.filePath(QStringLiteral("missing.txt")), QStringLiteral(": it cannot be read")},
+        {store("line.txt", kTwoPlayersOnFive + "a1-b2\nnot a move\n"), QStringLiteral(": line 7: ")},
+        {store("step.txt", kTwoPlayersOnFive + "a1-b2\ne1-d2\na1-b2\n"), QStringLiteral(": step 3: ")},
+        {store("headers.txt", "# size: 5\na1-b2\n"), QStringLiteral(": its headers: ")},
+    };
+    for (const auto& c : cases) {
+        const auto read = shell::reviewableRecord(c.path);
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.path.toStdString();
+        const QString& line = std::get<QString>(read);
+        EXPECT_TRUE(line.startsWith(QStringLiteral("quellinor: cannot review ") + c.path + c.why))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << line.toStdString();
+    }
+}
+
+}  // namespace
