@@ -183,8 +183,9 @@ int main(int argc, char** argv) {
         window.showFullScreenLayout();
     }
     if (toReview && !window.reviewRecord(*toReview)) {
-        std::fputs("quellinor: the review does not open: a match kept at the last quit is on the table\n",
-                   stderr);
+        std::fputs(
+            "quellinor: the review does not open: a match kept at the last quit is on the table\n",
+            stderr);
     }
     const shell::QuitSignals quitSignals([&window] { window.close(); });
     return QApplication::exec();

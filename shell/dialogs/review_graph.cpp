@@ -112,8 +112,8 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
     const QRectF area = plot();
     painter.fillRect(rect(), Qt::black);
     painter.fillRect(QRectF(area.left(), area.top(), area.width(), area.height() / 2), kGreenHalf);
-    painter.fillRect(
-        QRectF(area.left(), area.center().y(), area.width(), area.height() / 2), kRedHalf);
+    painter.fillRect(QRectF(area.left(), area.center().y(), area.width(), area.height() / 2),
+                     kRedHalf);
     painter.fillRect(QRectF(area.left(), area.center().y(), area.width(), 1), kMiddleLine);
 
     painter.setFont(pixelFont(QStringLiteral("Arial"), kTextPixels));

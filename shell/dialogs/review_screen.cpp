@@ -99,11 +99,11 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
             row == 0 ? kAverageLoss : labelName(static_cast<match::MoveLabel>(row - 1));
         textLabel(name, QRect(kWordsLeft, top, kValueColumn, kRowHeight), Qt::white, this);
         for (std::size_t side = 0; side < 2; ++side) {
-            summary[row][side] = textLabel(
-                QString(),
-                QRect(kWordsLeft + kValueColumn + kValueWidth * static_cast<int>(side), top,
-                      kValueWidth, kRowHeight),
-                side == 0 ? kGreenSideColour : kRedSideColour, this, Qt::AlignCenter);
+            summary[row][side] =
+                textLabel(QString(),
+                          QRect(kWordsLeft + kValueColumn + kValueWidth * static_cast<int>(side),
+                                top, kValueWidth, kRowHeight),
+                          side == 0 ? kGreenSideColour : kRedSideColour, this, Qt::AlignCenter);
         }
     }
     moveLabel = wordsLabel("moveLabel", 190, 54, Qt::white, this);
@@ -129,11 +129,10 @@ void ReviewScreen::showReview(const match::Review& review) {
     showSummary(review);
     moveLabel->setText(currentMoveWords(review));
     const bool onAMove = review.current > 0;
-    setTextColour(moveLabel,
-                  !onAMove ? Qt::white
-                  : review.match.moves[review.current - 1].mover == match::Cell::Green
-                      ? kGreenSideColour
-                      : kRedSideColour);
+    setTextColour(moveLabel, !onAMove ? Qt::white
+                             : review.match.moves[review.current - 1].mover == match::Cell::Green
+                                 ? kGreenSideColour
+                                 : kRedSideColour);
     turningPointLabel->setText(turningPointWords(review));
     tryAgainLabel->setText(tryAgainWords(review));
     showProgress(review);

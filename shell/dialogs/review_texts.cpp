@@ -59,7 +59,8 @@ const char* const kPickAgain[kSides] = {
     "Try again: pick a red ball, then an empty cell within its reach."};
 const QString kJudging = QStringLiteral("Your try %1 is being judged.");
 const QString kAsGood = QStringLiteral("Your try %1 is as good as the best: well found.");
-const QString kNotAsGood = QStringLiteral("Your try %1 is not as good: %2 balls lost. Try once more.");
+const QString kNotAsGood =
+    QStringLiteral("Your try %1 is not as good: %2 balls lost. Try once more.");
 const QString kBestShown = QStringLiteral(
     "Your try %1 is not as good either: %2 balls lost. The best move, %3, is framed in blue.");
 
@@ -97,17 +98,19 @@ QString currentMoveWords(const match::Review& review) {
     const std::size_t moves = review.match.moves.size();
     const std::size_t number = review.current;
     if (number == 0) {
-        return moves == 0   ? kOpeningOfNone
-               : moves == 1 ? kOpeningOfOne
-                            : kOpeningOfMany.arg(moves);
+        return moves == 0 ? kOpeningOfNone : moves == 1 ? kOpeningOfOne : kOpeningOfMany.arg(moves);
     }
     const match::ReplayedMove& played = moveAt(review, number);
     const int side = sideOf(played.mover);
     const std::optional<match::MoveRating>& rating = review.ratings[number - 1];
     if (!rating) {
-        return QString::fromLatin1(kUnratedMoves[side]).arg(number).arg(moves).arg(moveWords(played.move));
+        return QString::fromLatin1(kUnratedMoves[side])
+            .arg(number)
+            .arg(moves)
+            .arg(moveWords(played.move));
     }
-    const QString sentence = QString::fromLatin1(kRatedMoves[side][static_cast<int>(rating->label)]);
+    const QString sentence =
+        QString::fromLatin1(kRatedMoves[side][static_cast<int>(rating->label)]);
     QString words = sentence.arg(number).arg(moves).arg(moveWords(played.move));
     if (rating->label != match::MoveLabel::Best) {
         words = words.arg(ballsWords(rating->lostBalls));

@@ -56,8 +56,9 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
            [this] { m_memory.openStatistics(); }, [this] { m_review.reviewLatestRecord(); }},
           [this](const GameVerb& verb) { run(verb); }),
       m_memory(appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); }),
-      m_review(appDir, m_overlays, *this, [this](const GameVerb& verb) { run(verb); },
-               std::move(makeAnalyst)) {
+      m_review(
+          appDir, m_overlays, *this, [this](const GameVerb& verb) { run(verb); },
+          std::move(makeAnalyst)) {
     setWindowTitle(gameTitle());
     setAutoFillBackground(true);
     QPalette black = palette();

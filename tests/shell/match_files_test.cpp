@@ -75,9 +75,9 @@ TEST_F(MatchFiles, RecordsAreInOrderOfTheirStampThenTheirNumber) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QStringList expected;
-    for (const char* name : {"2026-12-14-235959-3.txt", "2026-12-15-093012.txt",
-                             "2026-12-15-093012-2.txt", "2026-12-15-093012-9.txt",
-                             "2026-12-15-093012-10.txt"}) {
+    for (const char* name :
+         {"2026-12-14-235959-3.txt", "2026-12-15-093012.txt", "2026-12-15-093012-2.txt",
+          "2026-12-15-093012-9.txt", "2026-12-15-093012-10.txt"}) {
         expected << data() + QStringLiteral("records/") + QLatin1String(name);
     }
     EXPECT_EQ(shell::recordFilesOldestFirst(appDir()), expected);

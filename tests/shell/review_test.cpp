@@ -148,9 +148,13 @@ TEST_F(Review, TheKeysMoveTheCurrentMoveAndTheScreenShowsIt) {
         int key;
         std::size_t current;
     } steps[] = {
-        {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_End, kFiveByFiveMoves},
-        {Qt::Key_Right, kFiveByFiveMoves}, {Qt::Key_Left, kFiveByFiveMoves - 1},
-        {Qt::Key_Home, 0}, {Qt::Key_Left, 0},
+        {Qt::Key_Right, 1},
+        {Qt::Key_Right, 2},
+        {Qt::Key_End, kFiveByFiveMoves},
+        {Qt::Key_Right, kFiveByFiveMoves},
+        {Qt::Key_Left, kFiveByFiveMoves - 1},
+        {Qt::Key_Home, 0},
+        {Qt::Key_Left, 0},
     };
     for (const auto& step : steps) {
         type(*window, step.key);
@@ -178,7 +182,10 @@ TEST_F(Review, AClickOnTheGraphGoesToTheNearestMove) {
         int x;
         std::size_t move;
     } clicks[] = {
-        {graph->columnOf(3), 3},     {halfWay - 2, 3}, {halfWay + 2, 4}, {0, 0},
+        {graph->columnOf(3), 3},
+        {halfWay - 2, 3},
+        {halfWay + 2, 4},
+        {0, 0},
         {graph->width() - 1, kFiveByFiveMoves},
     };
     for (const auto& click : clicks) {
@@ -212,8 +219,9 @@ TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
     shell::ReviewTable* table = screen()->table;
     const auto clickCell = [&](int x, int y) {
         const double side = 80 * table->scale();
-        QTest::mouseClick(table, Qt::LeftButton, {},
-                          QPoint(static_cast<int>(side * (x - 0.5)), static_cast<int>(side * (y - 0.5))));
+        QTest::mouseClick(
+            table, Qt::LeftButton, {},
+            QPoint(static_cast<int>(side * (x - 0.5)), static_cast<int>(side * (y - 0.5))));
     };
     clickCell(better.fromX, better.fromY);
     EXPECT_EQ(review()->tryAgain.picked, (match::CellName{better.fromX, better.fromY}));
@@ -242,7 +250,8 @@ TEST(ReviewTable, AClickIsTheCellOfEightyPicturePixelsUnderItAtAnyScale) {
             return static_cast<int>(std::floor(picture * scale));
         };
         const int last = size * 80 - 1;  // the last pixel of the last cell
-        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(5), at(5)));  // (0, 0) is the middle to QTest
+        QTest::mouseClick(&table, Qt::LeftButton, {},
+                          QPoint(at(5), at(5)));  // (0, 0) is the middle to QTest
         QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(81), at(79)));
         QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(last), at(last)));
         ASSERT_EQ(clicked.size(), 3) << size;
@@ -271,8 +280,10 @@ TEST(ReviewableRecord, AnUnreadableOrUnplayableRecordIsOneLineNamingTheFileAndWh
         QString why;
     } cases[] = {
         {folder.filePath(QStringLiteral("missing.txt")), QStringLiteral(": it cannot be read")},
-        {store("line.txt", kTwoPlayersOnFive + "a1-b2\nnot a move\n"), QStringLiteral(": line 7: ")},
-        {store("step.txt", kTwoPlayersOnFive + "a1-b2\ne1-d2\na1-b2\n"), QStringLiteral(": step 3: ")},
+        {store("line.txt", kTwoPlayersOnFive + "a1-b2\nnot a move\n"),
+         QStringLiteral(": line 7: ")},
+        {store("step.txt", kTwoPlayersOnFive + "a1-b2\ne1-d2\na1-b2\n"),
+         QStringLiteral(": step 3: ")},
         {store("headers.txt", "# size: 5\na1-b2\n"), QStringLiteral(": its headers: ")},
     };
     for (const auto& c : cases) {
