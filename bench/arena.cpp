@@ -5,7 +5,7 @@
 // how strong "hard" is and how long it thinks:
 //
 //   quellinor_arena hard normal --matches 200 [--size 7] [--seed 1] [--holed]
-//                   [--nodes N] [--match K]
+//                   [--nodes N] [--match K] [--rate]
 //
 // The first strength takes green in even matches and red in odd ones; each
 // pair of matches shares one opening, and the side that moves first changes
@@ -14,8 +14,11 @@
 // side is clearly ahead (seeded, so a match can be replayed with --match K,
 // which prints the table after every move).
 // --nodes changes hard's node budget; --holed cuts one hole per row as the
-// Holed table does.
+// Holed table does. --rate rates every move as the review does and prints,
+// for each strength, how many balls its moves lost against the best: the
+// evidence the review's bands were chosen from.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -23,12 +26,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "match/board.h"
 #include "match/board_search.h"
 #include "match/computer_choice.h"
+#include "match/match_replay.h"
+#include "match/move_rating.h"
 #include "match/random.h"
+#include "match/review_analyst.h"
 #include "search/best_move.h"
 #include "search/evaluation.h"
 #include "tests/support/board_rules.h"
@@ -56,6 +63,7 @@ struct Options {
     std::uint32_t seed = 1;
     bool holed = false;
     std::optional<int> only;  // --match K
+    bool rate = false;        // --rate
     search::Budget budget;
 };
 
@@ -185,8 +193,67 @@ struct Outcome {
     int secondBalls = 0;
 };
 
+// Every move of a match, for rating, with whether the first strength made it.
+struct PlayedMoves {
+    match::ReplayedMatch match;
+    std::vector<bool> byFirst;
+};
+
+// The losses of one strength's moves, in balls.
+struct Losses {
+    std::vector<double> balls;
+    std::array<int, match::kMoveLabels> labels{};
+};
+
+void rateMatch(const PlayedMoves& played, Losses& first, Losses& second) {
+    match::ThreadedAnalyst analyst;
+    analyst.start(played.match);
+    std::size_t rated = 0;
+    while (rated < played.match.moves.size()) {
+        for (const match::Analyst::Rated& r : analyst.takeRated()) {
+            Losses& losses = played.byFirst[r.move] ? first : second;
+            losses.balls.push_back(r.rating.lostBalls);
+            ++losses.labels[static_cast<std::size_t>(r.rating.label)];
+            ++rated;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void printLosses(const std::string& name, Losses losses) {
+    if (losses.balls.empty()) {
+        return;
+    }
+    std::sort(losses.balls.begin(), losses.balls.end());
+    double sum = 0;
+    for (const double loss : losses.balls) {
+        sum += loss;
+    }
+    const auto at = [&](double share) {
+        return losses.balls[static_cast<std::size_t>(share * (losses.balls.size() - 1))];
+    };
+    const auto moves = static_cast<double>(losses.balls.size());
+    std::printf(
+        "%s: %zu moves rated, mean loss %.2f balls; p50 %.2f p75 %.2f p90 %.2f p95 %.2f "
+        "p99 %.2f\n",
+        name.c_str(), losses.balls.size(), sum / moves, at(0.5), at(0.75), at(0.9), at(0.95),
+        at(0.99));
+    const char* names[match::kMoveLabels] = {"best", "good", "inaccuracy", "mistake", "blunder"};
+    for (std::size_t i = 0; i < match::kMoveLabels; ++i) {
+        std::printf("  %-10s %5d  %5.1f %%\n", names[i], losses.labels[i],
+                    100.0 * losses.labels[i] / moves);
+    }
+    std::printf("  loss above 0.5 / 1 / 2 / 3 / 4 / 6 / 8 balls:");
+    for (const double edge : {0.5, 1.0, 2.0, 3.0, 4.0, 6.0, 8.0}) {
+        const auto above = std::count_if(losses.balls.begin(), losses.balls.end(),
+                                         [edge](double loss) { return loss > edge; });
+        std::printf(" %.1f %%", 100.0 * static_cast<double>(above) / moves);
+    }
+    std::printf("\n");
+}
+
 Outcome playMatch(const Options& options, int index, Spending& firstSpent, Spending& secondSpent,
-                  std::uint32_t& openingSeed) {
+                  std::uint32_t& openingSeed, PlayedMoves& played) {
     const int n = options.size;
     const int pair = index / 2;
     const Cell firstColour = index % 2 == 0 ? Cell::Green : Cell::Red;
@@ -194,6 +261,8 @@ Outcome playMatch(const Options& options, int index, Spending& firstSpent, Spend
     Opening start = opening(options, pair, pair % 2 == 0 ? Cell::Green : Cell::Red, openingSeed);
     Board& board = start.board;
     Cell colour = start.toMove;
+    played.match.tableSize = n;
+    played.match.opening = board;
     const bool verbose = options.only.has_value();
     if (verbose) {
         std::printf("opening, %s to move:\n", colour == Cell::Green ? "green" : "red");
@@ -218,6 +287,8 @@ Outcome playMatch(const Options& options, int index, Spending& firstSpent, Spend
                 std::fprintf(stderr, "no move from a side that can move\n");
                 std::exit(2);
             }
+            played.match.moves.push_back({board, colour, *move, {}, {}});
+            played.byFirst.push_back(firstToMove);
             play(board, colour, *move);
             if (verbose) {
                 std::printf("%s (%d, %d) -> (%d, %d)\n", colour == Cell::Green ? "green" : "red",
@@ -264,6 +335,10 @@ std::optional<Options> parse(int argc, char** argv) {
         const std::string_view flag = argv[i];
         if (flag == "--holed") {
             options.holed = true;
+            continue;
+        }
+        if (flag == "--rate") {
+            options.rate = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -316,7 +391,7 @@ int main(int argc, char** argv) {
     if (!parsed) {
         std::fprintf(stderr,
                      "usage: %s easy|normal|hard easy|normal|hard [--matches N] [--size 5|6|7] "
-                     "[--seed N] [--holed] [--nodes N] [--match K]\n",
+                     "[--seed N] [--holed] [--nodes N] [--match K] [--rate]\n",
                      argv[0]);
         return 1;
     }
@@ -327,11 +402,18 @@ int main(int argc, char** argv) {
     int draws = 0;
     int losses = 0;
     std::vector<std::string> lost;
+    Losses firstLosses;
+    Losses secondLosses;
     const int begin = options.only.value_or(0);
     const int end = options.only ? begin + 1 : options.matches;
     for (int index = begin; index < end; ++index) {
         std::uint32_t openingSeed = 0;
-        const Outcome outcome = playMatch(options, index, firstSpent, secondSpent, openingSeed);
+        PlayedMoves played;
+        const Outcome outcome =
+            playMatch(options, index, firstSpent, secondSpent, openingSeed, played);
+        if (options.rate) {
+            rateMatch(played, firstLosses, secondLosses);
+        }
         if (outcome.firstBalls > outcome.secondBalls) {
             ++wins;
         } else if (outcome.firstBalls == outcome.secondBalls) {
@@ -362,5 +444,7 @@ int main(int argc, char** argv) {
     for (const std::string& line : lost) {
         std::printf("%s\n", line.c_str());
     }
+    printLosses(options.firstName + " (first), review", firstLosses);
+    printLosses(options.secondName + " (second), review", secondLosses);
     return 0;
 }

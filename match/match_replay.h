@@ -18,7 +18,7 @@ namespace match {
 
 // One move of a recorded match played again on a board of its own.
 struct ReplayedMove {
-    Board before;     // the table as the mover found it, the wipes since the move before done
+    Board before;  // the table as the mover found it, the wipes since the move before done
     Cell mover = Cell::Green;
     CandidateMove move;
     Board afterMove;  // the table the move left, before any wipe
@@ -34,9 +34,7 @@ struct ReplayedMatch {
     std::vector<ReplayedMove> moves;
 
     // The table after move k (1 ... moves.size()), or the opening for 0.
-    const Board& tableAfter(std::size_t k) const {
-        return k == 0 ? opening : moves[k - 1].after;
-    }
+    const Board& tableAfter(std::size_t k) const { return k == 0 ? opening : moves[k - 1].after; }
 };
 
 // Why a record could not be played again: the step, counted from 1 in the

@@ -72,9 +72,11 @@ double ballsOfScore(int score) {
     return balls;
 }
 
+// The "Hard" computer's own node count: the review judges a move as deeply
+// as that computer chose it. A whole match of 60 moves takes about 2 s on
+// two threads (bench/review_bench.cpp).
 search::Budget reviewBudget() {
     search::Budget budget;
-    budget.maxNodes = 120'000;
     budget.maxTime = std::chrono::milliseconds{0};
     return budget;
 }

@@ -161,8 +161,8 @@ std::vector<ReviewFrame> reviewFrames(const Review& review) {
             frameMove(frames, *attempt.tried, shadeOf(original.mover));
         }
         if (attempt.picked) {
-            frames.push_back({attempt.picked->column, attempt.picked->row,
-                              ReviewFrame::Shade::Picked});
+            frames.push_back(
+                {attempt.picked->column, attempt.picked->row, ReviewFrame::Shade::Picked});
         }
         const MoveRating* rating = ratingOf(review, attempt.move);
         if (attempt.verdict == TryAgain::Verdict::BestShown && rating->better) {

@@ -57,8 +57,8 @@ struct ReviewFrame {
     enum class Shade {
         GreenMove,  // the move that led here, in its mover's colour
         RedMove,
-        Better,     // the better move, in the hint's blue
-        Picked,     // the ball picked for a try
+        Better,  // the better move, in the hint's blue
+        Picked,  // the ball picked for a try
     };
     int x = 1;
     int y = 1;

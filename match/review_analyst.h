@@ -36,8 +36,8 @@ public:
 
     // Scores a move tried again in place of move (0 for move 1), whose
     // rating is given; its loss comes through takeTriedLoss.
-    virtual void scoreTry(const Board& board, int tableSize, Cell mover,
-                          const CandidateMove& tried, const MoveRating& rating) = 0;
+    virtual void scoreTry(const Board& board, int tableSize, Cell mover, const CandidateMove& tried,
+                          const MoveRating& rating) = 0;
     virtual std::optional<double> takeTriedLoss() = 0;
 
     // Stops everything under way; nothing more comes.

@@ -40,7 +40,7 @@ struct Review {
     MatchRecord record;
     ReplayedMatch match;
     std::vector<std::optional<MoveRating>> ratings;  // by move, 0 for move 1
-    std::size_t current = 0;  // 0: the opening; k: the table after move k
+    std::size_t current = 0;                         // 0: the opening; k: the table after move k
     TryAgain tryAgain;
 };
 

@@ -47,8 +47,7 @@ TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
     const RatingCase cases[] = {
         {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false},
         {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false},
-        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine,
-         false},
+        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine, false},
         {"a jump that gives two balls away", Cell::Green, moveOf(1, 2, 3, 3), 2.0, kWonBySeven,
          true},
         {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3),
@@ -124,12 +123,12 @@ TEST(MoveRating, ATriedMoveIsJudgedAgainstTheBest) {
     const std::optional<match::MoveRating> rating = match::rateMove(
         table.board, table.size, Cell::Green, moveOf(1, 3, 3, 3), match::reviewBudget());
     ASSERT_TRUE(rating);
-    EXPECT_EQ(match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(3, 2, 3, 3),
-                                     *rating),
-              0.0);
-    EXPECT_EQ(match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(1, 2, 3, 3),
-                                     *rating),
-              2.0);
+    EXPECT_EQ(
+        match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(3, 2, 3, 3), *rating),
+        0.0);
+    EXPECT_EQ(
+        match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(1, 2, 3, 3), *rating),
+        2.0);
 }
 
 }  // namespace

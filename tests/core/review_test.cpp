@@ -74,8 +74,8 @@ TEST(MatchReplay, AStepTheRulesForbidIsNamed) {
         std::size_t step;
     } cases[] = {
         {"no ball there", kHeaders5 + "c3-c4\n", 1},
-        {"onto a hole",
-         "# red: human\n# size: 5\n# style: Holed\n# holes: c1 b2 d3 c4 b5\na1-b2\n", 1},
+        {"onto a hole", "# red: human\n# size: 5\n# style: Holed\n# holes: c1 b2 d3 c4 b5\na1-b2\n",
+         1},
         {"onto a ball", kHeaders5 + "a1-b2\ne1-c3\na1-b2\n", 3},
         {"beyond a 5 x 5 table", kHeaders5 + "a1-b2\ne5-f6\n", 2},
         {"a wipe of a hole",

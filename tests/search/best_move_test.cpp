@@ -225,9 +225,9 @@ TEST(LookingAhead, ScoresAGivenMoveAsPlainMinimaxDoes) {
     }
     const std::atomic<bool> cancelled{true};
     const Table open = tableOf({"G..R..", ".R....", "...G..", "......", "....R.", "G....R"});
-    EXPECT_FALSE(search::moveScore(searchPositionOf(open.board, open.size), search::kGreen,
-                                   search::Move::of(search::cellIndex(1, 1), search::cellIndex(2, 2)),
-                                   6, &cancelled));
+    EXPECT_FALSE(search::moveScore(
+        searchPositionOf(open.board, open.size), search::kGreen,
+        search::Move::of(search::cellIndex(1, 1), search::cellIndex(2, 2)), 6, &cancelled));
 }
 
 // Random tables of every size, holes or none, crowded or open, either side to
