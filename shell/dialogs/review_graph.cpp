@@ -27,6 +27,8 @@ constexpr double kLeastReach = 2.0;
 constexpr double kMistakeRadius = 3.5;
 constexpr double kBlunderRadius = 5.0;
 constexpr double kRingRadius = 6.5;
+constexpr double kFlagWidth = 13.0;
+constexpr double kFlagHeight = 11.0;
 
 const QColor kGreenHalf(0, 48, 0);
 const QColor kRedHalf(56, 0, 0);
@@ -129,16 +131,10 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
     }
 
     if (m_turningPoint) {
-        const double x = columnOf(*m_turningPoint);
-        painter.fillRect(QRectF(x, area.top(), 1, area.height()), Qt::white);
-        QPainterPath flag;
-        flag.moveTo(x + 1, area.top());
-        flag.lineTo(x + 11, area.top() + 5);
-        flag.lineTo(x + 1, area.top() + 10);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(flag, sideColour(m_leader));
+        painter.fillRect(QRectF(columnOf(*m_turningPoint), area.top(), 1, area.height()),
+                         Qt::white);
     }
-    // The move shown: a line two pixels wide, over the turning point's.
+    // The move shown: a line two pixels wide, over the turning point's pole.
     const double current = columnOf(m_current);
     painter.fillRect(QRectF(current - 1, area.top(), 2, area.height()), kKeyboardMarkColour);
 
@@ -166,6 +162,19 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(kKeyboardMarkColour, 2.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPointF(current, rowOf(*value)), kRingRadius, kRingRadius);
+    }
+    // The turning point's flag, over everything, in the colour of the side
+    // that led from then on.
+    if (m_turningPoint) {
+        const double x = columnOf(*m_turningPoint) + 0.5;
+        QPainterPath flag;
+        flag.moveTo(x, area.top());
+        flag.lineTo(x + kFlagWidth, area.top() + kFlagHeight / 2);
+        flag.lineTo(x, area.top() + kFlagHeight);
+        flag.closeSubpath();
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.setBrush(sideColour(m_leader));
+        painter.drawPath(flag);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "match/match_record.h"
+#include "match/match_replay.h"
 #include "match/review.h"
 #include "render/canvas.h"
 #include "shell/data/match_files.h"
@@ -18,6 +19,7 @@
 #include "shell/dialogs/review_graph.h"
 #include "shell/dialogs/review_screen.h"
 #include "shell/dialogs/review_table.h"
+#include "shell/dialogs/review_texts.h"
 #include "shell/stage/board_area.h"
 #include "shell/window/main_window.h"
 #include "shell/window/match_review.h"
@@ -262,6 +264,66 @@ TEST(ReviewTable, AClickIsTheCellOfEightyPicturePixelsUnderItAtAnyScale) {
         EXPECT_EQ(cell(1), std::pair(2, 1)) << size;
         EXPECT_EQ(cell(2), std::pair(size, size)) << size;
     }
+}
+
+// What the screen says of a review whose ratings the test sets by hand.
+class ReviewWords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto record = match::parseRecord(kFiveByFive.toStdString());
+        review.record = std::get<match::MatchRecord>(record);
+        review.match = std::get<match::ReplayedMatch>(match::replayRecord(review.record));
+        review.ratings.resize(review.match.moves.size());
+    }
+
+    void rate(std::size_t move, match::MoveLabel label, double lost, double greenValue,
+              std::optional<match::CandidateMove> better = {}) {
+        review.ratings[move - 1] = match::MoveRating{label, lost, greenValue, 0.0, better, 4};
+    }
+
+    // The words with the hyphen that no line breaks at.
+    static std::string shown(const char* words) {
+        return QString::fromUtf8(words).replace(QLatin1Char('-'), QChar(0x2011)).toStdString();
+    }
+
+    match::Review review;
+};
+
+TEST_F(ReviewWords, TheMoveTheTurningPointAndATryAreToldWithTheirNumbersInPlace) {
+    using match::MoveLabel;
+    const match::CandidateMove a5b3{2, 3, 1, 5};  // to b3, from a5
+    EXPECT_EQ(shell::currentMoveWords(review).toStdString(), "The opening: 7 moves follow.");
+    review.current = 6;
+    EXPECT_EQ(shell::currentMoveWords(review).toStdString(),
+              shown("Move 6 of 7: red a5-c5, not rated yet."));
+    rate(6, MoveLabel::Blunder, 19.74, 20.0, a5b3);
+    rate(2, MoveLabel::Mistake, 2.0, -1.0);
+    EXPECT_EQ(shell::currentMoveWords(review).toStdString(),
+              shown("Move 6 of 7: red a5-c5, a blunder: 19.7 balls lost. Better: a5-b3."));
+    EXPECT_EQ(shell::turningPointWords(review).toStdString(),
+              "The turning point shows once every move is rated: 2 of 7 so far.");
+
+    for (const std::size_t move : {1, 3, 4, 5, 7}) {
+        rate(move, MoveLabel::Best, 0.0, 1.0);
+    }
+    review.current = 7;
+    EXPECT_EQ(shell::currentMoveWords(review).toStdString(),
+              shown("Move 7 of 7: green e5-d5, the best move."));
+    EXPECT_EQ(shell::turningPointWords(review).toStdString(),
+              shown("The turning point: move 3, green's b1-d1; from then on green led."))
+        << "red led after move 2 only";
+
+    review.current = 6;
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(), "Press T to try this move again.");
+    ASSERT_TRUE(match::startTryAgain(review));
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
+              "Try again: pick a red ball, then an empty cell within its reach.");
+    review.tryAgain.tried = match::CandidateMove{2, 5, 1, 5};  // a5-b5
+    review.tryAgain.lostBalls = 20.66;
+    review.tryAgain.verdict = match::TryAgain::Verdict::BestShown;
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
+              shown("Your try a5-b5 is not as good either: 20.7 balls lost. The best move, a5-b3, "
+                    "is framed in blue."));
 }
 
 // A record named on the command line is checked before any window opens.
