@@ -34,13 +34,18 @@ void dressDialog(QWidget* dialog, const DialogLook& look) {
     texture->lower();
 }
 
+QWidget* addFilledBox(QWidget* parent, QRect area, const QColor& colour) {
+    auto* box = new QWidget(parent);
+    box->setGeometry(area);
+    box->setAutoFillBackground(true);
+    QPalette fill = box->palette();
+    fill.setColor(QPalette::Window, colour);
+    box->setPalette(fill);
+    return box;
+}
+
 void addVeil(QWidget* parent, QRect area, int alpha) {
-    auto* veil = new QWidget(parent);
-    veil->setGeometry(area);
-    veil->setAutoFillBackground(true);
-    QPalette dim = veil->palette();
-    dim.setColor(QPalette::Window, QColor(0, 0, 0, alpha));
-    veil->setPalette(dim);
+    addFilledBox(parent, area, QColor(0, 0, 0, alpha));
 }
 
 void showCentred(QWidget* dialog) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -23,6 +24,9 @@ struct DialogLook {
 };
 
 void dressDialog(QWidget* dialog, const DialogLook& look);
+
+// A box of one colour over part of a dialog.
+QWidget* addFilledBox(QWidget* parent, QRect area, const QColor& colour);
 
 // A thin dark veil over part of a texture, so that coloured text reads on it
 // and the texture still shows.

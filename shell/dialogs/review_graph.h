@@ -35,9 +35,6 @@ public:
     // The widget column of a move, for tests.
     int columnOf(std::size_t move) const;
 
-    // The balls from the middle line to the top edge.
-    double reach() const { return m_reach; }
-
 signals:
     void moveClicked(std::size_t move);
 
@@ -62,7 +59,7 @@ private:
     std::size_t m_current = 0;
     std::optional<std::size_t> m_turningPoint;
     match::Cell m_leader = match::Cell::Green;  // from the turning point on
-    double m_reach = 1.0;
+    double m_reach = 1.0;                       // the balls from the middle line to the top edge
 };
 
 }  // namespace shell

@@ -63,16 +63,6 @@ QLabel* wordsLabel(const char* name, int top, int height, const QColor& colour, 
     return label;
 }
 
-QWidget* filledBox(QRect place, const QColor& colour, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    box->setGeometry(place);
-    box->setAutoFillBackground(true);
-    QPalette fill = box->palette();
-    fill.setColor(QPalette::Window, colour);
-    box->setPalette(fill);
-    return box;
-}
-
 void setTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -111,8 +101,8 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
     tryAgainLabel = wordsLabel("tryAgainLabel", 310, 54, kHintColour, this);
     wordsLabel("keysLabel", 370, 48, kSilver, this, kKeysPixels)->setText(reviewKeysWords());
 
-    m_progressTrack = filledBox(kProgressTrack, kTrack, this);
-    progressBar = named(filledBox(kProgressTrack, kHintColour, this), "analysisProgress");
+    m_progressTrack = addFilledBox(this, kProgressTrack, kTrack);
+    progressBar = named(addFilledBox(this, kProgressTrack, kHintColour), "analysisProgress");
     okButton = makeButton("okButton", "button_ok", QStringLiteral("Ok"),
                           QRect(kWordsLeft + kWordsWidth - 73, 424, 73, 20), this);
 
