@@ -101,6 +101,7 @@ TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed)
     ASSERT_NE(review(), nullptr);
     EXPECT_TRUE(screenShows());
     EXPECT_FALSE(game().screen.stageEnabled);
+    EXPECT_FALSE(control(*window, "stage")->isEnabled());
     const QStringList records = shell::recordFilesOldestFirst(appDir());
     ASSERT_EQ(records.size(), 1);
     EXPECT_EQ(std::get<match::MatchRecord>(shell::readMatchRecord(records[0])), review()->record)
@@ -111,6 +112,7 @@ TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed)
     EXPECT_FALSE(screenShows());
     EXPECT_EQ(review(), nullptr);
     EXPECT_TRUE(game().screen.stageEnabled);
+    EXPECT_TRUE(control(*window, "stage")->isEnabled());
     EXPECT_FALSE(window->closing()) << "Esc left the review, not the game";
     EXPECT_EQ(analyst->stops, 1);
 }
