@@ -14,8 +14,14 @@ namespace match {
 
 namespace {
 
-// The upper ends of the bands, in balls lost against the best move. Chosen
-// from the arena's matches (docs/review.md tells how): ...
+// The upper ends of the bands, in balls lost against the best move, chosen
+// from the arena's matches rated as the review rates them (bench/arena.cpp
+// --rate; the figures are in docs/review.md). "Hard" with a fifth of its
+// nodes loses at most a ball in 9 moves of 10 (good), up to two and a half
+// in all but 1 or 2 of 100 (inaccuracy), and more only once in 50 moves
+// (mistake or blunder); "Easy" and "Normal" make a mistake or a blunder in
+// one move of four or five, the worst of them beyond five balls, often a won
+// match thrown away (blunder).
 constexpr double kGoodBand = 1.0;
 constexpr double kInaccuracyBand = 2.5;
 constexpr double kMistakeBand = 5.0;
