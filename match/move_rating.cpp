@@ -4,6 +4,8 @@
 #include "match/move_rating.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "match/board_search.h"
 #include "search/evaluation.h"
@@ -12,8 +14,14 @@ namespace match {
 
 namespace {
 
-// The upper ends of the bands, in balls lost against the best move. Chosen
-// from the arena's matches (docs/review.md tells how): ...
+// The upper ends of the bands, in balls lost against the best move, chosen
+// from the arena's matches rated as the review rates them (bench/arena.cpp
+// --rate; the figures are in docs/review.md). "Hard" with a fifth of its
+// nodes loses at most a ball in 9 moves of 10 (good), up to two and a half
+// in all but 1 or 2 of 100 (inaccuracy), and more only once in 50 moves
+// (mistake or blunder); "Easy" and "Normal" make a mistake or a blunder in
+// one move of four or five, the worst of them beyond five balls, often a won
+// match thrown away (blunder).
 constexpr double kGoodBand = 1.0;
 constexpr double kInaccuracyBand = 2.5;
 constexpr double kMistakeBand = 5.0;
@@ -24,15 +32,6 @@ constexpr double kNoLoss = 1e-9;
 search::Move searchMoveOf(const CandidateMove& move) {
     return search::Move::of(search::cellIndex(move.fromX, move.fromY),
                             search::cellIndex(move.toX, move.toY));
-}
-
-// Every copy to a cell leaves the same table, whichever ball it comes from.
-bool sameMove(const CandidateMove& a, const CandidateMove& b) {
-    const bool sameTarget = a.toX == b.toX && a.toY == b.toY;
-    if (a.isCopy() && b.isCopy()) {
-        return sameTarget;
-    }
-    return sameTarget && a.fromX == b.fromX && a.fromY == b.fromY;
 }
 
 bool cancelled(const std::atomic<bool>* cancel) {
@@ -86,46 +85,28 @@ std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover
                                    const std::atomic<bool>* cancel) {
     const search::Position pos = searchPositionOf(board, tableSize);
     const int side = sideOf(mover);
-    const search::Result found = search::bestMove(pos, side, budget, cancel);
-    if (cancelled(cancel) || !found.move) {
+    search::Result found = search::bestMove(pos, side, budget, cancel, searchMoveOf(played));
+    if (found.depth == 0 && !cancelled(cancel)) {
+        // A budget too small for even one iteration: one ply deep, then.
+        search::Budget onePly = budget;
+        onePly.maxNodes = std::numeric_limits<std::uint64_t>::max();
+        onePly.maxDepth = 1;
+        found = search::bestMove(pos, side, onePly, cancel, searchMoveOf(played));
+    }
+    if (cancelled(cancel) || !found.move || !found.scoredScore) {
         return std::nullopt;
     }
-    // A budget spent before the first iteration ended leaves no score: the
-    // moves are then compared one ply deep.
-    const int depth = std::max(found.depth, 1);
-    const std::optional<int> bestScore =
-        found.depth > 0 ? found.score : search::moveScore(pos, side, *found.move, depth, cancel);
-    const CandidateMove best = candidateOf(*found.move);
-    const bool playedBest = sameMove(played, best);
-    const std::optional<int> playedScore =
-        playedBest ? bestScore : search::moveScore(pos, side, searchMoveOf(played), depth, cancel);
-    if (!bestScore || !playedScore) {
-        return std::nullopt;
-    }
-
     MoveRating rating;
-    rating.depth = depth;
-    rating.bestValue = ballsOfScore(*bestScore);
-    const double playedValue = ballsOfScore(*playedScore);
-    rating.lostBalls = std::max(0.0, rating.bestValue - playedValue);
+    rating.depth = found.depth;
+    const double bestValue = ballsOfScore(found.score);
+    const double playedValue = ballsOfScore(*found.scoredScore);
+    rating.lostBalls = std::max(0.0, bestValue - playedValue);
     rating.label = labelOfLoss(rating.lostBalls);
     rating.greenValue = mover == Cell::Green ? playedValue : -playedValue;
     if (rating.label != MoveLabel::Best) {
-        rating.better = best;
+        rating.better = candidateOf(*found.move);
     }
     return rating;
-}
-
-std::optional<double> lossOfTriedMove(const Board& board, int tableSize, Cell mover,
-                                      const CandidateMove& tried, const MoveRating& rating,
-                                      const std::atomic<bool>* cancel) {
-    const std::optional<int> score =
-        search::moveScore(searchPositionOf(board, tableSize), sideOf(mover), searchMoveOf(tried),
-                          rating.depth, cancel);
-    if (!score) {
-        return std::nullopt;
-    }
-    return std::max(0.0, rating.bestValue - ballsOfScore(*score));
 }
 
 }  // namespace match

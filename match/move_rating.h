@@ -43,7 +43,6 @@ struct MoveRating {
     MoveLabel label = MoveLabel::Best;
     double lostBalls = 0.0;   // against the best move, never below 0
     double greenValue = 0.0;  // the table the move left, in balls: above 0 green is ahead
-    double bestValue = 0.0;   // the best move's, in balls for the mover
     // The best move, where it was better than the one played.
     std::optional<CandidateMove> better;
     int depth = 0;  // how deep both moves were searched
@@ -53,17 +52,11 @@ struct MoveRating {
 
 // Rates mover's move on board (the position before it): a search within
 // budget finds the best move and its score at the deepest depth it
-// completes; the played move is scored at that same depth, so that the two
-// are compared alike. Nothing when cancel was set first.
+// completes, and the played move's score at that same depth, so that the two
+// are compared alike. A move tried again in the review is rated the same
+// way. Nothing when cancel was set first.
 std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover,
                                    const CandidateMove& played, const search::Budget& budget,
                                    const std::atomic<bool>* cancel = nullptr);
-
-// A move tried again in the review, scored at the depth of the rating of the
-// move it replaces: its loss against that rating's best. Nothing when cancel
-// was set first.
-std::optional<double> lossOfTriedMove(const Board& board, int tableSize, Cell mover,
-                                      const CandidateMove& tried, const MoveRating& rating,
-                                      const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace match

@@ -117,8 +117,7 @@ void tryAgainClick(Review& review, Analyst& analyst, int x, int y) {
     attempt.picked.reset();
     attempt.tried = tried->move;
     attempt.judging = true;
-    analyst.scoreTry(original.before, n, original.mover, tried->move,
-                     *ratingOf(review, attempt.move));
+    analyst.scoreTry(original.before, n, original.mover, tried->move);
 }
 
 void reviewTick(Review& review, Analyst& analyst) {

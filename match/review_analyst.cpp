@@ -46,15 +46,15 @@ std::vector<Analyst::Rated> ThreadedAnalyst::takeRated() {
 }
 
 void ThreadedAnalyst::scoreTry(const Board& board, int tableSize, Cell mover,
-                               const CandidateMove& tried, const MoveRating& rating) {
+                               const CandidateMove& tried) {
     stopTry();
     m_stopTry = false;
-    m_tryWorker = std::thread([this, board, tableSize, mover, tried, rating] {
-        const std::optional<double> loss =
-            lossOfTriedMove(board, tableSize, mover, tried, rating, &m_stopTry);
-        if (loss) {
+    m_tryWorker = std::thread([this, board, tableSize, mover, tried] {
+        const std::optional<MoveRating> rating =
+            rateMove(board, tableSize, mover, tried, m_budget, &m_stopTry);
+        if (rating) {
             const std::lock_guard lock(m_mutex);
-            m_triedLoss = loss;
+            m_triedLoss = rating->lostBalls;
         }
     });
 }

@@ -34,10 +34,11 @@ public:
     };
     virtual std::vector<Rated> takeRated() = 0;
 
-    // Scores a move tried again in place of move (0 for move 1), whose
-    // rating is given; its loss comes through takeTriedLoss.
-    virtual void scoreTry(const Board& board, int tableSize, Cell mover, const CandidateMove& tried,
-                          const MoveRating& rating) = 0;
+    // Rates a move tried again on board, in place of the one played there;
+    // its loss comes through takeTriedLoss. A try handed over before the
+    // last one was judged takes its place.
+    virtual void scoreTry(const Board& board, int tableSize, Cell mover,
+                          const CandidateMove& tried) = 0;
     virtual std::optional<double> takeTriedLoss() = 0;
 
     // Stops everything under way; nothing more comes.
@@ -56,8 +57,8 @@ public:
 
     void start(const ReplayedMatch& match) override;
     std::vector<Rated> takeRated() override;
-    void scoreTry(const Board& board, int tableSize, Cell mover, const CandidateMove& tried,
-                  const MoveRating& rating) override;
+    void scoreTry(const Board& board, int tableSize, Cell mover,
+                  const CandidateMove& tried) override;
     std::optional<double> takeTriedLoss() override;
     void stop() override;
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,8 +77,7 @@ public:
         }
     }
 
-    Result run(const Position& pos, int side);
-    std::optional<int> scoreMove(const Position& pos, int side, Move move, int depth);
+    Result run(const Position& pos, int side, std::optional<Move> scored);
 
 private:
     // Counts a node; true once the budget is spent or the search cancelled.
@@ -196,10 +194,15 @@ int Search::negamax(const Position& pos, int side, std::uint64_t key, int depth,
     return best;
 }
 
+// Whether two moves leave the same position: every copy to a cell does.
+bool sameOutcome(Move a, Move b) {
+    return a.to() == b.to() && ((a.isCopy() && b.isCopy()) || a.from() == b.from());
+}
+
 // The root keeps its own list: the best move of each iteration goes to the
 // front and the others keep their order, so that which of two equal moves is
 // chosen never depends on the table.
-Result Search::run(const Position& pos, int side) {
+Result Search::run(const Position& pos, int side, std::optional<Move> scored) {
     std::vector<Move> moves(kMaxMoves);
     moves.resize(static_cast<std::size_t>(generateMoves(pos, side, moves.data())));
     Result result;
@@ -218,9 +221,14 @@ Result Search::run(const Position& pos, int side) {
         }
         int alpha = -kInfinity;
         std::size_t bestIndex = 0;
+        std::optional<int> scoredScore;
         for (std::size_t i = 0; i < moves.size() && !m_stopped; ++i) {
-            const int score =
-                scoreChild(pos, side, key, moves[i], depth, 1, alpha, kInfinity, i == 0);
+            const bool exact = scored && sameOutcome(moves[i], *scored);
+            const int score = scoreChild(pos, side, key, moves[i], depth, 1,
+                                         exact ? -kInfinity : alpha, kInfinity, i == 0 || exact);
+            if (exact) {
+                scoredScore = score;
+            }
             if (!m_stopped && score > alpha) {
                 alpha = score;
                 bestIndex = i;
@@ -229,6 +237,7 @@ Result Search::run(const Position& pos, int side) {
         if (m_stopped) {
             break;
         }
+        result.scoredScore = scoredScore;
         std::rotate(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(bestIndex),
                     moves.begin() + static_cast<std::ptrdiff_t>(bestIndex) + 1);
         result.depth = depth;
@@ -240,29 +249,12 @@ Result Search::run(const Position& pos, int side) {
     return result;
 }
 
-std::optional<int> Search::scoreMove(const Position& pos, int side, Move move, int depth) {
-    const int score = scoreChild(pos, side, positionKey(pos, side), move,
-                                 std::clamp(depth, 1, kMaxPly), 1, -kInfinity, kInfinity, true);
-    if (m_stopped) {
-        return std::nullopt;
-    }
-    return score;
-}
-
 }  // namespace
 
 Result bestMove(const Position& pos, int side, const Budget& budget,
-                const std::atomic<bool>* cancel) {
+                const std::atomic<bool>* cancel, std::optional<Move> scored) {
     Search search(budget, cancel);
-    return search.run(pos, side);
-}
-
-std::optional<int> moveScore(const Position& pos, int side, Move move, int depth,
-                             const std::atomic<bool>* cancel) {
-    const Budget unlimited{std::numeric_limits<std::uint64_t>::max(), std::chrono::milliseconds{0},
-                           depth, true};
-    Search search(unlimited, cancel);
-    return search.scoreMove(pos, side, move, depth);
+    return search.run(pos, side, scored);
 }
 
 }  // namespace search

@@ -30,6 +30,8 @@ struct Result {
     int depth = 0;             // the deepest search that completed
     std::uint64_t nodes = 0;
     int score = 0;  // for the side to move, 100 to a ball (see evaluation.h)
+    // The score of the move asked to be scored, from the same iteration.
+    std::optional<int> scoredScore;
 };
 
 // The move of side (kGreen or kRed) that a search looking several moves ahead
@@ -39,15 +41,15 @@ struct Result {
 // iteration completed, the move is a legal one ordered first, by the balls
 // it gains at once. Pure: reads nothing but its arguments and keeps nothing,
 // so it may run on a worker thread, several searches at once.
+//
+// Given a legal move to score, the search also gives that move's exact
+// score from the same iteration as the best move's, so that a move the
+// search did not choose is compared with the one it did on equal terms, at
+// the same depth and within the same budget: in every iteration that move
+// is searched with the full window rather than proved no better. Any copy
+// to its target stands for a copy.
 Result bestMove(const Position& pos, int side, const Budget& budget,
-                const std::atomic<bool>* cancel = nullptr);
-
-// The score for side of playing move (a legal one) and then searching
-// depth - 1 plies further with the full window and no limit but depth:
-// exactly the score an iteration of bestMove to that depth gives the move,
-// so that a move the search did not choose is compared with the one it did
-// on equal terms. Nothing when cancel was set before the search ended.
-std::optional<int> moveScore(const Position& pos, int side, Move move, int depth,
-                             const std::atomic<bool>* cancel = nullptr);
+                const std::atomic<bool>* cancel = nullptr,
+                std::optional<Move> scored = std::nullopt);
 
 }  // namespace search

@@ -60,7 +60,6 @@ TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
             match::rateMove(table.board, table.size, c.mover, c.played, match::reviewBudget());
         ASSERT_TRUE(rating);
         EXPECT_DOUBLE_EQ(rating->lostBalls, c.lostBalls);
-        EXPECT_DOUBLE_EQ(rating->bestValue, kWonByNine);
         EXPECT_DOUBLE_EQ(rating->greenValue, c.moverValue);
         EXPECT_EQ(rating->label, match::labelOfLoss(c.lostBalls));
         EXPECT_EQ(rating->better.has_value(), c.betterShown);
@@ -115,20 +114,6 @@ TEST(MoveRating, ADecidedMatchOutweighsAnyLead) {
     EXPECT_DOUBLE_EQ(match::ballsOfScore(0), 0.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(10000 + 300), 13.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(-10000 - 100), -11.0);
-}
-
-// A move tried again is judged against the best move at the rating's depth.
-TEST(MoveRating, ATriedMoveIsJudgedAgainstTheBest) {
-    const testing_support::Table table = tableOf(kGreenToFill);
-    const std::optional<match::MoveRating> rating = match::rateMove(
-        table.board, table.size, Cell::Green, moveOf(1, 3, 3, 3), match::reviewBudget());
-    ASSERT_TRUE(rating);
-    EXPECT_EQ(
-        match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(3, 2, 3, 3), *rating),
-        0.0);
-    EXPECT_EQ(
-        match::lossOfTriedMove(table.board, table.size, Cell::Green, moveOf(1, 2, 3, 3), *rating),
-        2.0);
 }
 
 }  // namespace

@@ -199,8 +199,9 @@ TEST(LookingAhead, ScoresEveryPositionAsPlainMinimaxDoes) {
     }
 }
 
-// The score of any move, not only the chosen one, is minimax's at the same
-// depth: what the review compares a played move with the best by.
+// The score of any move asked for, not only the chosen one, is minimax's at
+// the depth of the result, and asking changes neither the move nor its
+// score: what the review compares a played move with the best by.
 TEST(LookingAhead, ScoresAGivenMoveAsPlainMinimaxDoes) {
     std::mt19937 random(11);
     for (int round = 0; round < 8; ++round) {
@@ -215,19 +216,20 @@ TEST(LookingAhead, ScoresAGivenMoveAsPlainMinimaxDoes) {
                     search::Move::of(search::cellIndex(moves[i].fromX, moves[i].fromY),
                                      search::cellIndex(moves[i].toX, moves[i].toY));
                 for (const int depth : {1, 3}) {
-                    EXPECT_EQ(search::moveScore(searchPositionOf(table.board, table.size),
-                                                sideOf(side), move, depth),
+                    const Result plain = searchTable(table, side, toDepth(depth));
+                    const Result scored =
+                        search::bestMove(searchPositionOf(table.board, table.size), sideOf(side),
+                                         toDepth(depth), nullptr, move);
+                    ASSERT_TRUE(scored.scoredScore);
+                    EXPECT_EQ(*scored.scoredScore,
                               -minimax(after, table.size, match::opponentOf(side), depth - 1))
                         << "round " << round << ", depth " << depth << ": " << text(moves[i]);
+                    EXPECT_EQ(scored.score, plain.score);
+                    EXPECT_EQ(scored.move, plain.move);
                 }
             }
         }
     }
-    const std::atomic<bool> cancelled{true};
-    const Table open = tableOf({"G..R..", ".R....", "...G..", "......", "....R.", "G....R"});
-    EXPECT_FALSE(search::moveScore(
-        searchPositionOf(open.board, open.size), search::kGreen,
-        search::Move::of(search::cellIndex(1, 1), search::cellIndex(2, 2)), 6, &cancelled));
 }
 
 // Random tables of every size, holes or none, crowded or open, either side to

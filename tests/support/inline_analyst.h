@@ -35,9 +35,12 @@ struct InlineAnalyst : match::Analyst {
     }
     std::vector<Rated> takeRated() override { return std::exchange(rated, {}); }
     void scoreTry(const match::Board& board, int tableSize, match::Cell mover,
-                  const match::CandidateMove& tried, const match::MoveRating& rating) override {
+                  const match::CandidateMove& tried) override {
         ++tries;
-        triedLoss = match::lossOfTriedMove(board, tableSize, mover, tried, rating);
+        if (const std::optional<match::MoveRating> rating =
+                match::rateMove(board, tableSize, mover, tried, budget)) {
+            triedLoss = rating->lostBalls;
+        }
     }
     std::optional<double> takeTriedLoss() override {
         return std::exchange(triedLoss, std::nullopt);
