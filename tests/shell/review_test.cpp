@@ -280,7 +280,8 @@ protected:
 
     void rate(std::size_t move, match::MoveLabel label, double lost, double greenValue,
               std::optional<match::CandidateMove> better = {}) {
-        review.ratings[move - 1] = match::MoveRating{label, lost, greenValue, 0.0, better, 4};
+        review.ratings[move - 1] = match::MoveRating{
+            .label = label, .lostBalls = lost, .greenValue = greenValue, .better = better};
     }
 
     // The words with the hyphen that no line breaks at.
