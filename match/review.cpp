@@ -67,7 +67,8 @@ Board shownTable(const Review& review) {
         return review.match.tableAfter(review.current);
     }
     const Board& before = triedMove(review).before;
-    if (!attempt.tried) {
+    // Once the best move is shown it is shown where it can be played.
+    if (!attempt.tried || attempt.verdict == TryAgain::Verdict::BestShown) {
         return before;
     }
     const CandidateMove& t = *attempt.tried;
@@ -156,7 +157,8 @@ std::vector<ReviewFrame> reviewFrames(const Review& review) {
     const TryAgain& attempt = review.tryAgain;
     if (attempt.active) {
         const ReplayedMove& original = triedMove(review);
-        if (attempt.tried) {
+        const bool bestShown = attempt.verdict == TryAgain::Verdict::BestShown;
+        if (attempt.tried && !bestShown) {
             frameMove(frames, *attempt.tried, shadeOf(original.mover));
         }
         if (attempt.picked) {
@@ -164,7 +166,7 @@ std::vector<ReviewFrame> reviewFrames(const Review& review) {
                 {attempt.picked->column, attempt.picked->row, ReviewFrame::Shade::Picked});
         }
         const MoveRating* rating = ratingOf(review, attempt.move);
-        if (attempt.verdict == TryAgain::Verdict::BestShown && rating->better) {
+        if (bestShown && rating->better) {
             frameMove(frames, *rating->better, ReviewFrame::Shade::Better);
         }
         return frames;

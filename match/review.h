@@ -28,8 +28,8 @@ void goToMove(Review& review, std::size_t k);
 void stepReview(Review& review, int moves);  // +1, -1
 
 // The table the screen shows: during a try the position before the move
-// tried again, with the last try played on it; else the table after the
-// current move.
+// tried again, with the last try played on it until the best move is shown;
+// else the table after the current move.
 Board shownTable(const Review& review);
 
 // Whether T may start a try now: the current move is rated a mistake or a

@@ -168,13 +168,13 @@ TEST(TryAgain, StartsOnlyAtAMistakeAndPlaysTheTriesOnThePositionBefore) {
     match::tryAgainClick(review, analyst, 3, 3);
     match::reviewTick(review, analyst);
     EXPECT_EQ(review.tryAgain.verdict, TryAgain::Verdict::BestShown);
+    // The best move, a copy onto c3, is framed where it can be played.
+    EXPECT_EQ(match::shownTable(review), review.match.moves[0].before);
     const std::vector<ReviewFrame> frames = match::reviewFrames(review);
-    EXPECT_EQ(std::count_if(frames.begin(), frames.end(),
-                            [](const ReviewFrame& f) {
-                                return f.shade == ReviewFrame::Shade::Better && f.x == 3 &&
-                                       f.y == 3;
-                            }),
-              1);
+    ASSERT_EQ(frames.size(), 2U);
+    EXPECT_EQ(frames[1], (ReviewFrame{3, 3, ReviewFrame::Shade::Better}));
+    EXPECT_EQ(frames[0].shade, ReviewFrame::Shade::Better);
+    EXPECT_EQ(match::shownTable(review).at(frames[0].x, frames[0].y), Cell::Green);
     match::tryAgainClick(review, analyst, 2, 2);
     EXPECT_FALSE(review.tryAgain.picked) << "the try is over";
 
