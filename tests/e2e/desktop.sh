@@ -40,10 +40,15 @@ openbox_desktop() {  # width height
     trap 'e2e_stop; [ -z "$WM" ] || kill "$WM" 2>/dev/null; bare_x_stop; rm -rf "$WORK"' EXIT
     bare_x_start "$1" "$2"
     screen_size "$1" "$2"
-    openbox >/dev/null 2>&1 &
+    # Openbox announces itself on the root window before its event loop
+    # runs, and a window mapped in between was never managed: it stayed
+    # unmapped, in about one start of three. What it runs with --startup
+    # runs once it handles the windows' requests.
+    rm -f "$WORK/window-manager-ready"
+    openbox --startup "touch $WORK/window-manager-ready" >/dev/null 2>&1 &
     WM=$!
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    for _ in $(seq 100); do
+        [ -e "$WORK/window-manager-ready" ] && break
         sleep 0.1
     done
 }
