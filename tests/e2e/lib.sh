@@ -243,10 +243,14 @@ e2e_wait_pixel() {  # x y "r,g,b" what
 }
 
 # For a state that shows nothing new, such as a panel that has slid off the
-# screen: waits until two screenshots in a row are the same.
+# screen: waits until two screenshots in a row are the same, taken more than
+# two frame ticks (44 ms) apart. A screenshot takes about as long as a tick
+# on a quick machine, so two shots straight after each other could both fall
+# between the same two steps of a slide.
 screen_still() {
     cmp -s "$WORK/shot.ppm" "$WORK/previous.ppm" && return 0
     cp "$WORK/shot.ppm" "$WORK/previous.ppm"
+    sleep 0.1
     return 1
 }
 
