@@ -29,10 +29,13 @@ constexpr int halfWidth(int dy) {
 
 using BallPixels = std::array<std::uint32_t, kPixels>;
 
+// A distance d rounds to r ... R when r - 1/2 <= d < R + 1/2, that is when
+// (2r - 1)^2 <= 4 d^2 < (2R + 1)^2, in whole numbers.
 constexpr bool onMarkRing(int dx, int dy) {
-    const int square = dx * dx + dy * dy;
-    return square >= kMarkInnerRadius * kMarkInnerRadius &&
-           square <= kMarkOuterRadius * kMarkOuterRadius;
+    const int fourSquares = 4 * (dx * dx + dy * dy);
+    constexpr int inner = 2 * kMarkInnerRadius - 1;
+    constexpr int outer = 2 * kMarkOuterRadius + 1;
+    return fourSquares >= inner * inner && fourSquares < outer * outer;
 }
 
 constexpr Rgb pixelColour(BallColour colour, BallMark mark, int dx, int dy, int tint) {

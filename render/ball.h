@@ -41,10 +41,11 @@ constexpr Rgb highlightColour(BallColour colour, int tint) {
     return {bright, 99, 99};
 }
 
-// The mark ring: the pixels whose distance from the ball's centre lies
-// within these radii, 81 <= dx * dx + dy * dy <= 144, four pixels wide along
-// the axes. A circle in a diamond, it changes the ball's shape; it stays inside
-// ring 16, well clear of the cell's frames and of the marks drawn over them.
+// The mark ring: the pixels whose distance from the ball's centre, rounded,
+// is one of these radii or between them (73 <= dx * dx + dy * dy <= 156),
+// four pixels wide along the axes. A circle in a diamond, it changes the
+// ball's shape; it stays inside ring 17, well clear of the cell's frames and
+// of the marks drawn over them.
 inline constexpr int kMarkInnerRadius = 9;
 inline constexpr int kMarkOuterRadius = 12;
 

@@ -145,7 +145,7 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     animatedWindowsBox->setGeometry(130, 187, 13, 13);
     animated->setBuddy(animatedWindowsBox);
     // One row below, its caption ending where the two above end.
-    QLabel* marked = named(makeLabel(QStringLiteral("Marked red balls"), QRect(4, 203, 118, 16),
+    QLabel* marked = named(makeLabel(QStringLiteral("Marked red balls"), QRect(4, 203, 109, 16),
                                      kGreenSideColour, panel),
                            "markedRedLabel");
     marked->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
