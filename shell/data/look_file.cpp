@@ -34,10 +34,7 @@ match::Settings readLookFile(const QString& appDir, match::Settings settings) {
         if (equals < 0 || line.left(equals).trimmed() != kMarkedRed) {
             continue;
         }
-        const QByteArray value = line.mid(equals + 1).trimmed();
-        if (value == "0" || value == "1") {
-            settings.markedRed = value == "1";
-        }
+        settings.markedRed = line.mid(equals + 1).trimmed() == "1";
     }
     return settings;
 }

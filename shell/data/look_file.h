@@ -16,9 +16,10 @@ namespace shell {
 // "marked-red=1" (red's balls marked) or "marked-red=0".
 QString lookFilePath(const QString& appDir);
 
-// The settings given, with the look file's choices put in. A missing or
-// unreadable file, a line it does not know or a value other than 0 or 1
-// leaves a choice at its default: red's balls unmarked.
+// The settings given, with the look file's choices put in: of the lines that
+// name a choice the last counts, spaces around the name and the value
+// aside, and only "1" turns it on. A missing or unreadable file, or one
+// without the line, leaves the choice at its default: red's balls unmarked.
 match::Settings readLookFile(const QString& appDir, match::Settings settings);
 
 // Replaces the file in one step (a temporary file renamed over it), as the
