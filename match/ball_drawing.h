@@ -18,8 +18,9 @@ void drawGreenBall(Game& game, int x, int y);
 void drawRedBall(Game& game, int x, int y);
 
 // The mark a ball of the colour carries under the settings: red's balls the
-// mark ring while "Marked red balls" is applied, green's never. Every picture
-// of the table, the game's and any other, marks its balls by this.
+// mark ring while "Marked red balls" is applied, green's never. A picture of
+// a table drawn for anything but the match marks its balls by this too, so
+// that it shows them as the match does.
 constexpr render::BallMark ballMark(const Settings& settings, render::BallColour colour) {
     return settings.markedRed && colour == render::BallColour::Red ? render::BallMark::Ring
                                                                    : render::BallMark::None;

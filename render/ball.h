@@ -44,8 +44,9 @@ constexpr Rgb highlightColour(BallColour colour, int tint) {
 // The mark ring: the pixels whose distance from the ball's centre, rounded,
 // is one of these radii or between them (73 <= dx * dx + dy * dy <= 156),
 // four pixels wide along the axes. A circle in a diamond, it changes the
-// ball's shape; it stays inside ring 17, well clear of the cell's frames and
-// of the marks drawn over them.
+// ball's shape; it stays inside ring 17, well clear of the selection frames
+// (insets 1 to 4 inside the grid lines, 35 pixels from the centre) and of
+// anything else drawn at a cell's edges.
 inline constexpr int kMarkInnerRadius = 9;
 inline constexpr int kMarkOuterRadius = 12;
 
