@@ -63,9 +63,9 @@ constexpr Rgb markColour(BallColour colour, int ring, int tint) {
 // picture holds there: ring i is the outline |dx| + |dy| = i around the
 // cell's centre, the centre and its right neighbour are the highlight, 1,301
 // pixels in all; with BallMark::Ring the mark ring's pixels take the mark's
-// colour instead. Parts outside the picture are left out. Every colour, tint
-// and mark is a picture made in advance, so a marked ball costs what a plain
-// one costs.
+// colour instead. What falls outside the picture is left out. Every colour,
+// tint and mark is a picture made in advance, so a marked ball costs what a
+// plain one costs.
 void drawBall(Canvas& canvas, BallColour colour, int x, int y, int tint,
               BallMark mark = BallMark::None);
 
