@@ -20,15 +20,17 @@ constexpr int kTableSize = 7;
 constexpr int kBallPixels = 1301;
 constexpr int kPixels = kTableSize * kTableSize * kBallPixels;
 
-void FullTableBallRedraw(benchmark::State& state) {
+// Red's balls drawn with the given mark, green's plain, as the table draws them.
+void redrawFullTable(benchmark::State& state, render::BallMark redMark) {
     render::Canvas canvas;
     int tint = 0;
     for (auto _ : state) {
         for (int x = 1; x <= kTableSize; ++x) {
             for (int y = 1; y <= kTableSize; ++y) {
-                const auto colour =
-                    (x + y) % 2 ? render::BallColour::Green : render::BallColour::Red;
-                render::drawBall(canvas, colour, x, y, tint);
+                const bool green = (x + y) % 2 != 0;
+                render::drawBall(canvas,
+                                 green ? render::BallColour::Green : render::BallColour::Red, x, y,
+                                 tint, green ? render::BallMark::None : redMark);
                 tint = (tint + 7) % render::kBallRings;
             }
         }
@@ -38,7 +40,17 @@ void FullTableBallRedraw(benchmark::State& state) {
     state.counters["pixels"] = kPixels;
     state.SetItemsProcessed(state.iterations() * kPixels);
 }
+
+void FullTableBallRedraw(benchmark::State& state) {
+    redrawFullTable(state, render::BallMark::None);
+}
 BENCHMARK(FullTableBallRedraw);
+
+// "Marked red balls": the same pixels from another set of pictures.
+void FullTableMarkedBallRedraw(benchmark::State& state) {
+    redrawFullTable(state, render::BallMark::Ring);
+}
+BENCHMARK(FullTableMarkedBallRedraw);
 
 void FullTableBallRedrawFloor(benchmark::State& state) {
     std::vector<std::uint32_t> source(kPixels, 0xFF123456u);
@@ -52,5 +64,8 @@ void FullTableBallRedrawFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPixels);
 }
 BENCHMARK(FullTableBallRedrawFloor);
+// The same floor again under the name that the ratio reporter pairs with the
+// marked redraw.
+BENCHMARK(FullTableBallRedrawFloor)->Name("FullTableMarkedBallRedrawFloor");
 
 }  // namespace

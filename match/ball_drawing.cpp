@@ -4,7 +4,6 @@
 #include "match/ball_drawing.h"
 
 #include "match/game.h"
-#include "render/ball.h"
 
 namespace match {
 
@@ -12,7 +11,8 @@ namespace {
 
 void drawWithTint(Game& game, render::BallColour colour, int x, int y) {
     const int tint = game.random(render::kBallRings);
-    render::drawBall(game.canvas, colour, x, y, game.settings.variedColours ? tint : 0);
+    render::drawBall(game.canvas, colour, x, y, game.settings.variedColours ? tint : 0,
+                     ballMark(game.settings, colour));
 }
 
 }  // namespace

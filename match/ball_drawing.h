@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "match/settings.h"
+#include "render/ball.h"
+
 namespace match {
 
 struct Game;
@@ -13,5 +16,14 @@ struct Game;
 // depend on the setting.
 void drawGreenBall(Game& game, int x, int y);
 void drawRedBall(Game& game, int x, int y);
+
+// The mark a ball of the colour carries under the settings: red's balls the
+// mark ring while "Marked red balls" is applied, green's never. A picture of
+// a table drawn for anything but the match marks its balls by this too, so
+// that it shows them as the match does.
+constexpr render::BallMark ballMark(const Settings& settings, render::BallColour colour) {
+    return settings.markedRed && colour == render::BallColour::Red ? render::BallMark::Ring
+                                                                   : render::BallMark::None;
+}
 
 }  // namespace match

@@ -102,6 +102,9 @@ void tickBox(Game& game, OptionBox box, bool ticked) {
         case OptionBox::AnimatedWindows:
             p.animatedWindowsTicked = ticked;
             break;
+        case OptionBox::MarkedRed:
+            p.markedRedTicked = ticked;
+            break;
     }
     if (ticked && (box == OptionBox::Sound || box == OptionBox::Music)) {
         prepareSound(game);
@@ -176,6 +179,7 @@ void applyMoreOptions(Game& game) {
     game.panels.moreOptionsShown = false;
     game.settings.animatedWindows = p.animatedWindowsTicked;
     game.settings.variedColours = p.variedColoursTicked;
+    game.settings.markedRed = p.markedRedTicked;
     game.settings.tableSize = static_cast<std::uint8_t>(p.sizePosition + 5);
     fitBoardArea(game);
     drawTable(game, TableDrawing::Bare);

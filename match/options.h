@@ -26,9 +26,18 @@ void chooseStrength(Game& game, GameMode strength);
 void chooseTableStyle(Game& game, TableStyle style);
 
 // The panels' check boxes: "Sound" and "Music" on the options panel and on
-// the multimedia panel, "Varied colours of balls" and "Animator windows".
-// Sound or music turned on is made ready for its first play (prepareSound).
-enum class OptionBox { Sound, Music, MediaSound, MediaMusic, VariedColours, AnimatedWindows };
+// the multimedia panel, "Varied colours of balls", "Animator windows" and
+// "Marked red balls". Sound or music turned on is made ready for its first
+// play (prepareSound).
+enum class OptionBox {
+    Sound,
+    Music,
+    MediaSound,
+    MediaMusic,
+    VariedColours,
+    AnimatedWindows,
+    MarkedRed
+};
 void tickBox(Game& game, OptionBox box, bool ticked);
 
 // The more-options panel opens over the options panel once that

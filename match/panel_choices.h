@@ -19,6 +19,7 @@ struct PanelChoices {
     int sizePosition = 0;                // the table size bar
     bool variedColoursTicked = false;    // "Varied colours of balls"
     bool animatedWindowsTicked = false;  // "Animator windows"
+    bool markedRedTicked = false;        // "Marked red balls"
     bool mediaSoundTicked = false;       // the in-match multimedia panel's working copies
     bool mediaMusicTicked = false;
     bool musicWasOn = false;        // "Music" was ticked when the options were last opened

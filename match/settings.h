@@ -23,8 +23,9 @@ constexpr bool againstComputer(GameMode mode) {
 // The time setting that means an untimed match.
 inline constexpr std::uint8_t kNoTimeLimit = 50;
 
-// The choices that shape a match, as read from the settings file and changed
-// in the option panels. The controls of the panels only show these.
+// The choices that shape a match and its look, as read from the settings
+// file and the look file and changed in the option panels. The controls of
+// the panels only show these.
 struct Settings {
     GameMode gameMode = GameMode::Easy;
     std::uint8_t tableSize = 6;               // 5, 6 or 7 cells per side
@@ -34,6 +35,7 @@ struct Settings {
     bool variedColours = false;               // every drawing of a ball takes a random tint
     bool animatedWindows = true;              // panels slide and the window shrinks on quitting
     TableStyle tableStyle = TableStyle::Default;
+    bool markedRed = false;   // red's balls carry the mark ring; stored apart from the eight digits
     bool tableDirty = false;  // the next reset draws the empty table afresh; never stored
 
     bool operator==(const Settings&) const = default;

@@ -19,6 +19,7 @@ void startUp(Game& game, const Settings& stored, bool mediaMissing) {
     }
     game.panels.variedColoursTicked = game.settings.variedColours;
     game.panels.animatedWindowsTicked = game.settings.animatedWindows;
+    game.panels.markedRedTicked = game.settings.markedRed;
     fitBoardArea(game);
     game.settings.tableDirty = true;
     resetForNewMatch(game);
@@ -29,6 +30,7 @@ Settings settingsToStore(const Game& game) {
     Settings stored = game.settings;
     stored.variedColours = game.panels.variedColoursTicked;
     stored.animatedWindows = game.panels.animatedWindowsTicked;
+    stored.markedRed = game.panels.markedRedTicked;
     return stored;
 }
 

@@ -17,8 +17,8 @@ struct Game;
 // mediaMissing: a media file was missing, so the run has no sound or music.
 void startUp(Game& game, const Settings& stored, bool mediaMissing);
 
-// What quitting stores: the settings, with the varied colours and the
-// animation as their boxes are ticked, applied or not.
+// What quitting stores: the settings, with the varied colours, the animation
+// and the marked red balls as their boxes are ticked, applied or not.
 Settings settingsToStore(const Game& game);
 
 }  // namespace match

@@ -29,32 +29,61 @@ constexpr int halfWidth(int dy) {
 
 using BallPixels = std::array<std::uint32_t, kPixels>;
 
-constexpr BallPixels ballPixels(BallColour colour, int tint) {
+// A distance d rounds to r ... R when r - 1/2 <= d < R + 1/2, that is when
+// (2r - 1)^2 <= 4 d^2 < (2R + 1)^2, in whole numbers.
+constexpr bool onMarkRing(int dx, int dy) {
+    const int fourSquares = 4 * (dx * dx + dy * dy);
+    constexpr int inner = 2 * kMarkInnerRadius - 1;
+    constexpr int outer = 2 * kMarkOuterRadius + 1;
+    return fourSquares >= inner * inner && fourSquares < outer * outer;
+}
+
+constexpr Rgb pixelColour(BallColour colour, BallMark mark, int dx, int dy, int tint) {
+    const int ring = magnitude(dx) + magnitude(dy);
+    if (dy == 0 && (dx == 0 || dx == 1)) {
+        return highlightColour(colour, tint);
+    }
+    if (mark == BallMark::Ring && onMarkRing(dx, dy)) {
+        return markColour(colour, ring, tint);
+    }
+    return ringColour(colour, ring, tint);
+}
+
+constexpr BallPixels ballPixels(BallColour colour, BallMark mark, int tint) {
     BallPixels pixels{};
     std::size_t next = 0;
     for (int dy = -kRadius; dy <= kRadius; ++dy) {
         for (int dx = -halfWidth(dy); dx <= halfWidth(dy); ++dx) {
-            const bool highlight = dy == 0 && (dx == 0 || dx == 1);
-            pixels[next++] = highlight
-                                 ? highlightColour(colour, tint).pixel()
-                                 : ringColour(colour, magnitude(dx) + magnitude(dy), tint).pixel();
+            pixels[next++] = pixelColour(colour, mark, dx, dy, tint).pixel();
         }
     }
     return pixels;
 }
 
-// Every ball there can be, both colours in every tint, worked out by the
-// compiler: drawing one copies its 51 rows.
-constexpr std::array<BallPixels, 2 * kBallRings> makeBalls() {
-    std::array<BallPixels, 2 * kBallRings> balls{};
+// The balls of one colour and mark in every tint, worked out by the compiler:
+// drawing one copies its 51 rows. Each set is a constant of its own, so that
+// no single one comes near the compiler's limit on the work of a constant.
+using BallSet = std::array<BallPixels, kBallRings>;
+
+constexpr BallSet ballSet(BallColour colour, BallMark mark) {
+    BallSet balls{};
     for (int tint = 0; tint < kBallRings; ++tint) {
-        balls[tint] = ballPixels(BallColour::Green, tint);
-        balls[kBallRings + tint] = ballPixels(BallColour::Red, tint);
+        balls[static_cast<std::size_t>(tint)] = ballPixels(colour, mark, tint);
     }
     return balls;
 }
 
-constexpr std::array<BallPixels, 2 * kBallRings> kBalls = makeBalls();
+constexpr BallSet kGreenBalls = ballSet(BallColour::Green, BallMark::None);
+constexpr BallSet kRedBalls = ballSet(BallColour::Red, BallMark::None);
+constexpr BallSet kMarkedGreenBalls = ballSet(BallColour::Green, BallMark::Ring);
+constexpr BallSet kMarkedRedBalls = ballSet(BallColour::Red, BallMark::Ring);
+
+const BallSet& ballsOf(BallColour colour, BallMark mark) {
+    if (mark == BallMark::Ring) {
+        return colour == BallColour::Red ? kMarkedRedBalls : kMarkedGreenBalls;
+    }
+    return colour == BallColour::Red ? kRedBalls : kGreenBalls;
+}
 
 // Copies n >= 1 pixels in blocks of fixed size, the last block overlapping
 // the one before: spans of a ball are a few dozen pixels, too short to pay for
@@ -103,13 +132,11 @@ void copyRows(std::uint32_t* topCentre, const std::uint32_t* source, std::index_
 
 }  // namespace
 
-void drawBall(Canvas& canvas, BallColour colour, int x, int y, int tint) {
+void drawBall(Canvas& canvas, BallColour colour, int x, int y, int tint, BallMark mark) {
     assert(tint >= 0 && tint < kBallRings);
     const int cx = Canvas::kCellSize * x - 40;
     const int cy = Canvas::kCellSize * y - 40;
-    const std::uint32_t* source =
-        kBalls[static_cast<std::size_t>((colour == BallColour::Red ? kBallRings : 0) + tint)]
-            .data();
+    const std::uint32_t* source = ballsOf(colour, mark)[static_cast<std::size_t>(tint)].data();
     if (cx >= kRadius && cx + kRadius < Canvas::kWidth && cy >= kRadius &&
         cy + kRadius < Canvas::kHeight) {
         copyRows(canvas.row(cy - kRadius) + cx, source, std::make_index_sequence<kSide>());

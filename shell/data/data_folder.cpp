@@ -88,6 +88,16 @@ bool keepsDataInProgramFolder(const QString& appDir) {
     return QFileInfo::exists(data) ? folderWritable(data) : folderWritable(appDir);
 }
 
+QString settingsFolderFile(const QString& appDir, const QString& name) {
+    if (keepsDataInProgramFolder(appDir)) {
+        return resolvePath(appDir, QStringLiteral("Data/") + name);
+    }
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString base =
+        QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.config");
+    return withTrailingSeparator(base) + QStringLiteral("quellinor/") + name;
+}
+
 QString userDataFolder(const QString& appDir) {
     if (keepsDataInProgramFolder(appDir)) {
         return withTrailingSeparator(resolvePath(appDir, QStringLiteral("Data")));

@@ -29,6 +29,13 @@ QString resolvePath(const QString& appDir, const QString& relative);
 // folder made read-only stays unwritten for root as well.
 bool keepsDataInProgramFolder(const QString& appDir);
 
+// Where the game keeps a settings file of the given name: in the program's
+// Data folder (see keepsDataInProgramFolder), the folder and the file found
+// in any letter case, or else in the user's configuration folder:
+// $XDG_CONFIG_HOME/quellinor/, or ~/.config/quellinor/ when that variable is
+// unset, empty or not an absolute path.
+QString settingsFolderFile(const QString& appDir, const QString& name);
+
 // Where the game keeps the matches it remembers, with a trailing separator:
 // the program's Data folder (see keepsDataInProgramFolder), or else
 // $XDG_DATA_HOME/quellinor/, or ~/.local/share/quellinor/ when that variable

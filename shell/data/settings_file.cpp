@@ -12,22 +12,8 @@
 
 namespace shell {
 
-namespace {
-
-const QString kFile = QStringLiteral("Data/quellinor.cfg");
-
-QString userConfigFolder() {
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString base =
-        QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.config");
-    return withTrailingSeparator(base) + QStringLiteral("quellinor/");
-}
-
-}  // namespace
-
 QString settingsFilePath(const QString& appDir) {
-    return keepsDataInProgramFolder(appDir) ? resolvePath(appDir, kFile)
-                                            : userConfigFolder() + QStringLiteral("quellinor.cfg");
+    return settingsFolderFile(appDir, QStringLiteral("quellinor.cfg"));
 }
 
 match::Settings defaultSettings() {

@@ -111,10 +111,10 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
     connect(table, &ReviewTable::cellClicked, this, &ReviewScreen::cellClicked);
 }
 
-void ReviewScreen::showReview(const match::Review& review) {
+void ReviewScreen::showReview(const match::Review& review, const match::Settings& settings) {
     m_moves = review.match.moves.size();
     table->showTable(match::shownTable(review), review.match.tableSize, review.match.tableStyle,
-                     match::reviewFrames(review));
+                     match::reviewFrames(review), settings);
     graph->showReview(review);
     showSummary(review);
     moveLabel->setText(currentMoveWords(review));

@@ -32,7 +32,7 @@ class ReviewScreen : public Overlay {
 public:
     explicit ReviewScreen(QWidget& window);
 
-    void showReview(const match::Review& review);
+    void showReview(const match::Review& review, const match::Settings& settings);
 
     // The summary's numbers: the average loss, then the count of each
     // label, for green and red.

@@ -34,10 +34,13 @@ ReviewTable::ReviewTable(QRect box, QWidget* parent)
 }
 
 void ReviewTable::showTable(const match::Board& board, int tableSize, match::TableStyle style,
-                            const std::vector<match::ReviewFrame>& frames) {
-    if (board == m_board && tableSize == m_tableSize && style == m_style && frames == m_frames) {
+                            const std::vector<match::ReviewFrame>& frames,
+                            const match::Settings& settings) {
+    if (board == m_board && tableSize == m_tableSize && style == m_style && frames == m_frames &&
+        settings == m_settings) {
         return;
     }
+    m_settings = settings;
     m_board = board;
     if (tableSize != m_tableSize) {
         m_tableSize = tableSize;
@@ -45,7 +48,7 @@ void ReviewTable::showTable(const match::Board& board, int tableSize, match::Tab
     }
     m_style = style;
     m_frames = frames;
-    match::drawReviewTable(m_canvas, board, tableSize, style);
+    match::drawReviewTable(m_canvas, board, tableSize, style, settings);
     m_marks.clear();
     // A move's frames go into the picture as the game draws a pick's, in
     // the mover's colour; the better move (inside them) and a try's pick

@@ -26,10 +26,10 @@ class ReviewTable : public QWidget {
 public:
     ReviewTable(QRect box, QWidget* parent);
 
-    // Draws the table and its frames; the picture is drawn again only when
-    // they changed.
+    // Draws the table and its frames, its balls marked as the settings mark
+    // the match's; the picture is drawn again only when any of them changed.
     void showTable(const match::Board& board, int tableSize, match::TableStyle style,
-                   const std::vector<match::ReviewFrame>& frames);
+                   const std::vector<match::ReviewFrame>& frames, const match::Settings& settings);
 
     // Widget pixels to a picture pixel: at most 1.
     double scale() const { return m_scale; }
@@ -56,6 +56,7 @@ private:
     int m_tableSize = 0;
     match::TableStyle m_style = match::TableStyle::Default;
     std::vector<match::ReviewFrame> m_frames;
+    match::Settings m_settings;
     CellMarks m_marks;  // the frames in the hint's blue, painted over the picture
 };
 

@@ -144,6 +144,14 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     animatedWindowsBox = named(new QCheckBox(panel), "animatedWindowsBox");
     animatedWindowsBox->setGeometry(130, 187, 13, 13);
     animated->setBuddy(animatedWindowsBox);
+    // One row below, its caption ending where the two above end.
+    QLabel* marked = named(makeLabel(QStringLiteral("Marked red balls"), QRect(4, 203, 109, 16),
+                                     kGreenSideColour, panel),
+                           "markedRedLabel");
+    marked->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    markedRedBox = named(new QCheckBox(panel), "markedRedBox");
+    markedRedBox->setGeometry(130, 208, 13, 13);
+    marked->setBuddy(markedRedBox);
 
     okButton = makeButton("moreOptionsOkButton", "button_ok", QStringLiteral("Ok"),
                           QRect(41, 268, 68, 19), panel);

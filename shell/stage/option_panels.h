@@ -34,7 +34,7 @@ struct OptionsPanel {
 };
 
 // The more-options panel (table size and style, ball colours,
-// animation), shown on top of the options panel.
+// animation, the mark on red's balls), shown on top of the options panel.
 struct MoreOptionsPanel {
     explicit MoreOptionsPanel(QWidget* stage);
 
@@ -46,6 +46,7 @@ struct MoreOptionsPanel {
     QRadioButton* mysticStyleRadio;
     QCheckBox* variedColoursBox;
     QCheckBox* animatedWindowsBox;
+    QCheckBox* markedRedBox;  // red's balls carry a ring, told apart without their colour
     Picture* okButton;
 };
 

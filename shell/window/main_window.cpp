@@ -14,6 +14,7 @@
 #include "match/sound.h"
 #include "match/start_up.h"
 #include "match/turn_controller.h"
+#include "shell/data/look_file.h"
 #include "shell/data/settings_file.h"
 #include "shell/desktop/game_title.h"
 #include "shell/sound/media_files.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
           [this](const GameVerb& verb) { run(verb); }),
       m_memory(appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); }),
       m_review(
-          appDir, m_overlays, *this, [this](const GameVerb& verb) { run(verb); },
+          appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); },
           std::move(makeAnalyst)) {
     setWindowTitle(gameTitle());
     setAutoFillBackground(true);
@@ -67,8 +68,8 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    match::startUp(m_game, m_memory.settingsToStartWith(readSettingsFile(m_appDir)),
-                   !mediaComplete(m_appDir));
+    const match::Settings stored = readLookFile(m_appDir, readSettingsFile(m_appDir));
+    match::startUp(m_game, m_memory.settingsToStartWith(stored), !mediaComplete(m_appDir));
     showScreen();
     m_memory.resumeKeptMatch();
     connectEvents();
@@ -143,7 +144,9 @@ void MainWindow::storeForQuit() {
     m_stored = true;
     m_memory.keepForQuit();
     match::releaseSoundForQuit(m_game);
-    writeSettingsFile(m_appDir, match::settingsToStore(m_game));
+    const match::Settings stored = match::settingsToStore(m_game);
+    writeSettingsFile(m_appDir, stored);
+    writeLookFile(m_appDir, stored);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "match/game.h"
 #include "match/match_replay.h"
 #include "match/review.h"
 #include "match/screen_over_start.h"
@@ -57,9 +58,10 @@ AnalystFactory threadedAnalyst() {
     return [] { return std::make_unique<match::ThreadedAnalyst>(); };
 }
 
-MatchReview::MatchReview(const QString& appDir, Overlays& overlays, QWidget& window, RunVerb run,
-                         AnalystFactory makeAnalyst)
+MatchReview::MatchReview(const QString& appDir, const match::Game& game, Overlays& overlays,
+                         QWidget& window, RunVerb run, AnalystFactory makeAnalyst)
     : m_appDir(appDir),
+      m_game(game),
       m_overlays(overlays),
       m_window(window),
       m_run(std::move(run)),
@@ -114,7 +116,7 @@ bool MatchReview::open(const match::MatchRecord& record) {
         return false;
     }
     m_review = std::move(std::get<match::Review>(review));
-    screen().showReview(*m_review);
+    screen().showReview(*m_review, m_game.settings);
     showCentred(&screen());
     m_timer.start();
     return true;
@@ -150,7 +152,7 @@ ReviewScreen& MatchReview::screen() {
 void MatchReview::act(const std::function<void(match::Review&, match::Analyst&)>& verb) {
     if (m_review) {
         verb(*m_review, *m_analyst);
-        screen().showReview(*m_review);
+        screen().showReview(*m_review, m_game.settings);
     }
 }
 

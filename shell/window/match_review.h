@@ -18,6 +18,10 @@
 
 class QWidget;
 
+namespace match {
+struct Game;
+}
+
 namespace shell {
 
 class Overlays;
@@ -40,8 +44,8 @@ std::variant<match::MatchRecord, QString> reviewableRecord(const QString& path);
 // shows, and stopped when the player leaves.
 class MatchReview : public QObject {
 public:
-    MatchReview(const QString& appDir, Overlays& overlays, QWidget& window, RunVerb run,
-                AnalystFactory makeAnalyst);
+    MatchReview(const QString& appDir, const match::Game& game, Overlays& overlays, QWidget& window,
+                RunVerb run, AnalystFactory makeAnalyst);
     ~MatchReview() override;
 
     // The record of the match that has just ended, kept for R in the
@@ -70,6 +74,7 @@ private:
     void leave();
 
     const QString m_appDir;
+    const match::Game& m_game;  // its settings mark the table's balls
     Overlays& m_overlays;
     QWidget& m_window;
     RunVerb m_run;

@@ -111,6 +111,7 @@ void OptionControls::connectChoices() {
     onBox(m_stage.media.musicBox, OptionBox::MediaMusic);
     onBox(m_stage.more.variedColoursBox, OptionBox::VariedColours);
     onBox(m_stage.more.animatedWindowsBox, OptionBox::AnimatedWindows);
+    onBox(m_stage.more.markedRedBox, OptionBox::MarkedRed);
 }
 
 void OptionControls::showChoices() {
@@ -142,6 +143,7 @@ void OptionControls::showChoices() {
     tick(more.mysticStyleRadio, settings.tableStyle == TableStyle::Mystic);
     tick(more.variedColoursBox, p.variedColoursTicked);
     tick(more.animatedWindowsBox, p.animatedWindowsTicked);
+    tick(more.markedRedBox, p.markedRedTicked);
 
     tick(media.soundBox, p.mediaSoundTicked);
     tick(media.musicBox, p.mediaMusicTicked);

@@ -274,32 +274,36 @@ TEST(MoreOptions, MoreBeforeThePanelArrivedStillLeavesABoardAreaThatFitsTheTable
     EXPECT_TRUE(resetFor(g, g.settings.tableSize));
 }
 
-// The more-options panel's OK takes the ticks of varied colours and animation
-// into the settings and draws the bare table at the chosen size; only the
-// Default table is reset with it.
+// The more-options panel's OK takes the ticks of varied colours, animation
+// and the marked red balls into the settings and draws the bare table at the
+// chosen size; only the Default table is reset with it.
 TEST(MoreOptions, OkAppliesTheTicksDrawsTheBareTableAndResetsOnlyTheDefaultTable) {
     struct Case {
         TableStyle style;
         bool varied;
         bool animated;
+        bool marked;
         bool resets;
     };
     const Case cases[] = {
-        {TableStyle::Default, true, false, true},
-        {TableStyle::Holed, false, true, false},
-        {TableStyle::Mystic, true, true, false},
+        {TableStyle::Default, true, false, true, true},
+        {TableStyle::Holed, false, true, false, false},
+        {TableStyle::Mystic, true, true, true, false},
     };
     for (const Case& c : cases) {
         TestGame t(7, c.style);
         match::Game& g = t.game;
         g.settings.variedColours = !c.varied;
         g.settings.animatedWindows = !c.animated;
+        g.settings.markedRed = !c.marked;
         match::openOptions(g);
         match::choosePlayers(g, false);
         match::openMoreOptions(g, true);
         match::tableSizeBarMoved(g, 1);
         g.panels.variedColoursTicked = c.varied;
         g.panels.animatedWindowsTicked = c.animated;
+        match::tickBox(g, match::OptionBox::MarkedRed, c.marked);
+        EXPECT_EQ(g.settings.markedRed, !c.marked) << "a working copy until OK";
         match::placeGreen(g, 2, 2);
         t.frontend = {};
 
@@ -307,6 +311,7 @@ TEST(MoreOptions, OkAppliesTheTicksDrawsTheBareTableAndResetsOnlyTheDefaultTable
         const auto where = ::testing::Message() << "style " << int(c.style);
         EXPECT_EQ(g.settings.variedColours, c.varied) << where;
         EXPECT_EQ(g.settings.animatedWindows, c.animated) << where;
+        EXPECT_EQ(g.settings.markedRed, c.marked) << where;
         EXPECT_EQ(g.settings.tableSize, 6) << where;
         EXPECT_EQ(g.boardAreaWidth, 481) << where;
         EXPECT_TRUE(showsBareTable(g, 6, c.style)) << where;

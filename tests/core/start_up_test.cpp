@@ -44,24 +44,29 @@ TEST(StartUp, TheComputerAlwaysPlaysOnTheSevenTable) {
     }
 }
 
-// The varied colours and the animation are stored as their boxes stand,
-// whether or not the more-options panel's OK applied them.
+// The varied colours, the animation and the marked red balls are stored as
+// their boxes stand, whether or not the more-options panel's OK applied them.
 TEST(StartUp, TheMoreOptionsBoxesStartAsStoredAndAreStoredAsTicked) {
     TestGame t;
     Settings stored = storedAs(GameMode::TwoPlayers, 5);
     stored.variedColours = true;
     stored.animatedWindows = false;
+    stored.markedRed = true;
     match::startUp(t.game, stored, false);
     EXPECT_TRUE(t.game.panels.variedColoursTicked);
     EXPECT_FALSE(t.game.panels.animatedWindowsTicked);
+    EXPECT_TRUE(t.game.panels.markedRedTicked);
     EXPECT_EQ(match::settingsToStore(t.game), stored);
 
     t.game.panels.variedColoursTicked = false;
     t.game.panels.animatedWindowsTicked = true;
+    t.game.panels.markedRedTicked = false;
     const Settings toStore = match::settingsToStore(t.game);
     EXPECT_FALSE(toStore.variedColours);
     EXPECT_TRUE(toStore.animatedWindows);
+    EXPECT_FALSE(toStore.markedRed);
     EXPECT_TRUE(t.game.settings.variedColours) << "the game plays on as applied";
+    EXPECT_TRUE(t.game.settings.markedRed);
 }
 
 TEST(StartUp, AMissingMediaFileSilencesTheRun) {

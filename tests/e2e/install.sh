@@ -6,9 +6,9 @@
 # in lib/quellinor, a launcher in bin/, the desktop entry, the icon, the
 # AppStream description, the manual page and the copyright file and changelog. Started through the launcher from an unrelated
 # working folder, it shows its start screen and Esc leaves the settings file
-# in the installed Data/; with that folder read-only, as in a system-wide
-# install, the settings are read from and written to the user's
-# configuration folder instead.
+# and the look file beside it in the installed Data/; with that folder
+# read-only, as in a system-wide install, both are read from and written to
+# the user's configuration folder instead.
 # Usage: install.sh PROGRAM (installs from PROGRAM's build folder; runs itself
 # on a private X server).
 . "$(dirname "$0")/lib.sh"
@@ -83,13 +83,15 @@ expect_pixel 568 42 "161,161,161" "the 7 x 7 table's right border"
 xdotool mousemove 300 300 key Escape
 e2e_wait_exit 10
 expect_settings "$app/Data/quellinor.cfg" "the settings file in the installed Data/" size=7
+expect_equal "$(cat "$app/Data/quellinor-look.cfg" 2>&1)" "marked-red=0" \
+    "the look file beside it"
 expect_equal "$(find "$WORK/elsewhere" "$WORK/config" "$prefix/bin" -mindepth 1 ! -name quellinor)" "" \
     "files left outside the installed Data/"
 e2e_finish
 
 # A system-wide install: Data/ belongs to the system. The user's file, here a
 # two-player 5 x 5 table, is read and written back at Esc.
-rm "$app/Data/quellinor.cfg"
+rm "$app/Data/quellinor.cfg" "$app/Data/quellinor-look.cfg"
 chmod a-w "$app/Data" "$app"
 mkdir "$XDG_CONFIG_HOME/quellinor"
 user_file=$XDG_CONFIG_HOME/quellinor/quellinor.cfg
@@ -105,6 +107,8 @@ expect_settings "$user_file" "the settings file in the user's configuration fold
     mode=two-players size=5
 [ "$user_file" -nt "$WORK/install.log" ] ||
     { echo "FAIL: the user's settings file was not written at Esc" >&2; FAILURES=$((FAILURES + 1)); }
+expect_equal "$(cat "$XDG_CONFIG_HOME/quellinor/quellinor-look.cfg" 2>&1)" "marked-red=0" \
+    "the look file beside the user's settings file"
 expect_equal "$(ls -A "$app/Data" | sort | tr '\n' ' ')" "1.wav 11.wav 111.wav 2.wav 3.wav 4.wav music.mp3 options.mp3 " \
     "the read-only Data/ left alone"
 e2e_finish

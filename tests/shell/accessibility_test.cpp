@@ -53,6 +53,7 @@ TEST_F(Accessibility, PictureButtonsAreButtonsNamedByTheirCaptions) {
     EXPECT_EQ(readerView(w->gameOverDialog().okButton)->role(), QAccessible::Button);
     EXPECT_EQ(readerView(control(*w, "logo"))->role(), QAccessible::Graphic) << "not a button";
     EXPECT_EQ(nameOf(control(*w, "variedColoursBox")), QStringLiteral("Varied colours of balls"));
+    EXPECT_EQ(nameOf(control(*w, "markedRedBox")), QStringLiteral("Marked red balls"));
 }
 
 TEST_F(Accessibility, AButtonsPressActionClicksIt) {

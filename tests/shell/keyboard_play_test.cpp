@@ -244,9 +244,9 @@ TEST_F(Keyboard, TabReachesOnlyTheControlsInSight) {
     emit control<shell::Picture>(*window, "moreButton")->clicked();
     settle();
     // Against the computer the table size is fixed and its bar hidden.
-    EXPECT_EQ(tabbed(7),
+    EXPECT_EQ(tabbed(8),
               "boardArea quitButton defaultStyleRadio variedColoursBox animatedWindowsBox "
-              "moreOptionsOkButton helpButton");
+              "markedRedBox moreOptionsOkButton helpButton");
 }
 
 // While a dialog shows, Tab goes round its buttons only and Space presses
@@ -338,6 +338,7 @@ const OptionControl kOptionControls[] = {
     {"mysticStyleRadio", Panel::More, kTwoPlayers},
     {"variedColoursBox", Panel::More, kTwoPlayers},
     {"animatedWindowsBox", Panel::More, kTwoPlayers},
+    {"markedRedBox", Panel::More, kTwoPlayers},
     {"mediaSoundBox", Panel::Media, kTwoPlayers},
     {"mediaMusicBox", Panel::Media, kTwoPlayers},
 };

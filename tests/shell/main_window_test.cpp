@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "match/turn_controller.h"
+#include "render/ball.h"
 #include "shell/stage/board_area.h"
 #include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
@@ -140,6 +141,34 @@ TEST_F(MainWindow, EscWithoutAnimationSavesAndClosesAtOnce) {
     type(*w, Qt::Key_Escape, QString(QChar(27)));
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(storedSettings(), QByteArray("11511102\r\n"));
+}
+
+// The look file marks red's balls from the start and its box shows it; Esc
+// stores the box as it stands in the look file, and the eight digits as they
+// were.
+TEST_F(MainWindow, TheLookFileMarksRedsBallsAndEscStoresItsBox) {
+    storeSettings("10001000\r\n");  // two players on 5 x 5
+    const QString look = appDir() + QStringLiteral("Data/quellinor-look.cfg");
+    {
+        QFile file(look);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("marked-red=1\n");
+    }
+    const auto w = makeWindow();
+    w->show();
+    EXPECT_TRUE(w->game().settings.markedRed);
+    EXPECT_TRUE(control<QCheckBox>(*w, "markedRedBox")->isChecked());
+    w->onStartClicked();
+    // Red's opening ball on (5, 1), at ring 10 right of its centre.
+    EXPECT_EQ(w->game().canvas.pixel(370, 40), render::markColour(render::BallColour::Red, 10, 0));
+
+    control<QCheckBox>(*w, "markedRedBox")->setChecked(false);
+    type(*w, Qt::Key_Escape, QString(QChar(27)));
+    ASSERT_FALSE(w->isVisible());
+    QFile file(look);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("marked-red=0\n"));
+    EXPECT_EQ(storedSettings(), QByteArray("10001000\r\n"));
 }
 
 // The title bar's cross in a window, or a desktop's own shortcut, closes

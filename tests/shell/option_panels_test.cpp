@@ -265,6 +265,7 @@ TEST_F(OptionPanels, EveryBoxTicksItsOwnChoice) {
         {"mediaMusicBox", [](const match::Game& g) { return g.panels.mediaMusicTicked; }},
         {"variedColoursBox", [](const match::Game& g) { return g.panels.variedColoursTicked; }},
         {"animatedWindowsBox", [](const match::Game& g) { return g.panels.animatedWindowsTicked; }},
+        {"markedRedBox", [](const match::Game& g) { return g.panels.markedRedTicked; }},
     };
     for (const auto& [name, read] : boxes) {
         std::vector<bool> before;

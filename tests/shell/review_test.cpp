@@ -246,7 +246,7 @@ TEST(ReviewTable, AClickIsTheCellOfEightyPicturePixelsUnderItAtAnyScale) {
         shell::ReviewTable table(QRect(0, 0, 404, 404), &parent);
         match::Board board;
         board.reset(size);
-        table.showTable(board, size, match::TableStyle::Default, {});
+        table.showTable(board, size, match::TableStyle::Default, {}, match::Settings{});
         const double scale = table.scale();
         EXPECT_EQ(scale, size == 5 ? 1.0 : 404.0 / 561) << size;
         QSignalSpy clicked(&table, &shell::ReviewTable::cellClicked);

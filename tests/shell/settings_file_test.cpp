@@ -4,12 +4,15 @@
 #include "shell/data/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
+
+#include "shell/data/look_file.h"
 
 namespace {
 
@@ -279,6 +282,110 @@ TEST_F(SettingsFile, FindsTheFolderWhateverItsLetterCase) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("DATA")})
         << "no second folder beside DATA";
+}
+
+// The look file beside the settings file: red's balls marked or not, apart
+// from the eight digits, which the option leaves byte for byte as they were.
+class LookFile : public SettingsFile {
+protected:
+    QString lookFile() const { return appDir() + QStringLiteral("Data/quellinor-look.cfg"); }
+    void storeLook(const QByteArray& content) const {
+        QDir(folder.path()).mkdir(QStringLiteral("Data"));
+        QFile out(lookFile());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    bool markedRed() const { return shell::readLookFile(appDir(), Settings{}).markedRed; }
+};
+
+TEST_F(LookFile, IsWrittenBesideTheSettingsFileAndReadBack) {
+    EXPECT_EQ(shell::lookFilePath(appDir()).toStdString(), lookFile().toStdString());
+    EXPECT_FALSE(markedRed()) << "a first run";
+    shell::readSettingsFile(appDir());  // creates Data/, as at start-up
+    Settings settings = make(1, 5, 3, false, true, true, false, TableStyle::Holed);
+    for (bool marked : {true, false}) {
+        settings.markedRed = marked;
+        shell::writeLookFile(appDir(), settings);
+        EXPECT_EQ(contents(lookFile()),
+                  marked ? QByteArray("marked-red=1\n") : QByteArray("marked-red=0\n"));
+        const Settings read = shell::readLookFile(appDir(), settings);
+        EXPECT_EQ(read, settings) << "the other settings pass through as given";
+    }
+}
+
+TEST_F(LookFile, TheOptionLeavesTheEightDigitsAsTheyWere) {
+    shell::readSettingsFile(appDir());
+    Settings settings = make(1, 5, 3, false, true, true, false, TableStyle::Holed);
+    for (bool marked : {false, true}) {
+        settings.markedRed = marked;
+        shell::writeSettingsFile(appDir(), settings);
+        EXPECT_EQ(stored(), QByteArray("10301101\r\n"));
+    }
+    storeLook("marked-red=1\n");
+    EXPECT_FALSE(shell::readSettingsFile(appDir()).markedRed) << "not the settings file's to say";
+}
+
+TEST_F(LookFile, AnythingButAClearLineReadsAsUnmarked) {
+    const struct {
+        const char* content;
+        bool marked;
+    } cases[] = {
+        {"marked-red=1\n", true},
+        {"marked-red=1", true},
+        {"  marked-red = 1 \r\n", true},
+        {"colour-of-the-sky=blue\nmarked-red=1\n", true},
+        {"marked-red=1\nmarked-red=0\n", false},
+        {"marked-red=0\nmarked-red=1\n", true},
+        {"", false},
+        {"marked-red=0\n", false},
+        {"marked-red=2\n", false},
+        {"marked-red=yes\n", false},
+        {"marked-red\n", false},
+        {"Marked-Red=1\n", false},
+        {"1\n", false},
+        {"21010010\r\n", false},
+    };
+    for (const auto& c : cases) {
+        storeLook(c.content);
+        EXPECT_EQ(markedRed(), c.marked) << '"' << c.content << '"';
+    }
+    // A file that cannot be opened, such as a folder in its place.
+    QFile::remove(lookFile());
+    ASSERT_TRUE(QDir().mkdir(lookFile()));
+    EXPECT_FALSE(shell::readLookFile(appDir(), Settings{.markedRed = true}).markedRed);
+}
+
+// The new file is written beside the old one and renamed over it, never
+// written into it: a second name for the old file still shows it whole.
+TEST_F(LookFile, ReplacesTheOldFileWholeAndLeavesNoTemporaryBehind) {
+    storeLook("marked-red=0\nwith a much longer tail that must not survive\n");
+    const QString oldName = folder.path() + QStringLiteral("/old-look.cfg");
+    ASSERT_EQ(
+        ::link(QFile::encodeName(lookFile()).constData(), QFile::encodeName(oldName).constData()),
+        0);
+    Settings settings;
+    settings.markedRed = true;
+    shell::writeLookFile(appDir(), settings);
+    EXPECT_EQ(contents(lookFile()), QByteArray("marked-red=1\n"));
+    EXPECT_EQ(contents(oldName),
+              QByteArray("marked-red=0\nwith a much longer tail that must not survive\n"));
+    EXPECT_EQ(QDir(appDir() + QStringLiteral("Data")).entryList(QDir::Files),
+              QStringList{QStringLiteral("quellinor-look.cfg")});
+}
+
+// A system-wide install keeps it in the user's configuration folder, beside
+// the settings file there.
+TEST_F(LookFile, FollowsTheSettingsFileIntoTheUsersFolder) {
+    makeReadOnly(folder.path());
+    EXPECT_EQ(shell::lookFilePath(appDir()).toStdString(),
+              (config.path() + QStringLiteral("/quellinor/quellinor-look.cfg")).toStdString());
+    shell::readSettingsFile(appDir());
+    Settings settings;
+    settings.markedRed = true;
+    shell::writeLookFile(appDir(), settings);
+    EXPECT_TRUE(markedRed());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{})
+        << "nothing created in the program's folder";
 }
 
 }  // namespace
