@@ -34,7 +34,13 @@ record_start() {  # file
     "$PYTHON" "$SOUND_SERVER_TOOLS/record.py" "$1" ${RECORD_LATENCY-20} 2>"$1.log" &
     RECORDER=$!
     for _ in $(seq 100); do
-        [ -e "$1.started" ] && return 0
+        if [ -e "$1.started" ]; then
+            # An onset counts after 40 ms of quiet (audio.py): a sound played
+            # at once could start too early in the recording to be heard as
+            # one, as paplay's did, 34 ms in, in about one run of two.
+            sleep 0.1
+            return 0
+        fi
         kill -0 "$RECORDER" 2>/dev/null || break
         sleep 0.05
     done
