@@ -29,7 +29,8 @@ struct CommandLine {
 // they stand, else any argument but --window is unknown.
 CommandLine readCommandLine(const QStringList& arguments);
 
-// The text --help prints, for a program called programName.
+// The text --help prints, for a program called programName, in the
+// language of the translator installed.
 QString usageText(const QString& programName);
 
 // The text --version prints.

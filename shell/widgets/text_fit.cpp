@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/widgets/text_fit.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace shell {
+
+namespace {
+
+// A group's title starts this far in from the frame's left edge (the style
+// sheet's 6 pixels and its 2 of padding, see makeGroup); it may run as far
+// towards the right edge.
+constexpr int kTitleInset = 8;
+
+// The frame's line, which a choice in a group keeps clear of.
+constexpr int kFrameLine = 1;
+
+bool fitsLabel(const QLabel& label, const QFont& font) {
+    const QRect room = label.contentsRect();
+    const int flags =
+        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label.text());
+    const bool lines = label.wordWrap() || label.text().contains(QLatin1Char('\n'));
+    return needed.width() <= room.width() && (!lines || needed.height() <= room.height());
+}
+
+int textWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).size(0, text).width();
+}
+
+// Sets the font only when it differs, so that a text that fits keeps its
+// font exactly as it was given (inherited or its own).
+void setFontIfChanged(QWidget* widget, const QFont& font) {
+    if (font != widget->font()) {
+        widget->setFont(font);
+    }
+}
+
+}  // namespace
+
+QFont fittingFont(const QFont& font, const std::function<bool(const QFont&)>& fits) {
+    if (fits(font)) {
+        return font;
+    }
+    QFont smaller = font;
+    const int designPixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    for (int pixels = designPixels - 1; pixels >= kSmallestTextPixels; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller)) {
+            break;
+        }
+    }
+    return smaller;
+}
+
+void fitLabelText(QLabel* label) {
+    setFontIfChanged(label, fittingFont(label->font(), [label](const QFont& font) {
+                         return fitsLabel(*label, font);
+                     }));
+}
+
+void fitLabelWidth(QLabel* label, int width) {
+    const QFont font = fittingFont(label->font(), [label, width](const QFont& candidate) {
+        return textWidth(candidate, label->text()) <= width;
+    });
+    if (font != label->font()) {
+        label->setFont(font);
+        label->adjustSize();
+    }
+}
+
+void fitChoiceCaptions(QWidget* group) {
+    const QList<QAbstractButton*> choices =
+        group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* choice : choices) {
+        if (choice->text().isEmpty()) {
+            continue;
+        }
+        int right = group->width() - kFrameLine;
+        for (const QAbstractButton* other : choices) {
+            if (other->y() == choice->y() && other->x() > choice->x()) {
+                right = std::min(right, other->x());
+            }
+        }
+        const int room = right - choice->x();
+        // What the button needs besides its text: the indicator and the
+        // spaces around it.
+        const int frame = choice->sizeHint().width() - textWidth(choice->font(), choice->text());
+        const QFont font = fittingFont(choice->font(), [&](const QFont& candidate) {
+            return frame + textWidth(candidate, choice->text()) <= room;
+        });
+        if (font != choice->font()) {
+            choice->setFont(font);
+            choice->adjustSize();
+        }
+    }
+}
+
+void fitGroupTitle(QGroupBox* group) {
+    const int room = group->width() - 2 * kTitleInset;
+    const QFont font = fittingFont(group->font(), [&](const QFont& candidate) {
+        return textWidth(candidate, group->title()) <= room;
+    });
+    if (font == group->font()) {
+        return;
+    }
+    // A group's font is its controls' font too, unless they have their own.
+    for (QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        control->setFont(control->font());
+    }
+    group->setFont(font);
+}
+
+}  // namespace shell
