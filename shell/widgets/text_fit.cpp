@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <algorithm>
 
 namespace shell {
 
@@ -21,17 +22,30 @@ constexpr int kTitleInset = 8;
 // The frame's line, which a choice in a group keeps clear of.
 constexpr int kFrameLine = 1;
 
-bool fitsLabel(const QLabel& label, const QFont& font) {
-    const QRect room = label.contentsRect();
-    const int flags =
-        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect needed = QFontMetrics(font).boundingRect(room, flags, label.text());
-    const bool lines = label.wordWrap() || label.text().contains(QLatin1Char('\n'));
-    return needed.width() <= room.width() && (!lines || needed.height() <= room.height());
+// The width a text takes: its longest line's advance, in whole pixels as
+// Qt rounds it. ("Abandoned" in the statistics' 66-pixel column is 66.4
+// pixels wide, and has always stood there.)
+int textWidth(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return width;
 }
 
-int textWidth(const QFont& font, const QString& text) {
-    return QFontMetrics(font).size(0, text).width();
+// A line may be taller than its label (the captions under the track bars
+// are), but a text of several lines needs their height.
+bool fitsLabel(const QLabel& label, const QFont& font) {
+    const QRect room = label.contentsRect();
+    const QFontMetrics metrics(font);
+    if (label.wordWrap()) {
+        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, label.text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    const auto lines = label.text().count(QLatin1Char('\n')) + 1;
+    return textWidth(font, label.text()) <= room.width() &&
+           (lines == 1 || lines * metrics.lineSpacing() <= room.height());
 }
 
 // Sets the font only when it differs, so that a text that fits keeps its
