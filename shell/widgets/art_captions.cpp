@@ -5,11 +5,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 
 // The artwork is compiled into the shell library; registering it explicitly
 // keeps the linker from dropping it from a static build.
@@ -152,50 +156,108 @@ QByteArray withContent(const QByteArray& svg, const char* id,
     return text.toUtf8();
 }
 
+// The value of a number attribute in a start tag replaced by what change
+// makes of it; false if the tag has none.
+bool changeNumber(QString& tag, const QRegularExpression& attribute,
+                  const std::function<qreal(qreal)>& change) {
+    const QRegularExpressionMatch number = attribute.match(tag);
+    if (!number.hasMatch()) {
+        return false;
+    }
+    tag.replace(number.capturedStart(1), number.capturedLength(1),
+                QString::number(change(number.captured(1).toDouble()), 'g', 6));
+    return true;
+}
+
 // The two texts' start tags with their font size scaled and their baseline
-// moved so that the caption's middle, at middleY, stays where it was.
+// moved so that the caption's middle, at middleY, stays where it was; the
+// shadow moves with the caption. The caption's glyphs so shrink towards the
+// point (anchor, middleY): the anchor of a centred text stays.
 QByteArray scaled(const QByteArray& svg, qreal scale, qreal middleY) {
     QString text = QString::fromUtf8(svg);
     static const QRegularExpression size(QStringLiteral("\\bfont-size=\"([0-9.]+)\""));
     static const QRegularExpression baseline(QStringLiteral("\\sy=\"([-0-9.]+)\""));
-    qreal shift = 0;
+    std::optional<qreal> shift;
     for (const char* id : {"caption", "caption-shadow"}) {
         const QRegularExpressionMatch element = textElement(id).match(text);
         if (!element.hasMatch()) {
             continue;
         }
         QString tag = element.captured(1);
-        const QRegularExpressionMatch oldSize = size.match(tag);
-        const QRegularExpressionMatch oldBaseline = baseline.match(tag);
-        if (!oldSize.hasMatch() || !oldBaseline.hasMatch()) {
-            continue;
-        }
-        const qreal y = oldBaseline.captured(1).toDouble();
-        // The caption's own baseline sets the shift; its shadow moves with it.
-        if (qstrcmp(id, "caption") == 0) {
-            shift = (middleY + (y - middleY) * scale) - y;
-        }
-        tag.replace(oldBaseline.capturedStart(1), oldBaseline.capturedLength(1),
-                    QString::number(y + shift, 'g', 6));
-        tag.replace(oldSize.capturedStart(1), oldSize.capturedLength(1),
-                    QString::number(oldSize.captured(1).toDouble() * scale, 'g', 6));
+        changeNumber(tag, size, [scale](qreal pixels) { return pixels * scale; });
+        changeNumber(tag, baseline, [&](qreal y) {
+            if (!shift) {
+                shift = middleY + (y - middleY) * scale - y;
+            }
+            return y + *shift;
+        });
         text.replace(element.capturedStart(1), element.capturedLength(1), tag);
     }
     return text.toUtf8();
 }
 
-// Sets the caption smaller until it fits its room. Text is laid out in whole
-// font pixels, so a size scaled by the room's share may still be a little
-// too wide: a few rounds settle it.
+// The artwork drawn at its own size, a pixel a unit, in the middle of a
+// canvas three times as wide and high, so that nothing reaching out of it is
+// cut off.
+QImage drawnWithMargins(const QByteArray& svg) {
+    QSvgRenderer renderer(svg);
+    const QSize size = renderer.defaultSize();
+    QImage image(size * 3, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(size.width(), size.height()), size));
+    return image;
+}
+
+// Where the caption's ink falls, its shadow and its accents with it, in the
+// artwork's units: the pixels that the artwork drawn without it has
+// otherwise.
+QRectF captionInk(const QByteArray& svg) {
+    const auto empty = [](const QString&) { return QString(); };
+    const QImage with = drawnWithMargins(svg);
+    const QImage without =
+        drawnWithMargins(withContent(withContent(svg, "caption", empty), "caption-shadow", empty));
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return QRectF(ink.translated(-with.width() / 3, -with.height() / 3));
+}
+
+// The largest scale, at most 1, that brings every side of ink within room
+// when the ink shrinks towards centre.
+qreal scaleInto(const QRectF& ink, const QRectF& room, QPointF centre) {
+    qreal scale = 1;
+    const auto limit = [&scale](qreal allowed, qreal reached) {
+        if (reached > allowed && reached > 0) {
+            scale = std::min(scale, allowed / reached);
+        }
+    };
+    limit(centre.x() - room.left(), centre.x() - ink.left());
+    limit(room.right() - centre.x(), ink.right() - centre.x());
+    limit(centre.y() - room.top(), centre.y() - ink.top());
+    limit(room.bottom() - centre.y(), ink.bottom() - centre.y());
+    return scale;
+}
+
+// Sets the caption smaller until its ink lies in its room. Text is laid out
+// in whole font pixels, so a size scaled by the share the ink should take may
+// still reach out a little: a few rounds settle it.
 QByteArray fittedToRoom(QByteArray svg) {
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 6; ++round) {
         const QSvgRenderer renderer(svg);
         const QRectF room = renderer.boundsOnElement(QStringLiteral("caption-room"));
         const QRectF words = renderer.boundsOnElement(QStringLiteral("caption"));
-        if (room.isEmpty() || words.width() <= room.width()) {
+        const QRectF ink = captionInk(svg);
+        if (room.isEmpty() || ink.isEmpty() || room.contains(ink)) {
             break;
         }
-        svg = scaled(svg, std::min(room.width() / words.width(), 0.98), words.center().y());
+        const qreal scale = scaleInto(ink, room, words.center());
+        svg = scaled(svg, std::min(scale, 0.99), words.center().y());
     }
     return svg;
 }

@@ -19,8 +19,8 @@ namespace {
 // towards the right edge.
 constexpr int kTitleInset = 8;
 
-// The frame's line, which a choice in a group keeps clear of.
-constexpr int kFrameLine = 1;
+// A choice in a group keeps a pixel clear of the frame's line.
+constexpr int kFrameClearance = 2;
 
 // The width a text takes: its longest line's advance, in whole pixels as
 // Qt rounds it. ("Abandoned" in the statistics' 66-pixel column is 66.4
@@ -96,39 +96,33 @@ void fitChoiceCaptions(QWidget* group) {
         if (choice->text().isEmpty()) {
             continue;
         }
-        int right = group->width() - kFrameLine;
+        int right = group->width() - kFrameClearance;
         for (const QAbstractButton* other : choices) {
             if (other->y() == choice->y() && other->x() > choice->x()) {
                 right = std::min(right, other->x());
             }
         }
         const int room = right - choice->x();
-        // What the button needs besides its text: the indicator and the
-        // spaces around it.
-        const int frame = choice->sizeHint().width() - textWidth(choice->font(), choice->text());
-        const QFont font = fittingFont(choice->font(), [&](const QFont& candidate) {
-            return frame + textWidth(candidate, choice->text()) <= room;
-        });
-        if (font != choice->font()) {
-            choice->setFont(font);
-            choice->adjustSize();
+        if (choice->sizeHint().width() <= room) {
+            continue;
         }
+        // The indicator and the spaces around the caption are the style's:
+        // the button is measured as it would be at each size.
+        choice->setFont(fittingFont(choice->font(), [choice, room](const QFont& candidate) {
+            choice->setFont(candidate);
+            return choice->sizeHint().width() <= room;
+        }));
+        choice->adjustSize();
     }
 }
 
 void fitGroupTitle(QGroupBox* group) {
     const int room = group->width() - 2 * kTitleInset;
-    const QFont font = fittingFont(group->font(), [&](const QFont& candidate) {
-        return textWidth(candidate, group->title()) <= room;
-    });
-    if (font == group->font()) {
-        return;
-    }
-    // A group's font is its controls' font too, unless they have their own.
-    for (QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        control->setFont(control->font());
-    }
-    group->setFont(font);
+    // The frame's style sheet (makeGroup) keeps its controls' font from
+    // following the frame's: style sheets pass fonts on only by their rules.
+    setFontIfChanged(group, fittingFont(group->font(), [&](const QFont& candidate) {
+                         return textWidth(candidate, group->title()) <= room;
+                     }));
 }
 
 }  // namespace shell

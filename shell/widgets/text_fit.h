@@ -38,8 +38,8 @@ void fitLabelWidth(QLabel* label, int width);
 // the next one standing on the same row, or to the group's inner edge.
 void fitChoiceCaptions(QWidget* group);
 
-// A group frame's title kept within the frame; the frame's controls keep
-// the font they had.
+// A group frame's title kept within the frame (one made by makeGroup, whose
+// controls keep the font they had).
 void fitGroupTitle(QGroupBox* group);
 
 }  // namespace shell
