@@ -544,7 +544,7 @@ schreib mir einfach:</translation>
     </message>
     <message>
         <source>Abandoned</source>
-        <translation>Abgebrochen</translation>
+        <translation>Abbrüche</translation>
     </message>
     <message>
         <source>Best

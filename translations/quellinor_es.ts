@@ -35,7 +35,7 @@
     <message>
         <source>Holed</source>
         <extracomment>A style of the table, under the table.</extracomment>
-        <translation>Agujereado</translation>
+        <translation>Perforado</translation>
     </message>
     <message>
         <source>Mystic</source>
@@ -254,7 +254,7 @@ si entonces tienes más puntos que el otro jugador, ¡¡HAS GANADO TÚ!!</transl
     </message>
     <message>
         <source>- Forbid animator windows possibility and permissible &quot;Balls in Random-colors&quot; mode</source>
-        <translation>- Ventanas animadas desactivables y modo «Colores de bolas variados»</translation>
+        <translation>- Ventanas animadas desactivables y modo «Bolas en tonos variados»</translation>
     </message>
     <message>
         <source>- The settings stay after quit </source>
@@ -410,7 +410,7 @@ escríbeme:</translation>
     <message>
         <source>Holed</source>
         <extracomment>A style of the table: some cells are holes no ball can take.</extracomment>
-        <translation>Agujereado</translation>
+        <translation>Perforado</translation>
     </message>
     <message>
         <source>Mystic</source>
@@ -420,7 +420,7 @@ escríbeme:</translation>
     <message>
         <source>Varied colours of balls</source>
         <extracomment>Whether every ball takes a shade of its side&apos;s colour of its own.</extracomment>
-        <translation>Colores de bolas variados</translation>
+        <translation>Bolas en tonos variados</translation>
     </message>
     <message>
         <source>Animator windows</source>

@@ -270,7 +270,7 @@ please drop me a line:</source>
     <message>
         <source>(To write: Click and exit from the game)</source>
         <extracomment>After the contact address, on its row.</extracomment>
-        <translation>(Pour écrire&#xa0;: cliquez, puis quittez le jeu)</translation>
+        <translation>(Pour écrire&#xa0;: cliquez, puis quittez)</translation>
     </message>
     <message>
         <source>I hope you enjoy my work.</source>

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -19,8 +20,10 @@ namespace {
 // towards the right edge.
 constexpr int kTitleInset = 8;
 
-// A choice in a group keeps a pixel clear of the frame's line.
+// A choice in a group keeps a pixel clear of the frame's line, and this much
+// from the one before it on its row, when it moves towards it.
 constexpr int kFrameClearance = 2;
+constexpr int kChoiceSpacing = 8;
 
 // The width a text takes: its longest line's advance, in whole pixels as
 // Qt rounds it. ("Abandoned" in the statistics' 66-pixel column is 66.4
@@ -90,29 +93,40 @@ void fitLabelWidth(QLabel* label, int width) {
 }
 
 void fitChoiceCaptions(QWidget* group) {
-    const QList<QAbstractButton*> choices =
+    QList<QAbstractButton*> choices =
         group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
-    for (QAbstractButton* choice : choices) {
-        if (choice->text().isEmpty()) {
+    // Row by row, each from the left, so that a choice that moves left finds
+    // the one before it in its final place.
+    std::sort(choices.begin(), choices.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        QAbstractButton* choice = choices[i];
+        const bool previousOnRow = i > 0 && choices[i - 1]->y() == choice->y();
+        const bool nextOnRow = i + 1 < choices.size() && choices[i + 1]->y() == choice->y();
+        const int right = nextOnRow ? choices[i + 1]->x() : group->width() - kFrameClearance;
+        if (choice->text().isEmpty() || choice->sizeHint().width() <= right - choice->x()) {
             continue;
         }
-        int right = group->width() - kFrameClearance;
-        for (const QAbstractButton* other : choices) {
-            if (other->y() == choice->y() && other->x() > choice->x()) {
-                right = std::min(right, other->x());
-            }
-        }
-        const int room = right - choice->x();
+        // First it moves left, into the space the one before it leaves.
+        const int leftmost = previousOnRow ? choices[i - 1]->geometry().right() + 1 + kChoiceSpacing
+                                           : kFrameClearance;
+        const int left = std::clamp(right - choice->sizeHint().width(), leftmost, choice->x());
+        choice->move(left, choice->y());
+        const int room = right - left;
         if (choice->sizeHint().width() <= room) {
             continue;
         }
-        // The indicator and the spaces around the caption are the style's:
-        // the button is measured as it would be at each size.
+        // Then it is set smaller, about the middle of its row. The indicator
+        // and the spaces around the caption are the style's: the button is
+        // measured as it would be at each size.
+        const int middle = choice->geometry().center().y();
         choice->setFont(fittingFont(choice->font(), [choice, room](const QFont& candidate) {
             choice->setFont(candidate);
             return choice->sizeHint().width() <= room;
         }));
         choice->adjustSize();
+        choice->move(left, middle - choice->height() / 2);
     }
 }
 

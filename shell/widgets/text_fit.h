@@ -35,7 +35,9 @@ void fitLabelText(QLabel* label);
 void fitLabelWidth(QLabel* label, int width);
 
 // The check boxes and radio buttons of a group, each kept to its place: up to
-// the next one standing on the same row, or to the group's inner edge.
+// the next one standing on the same row, or to the group's inner edge. One
+// that would not fit there first moves left, into the room the one before it
+// on its row leaves, and only then is set smaller.
 void fitChoiceCaptions(QWidget* group);
 
 // A group frame's title kept within the frame (one made by makeGroup, whose

@@ -139,20 +139,30 @@ TEST(TextFit, ALabelTakesTheLargestSizeAtWhichItsTextFits) {
 }
 
 // A group's title set smaller leaves its radio buttons their own size; a
-// radio button's caption keeps clear of the next one on its row.
+// radio button's caption keeps clear of the next one on its row, and one at
+// the end of its row moves left into the room the one before it leaves
+// before it is set smaller.
 TEST(TextFit, AGroupsTitleAndItsChoicesFitEachOnItsOwn) {
     QWidget stage;
     QGroupBox* group = shell::makeGroup(QStringLiteral("A title much too long for its frame"),
-                                        QRect(0, 0, 129, 60), &stage);
+                                        QRect(0, 0, 129, 80), &stage);
     auto* left = new QRadioButton(QStringLiteral("Neighbour"), group);
     auto* right = new QRadioButton(QStringLiteral("Two"), group);
     auto* below = new QRadioButton(QStringLiteral("Alone on its row"), group);
     left->adjustSize();
     right->adjustSize();
     below->adjustSize();
+    auto* first = new QRadioButton(QStringLiteral("Ab"), group);
+    auto* last = new QRadioButton(QStringLiteral("Moving"), group);
+    for (QRadioButton* button : {first, last}) {
+        button->adjustSize();
+    }
     left->move(5, 16);
     right->move(60, 16);
     below->move(5, 36);
+    first->move(5, 56);
+    last->move(69, 56);
+    ASSERT_GT(last->x() + last->width(), 127) << "the caption would run into the frame";
     const int designPixels = left->font().pixelSize();
     shell::fitGroupTitle(group);
     shell::fitChoiceCaptions(group);
@@ -162,6 +172,10 @@ TEST(TextFit, AGroupsTitleAndItsChoicesFitEachOnItsOwn) {
     EXPECT_LE(left->geometry().right(), right->x() - 1);
     EXPECT_EQ(right->font().pixelSize(), designPixels);
     EXPECT_EQ(below->font().pixelSize(), designPixels) << "the whole row is its own";
+    EXPECT_LT(last->x(), 69);
+    EXPECT_GT(last->x(), first->geometry().right());
+    EXPECT_LE(last->geometry().right(), 127);
+    EXPECT_EQ(last->font().pixelSize(), designPixels) << "moved, it fits at its own size";
 }
 
 // The main window with every overlay made: the pause and game-over dialogs,
