@@ -27,11 +27,11 @@ namespace {
 
 constexpr char kContext[] = "shell::Artwork";
 
-// How a caption's words take the colours of the caption's parts.
+// How a caption's words take the colours of the caption's coloured runs.
 enum class Colours {
     One,        // the whole caption in one colour
-    EachWord,   // every word in the next part's colour, in turn
-    Highlight,  // the argument (its %1) in the second part's colour, the rest in the first's
+    EachWord,   // every word in the next run's colour, in turn
+    Highlight,  // the argument (its %1) in the second run's colour, the rest in the first's
 };
 
 struct Caption {
@@ -100,7 +100,7 @@ QRegularExpression textElement(const char* id) {
         QRegularExpression::DotMatchesEverythingOption);
 }
 
-QString part(const QString& fill, const QString& words) {
+QString colourRun(const QString& fill, const QString& words) {
     return QStringLiteral("<tspan fill=\"%1\">%2</tspan>").arg(fill, words.toHtmlEscaped());
 }
 
@@ -110,26 +110,26 @@ QString plainCaption(const Caption& caption) {
     return caption.argument ? text.arg(translated(caption.argument)) : text;
 }
 
-// The caption drawn in the colours of the parts the English one has.
-QString colouredCaption(const Caption& caption, const QString& englishParts) {
+// The caption drawn in the colours of the runs the English one has.
+QString colouredCaption(const Caption& caption, const QString& englishRuns) {
     QStringList fills;
     static const QRegularExpression fill(QStringLiteral("<tspan fill=\"([^\"]*)\">"));
-    for (auto it = fill.globalMatch(englishParts); it.hasNext();) {
+    for (auto it = fill.globalMatch(englishRuns); it.hasNext();) {
         fills << it.next().captured(1);
     }
     if (caption.colours == Colours::One || fills.isEmpty()) {
         return plainCaption(caption).toHtmlEscaped();
     }
     const QString text = translated(caption.text);
-    QString parts;
+    QString runs;
     if (caption.colours == Colours::EachWord) {
-        // Words as the English parts have them, each with the spaces after it.
+        // Words as the English runs have them, each with the spaces after it.
         static const QRegularExpression word(QStringLiteral("[^ ]+ *"));
         qsizetype n = 0;
         for (auto it = word.globalMatch(text); it.hasNext(); ++n) {
-            parts += part(fills[n % fills.size()], it.next().captured());
+            runs += colourRun(fills[n % fills.size()], it.next().captured());
         }
-        return parts;
+        return runs;
     }
     const qsizetype at = text.indexOf(QLatin1String("%1"));
     const QString argument = translated(caption.argument);
@@ -139,10 +139,10 @@ QString colouredCaption(const Caption& caption, const QString& englishParts) {
          {std::pair{fills.first(), before}, std::pair{fills.value(1, fills.first()), argument},
           std::pair{fills.first(), after}}) {
         if (!words.isEmpty()) {
-            parts += part(fill, words);
+            runs += colourRun(fill, words);
         }
     }
-    return parts;
+    return runs;
 }
 
 QByteArray withContent(const QByteArray& svg, const char* id,

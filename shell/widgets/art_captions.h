@@ -11,7 +11,7 @@ namespace shell {
 // The words drawn in the artwork, in the player's language. A picture with
 // words holds them twice, as a soft shadow (the text with the id
 // "caption-shadow") and above it the caption itself ("caption"), whose
-// parts may take colours of their own (tspans); a rectangle drawn with
+// runs of words may take colours of their own (tspans); a rectangle drawn with
 // nothing ("caption-room") marks how wide the caption may grow. The words
 // are translated in the context "shell::Artwork", from the English the
 // artwork shows.

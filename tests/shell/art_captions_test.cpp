@@ -106,10 +106,10 @@ TEST(ArtCaptions, EveryCaptionIsTranslated) {
     }
 }
 
-// The parts of a caption in colours of their own take those colours in a
+// The runs of a caption in colours of their own take those colours in a
 // translation too: the words of the pause dialog's question each the next,
 // the winner's name its side's.
-TEST(ArtCaptions, ATranslationKeepsTheColoursOfTheCaptionsParts) {
+TEST(ArtCaptions, ATranslationKeepsTheColoursOfTheCaptionsRuns) {
     const SpokenLanguage german(QStringLiteral("de"));
     ASSERT_TRUE(german.translated());
     const auto caption = [](const char* art) {
