@@ -156,17 +156,15 @@ QByteArray withContent(const QByteArray& svg, const char* id,
     return text.toUtf8();
 }
 
-// The value of a number attribute in a start tag replaced by what change
-// makes of it; false if the tag has none.
-bool changeNumber(QString& tag, const QRegularExpression& attribute,
+// The value of a number attribute in a start tag, if it has one, replaced by
+// what change makes of it.
+void changeNumber(QString& tag, const QRegularExpression& attribute,
                   const std::function<qreal(qreal)>& change) {
     const QRegularExpressionMatch number = attribute.match(tag);
-    if (!number.hasMatch()) {
-        return false;
+    if (number.hasMatch()) {
+        tag.replace(number.capturedStart(1), number.capturedLength(1),
+                    QString::number(change(number.captured(1).toDouble()), 'g', 6));
     }
-    tag.replace(number.capturedStart(1), number.capturedLength(1),
-                QString::number(change(number.captured(1).toDouble()), 'g', 6));
-    return true;
 }
 
 // The two texts' start tags with their font size scaled and their baseline
@@ -196,36 +194,45 @@ QByteArray scaled(const QByteArray& svg, qreal scale, qreal middleY) {
     return text.toUtf8();
 }
 
-// The artwork drawn at its own size, a pixel a unit, in the middle of a
-// canvas three times as wide and high, so that nothing reaching out of it is
-// cut off.
+// The margin on every side of the artwork drawn to find its caption's ink:
+// half its width and height, where what reaches out of it shows.
+QPoint margin(QSize size) {
+    return {size.width() / 2, size.height() / 2};
+}
+
+// The artwork drawn at its own size, a pixel a unit, with its margin.
 QImage drawnWithMargins(const QByteArray& svg) {
     QSvgRenderer renderer(svg);
     const QSize size = renderer.defaultSize();
-    QImage image(size * 3, QImage::Format_ARGB32_Premultiplied);
+    const QPoint corner = margin(size);
+    QImage image(size + 2 * QSize(corner.x(), corner.y()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(size.width(), size.height()), size));
+    renderer.render(&painter, QRectF(corner, size));
     return image;
 }
 
-// Where the caption's ink falls, its shadow and its accents with it, in the
-// artwork's units: the pixels that the artwork drawn without it has
-// otherwise.
-QRectF captionInk(const QByteArray& svg) {
+QByteArray withoutCaption(const QByteArray& svg) {
     const auto empty = [](const QString&) { return QString(); };
-    const QImage with = drawnWithMargins(svg);
-    const QImage without =
-        drawnWithMargins(withContent(withContent(svg, "caption", empty), "caption-shadow", empty));
+    return withContent(withContent(svg, "caption", empty), "caption-shadow", empty);
+}
+
+// Where the caption's ink falls, its shadow and its accents with it, in the
+// artwork's units: the pixels in which the artwork drawn with it differs from
+// bare, the artwork drawn without it.
+QRectF captionInk(const QByteArray& svg, const QImage& bare) {
+    const QImage drawn = drawnWithMargins(svg);
     QRect ink;
-    for (int y = 0; y < with.height(); ++y) {
-        for (int x = 0; x < with.width(); ++x) {
-            if (with.pixel(x, y) != without.pixel(x, y)) {
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* with = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto* without = reinterpret_cast<const QRgb*>(bare.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (with[x] != without[x]) {
                 ink |= QRect(x, y, 1, 1);
             }
         }
     }
-    return QRectF(ink.translated(-with.width() / 3, -with.height() / 3));
+    return QRectF(ink.translated(-margin(QSvgRenderer(svg).defaultSize())));
 }
 
 // The largest scale, at most 1, that brings every side of ink within room
@@ -248,11 +255,12 @@ qreal scaleInto(const QRectF& ink, const QRectF& room, QPointF centre) {
 // in whole font pixels, so a size scaled by the share the ink should take may
 // still reach out a little: a few rounds settle it.
 QByteArray fittedToRoom(QByteArray svg) {
+    const QImage bare = drawnWithMargins(withoutCaption(svg));
     for (int round = 0; round < 6; ++round) {
         const QSvgRenderer renderer(svg);
         const QRectF room = renderer.boundsOnElement(QStringLiteral("caption-room"));
         const QRectF words = renderer.boundsOnElement(QStringLiteral("caption"));
-        const QRectF ink = captionInk(svg);
+        const QRectF ink = captionInk(svg, bare);
         if (room.isEmpty() || ink.isEmpty() || room.contains(ink)) {
             break;
         }
