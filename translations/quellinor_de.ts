@@ -5,7 +5,7 @@
     <name>shell::Artwork</name>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -322,7 +322,7 @@ schreib mir einfach:</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Options</source>

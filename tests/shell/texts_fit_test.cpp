@@ -138,6 +138,33 @@ TEST(TextFit, ALabelTakesTheLargestSizeAtWhichItsTextFits) {
     }
 }
 
+// A word-wrapped label keeps its lines within its height as well: at the
+// size laid out its words take three lines of its two.
+TEST(TextFit, AWrappedLabelFitsItsLinesToItsHeight) {
+    const QFont design = shell::pixelFont(QStringLiteral("Arial"), 13);
+    const QString text =
+        QStringLiteral("Die Aufzeichnungen werden beiseitegelegt, nicht gelöscht.");
+    QWidget parent;
+    QLabel label(text, &parent);
+    label.setFont(design);
+    label.setWordWrap(true);
+    const int width = textSize(design, text).width() * 2 / 5;
+    const int height = 2 * QFontMetrics(design).lineSpacing();
+    label.setGeometry(0, 0, width, height);
+    ASSERT_GT(QFontMetrics(design).boundingRect(label.rect(), Qt::TextWordWrap, text).height(),
+              height);
+    shell::fitLabelText(&label);
+    const auto wrappedHeight = [&](int pixels) {
+        QFont font = design;
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).boundingRect(label.rect(), Qt::TextWordWrap, text).height();
+    };
+    const int pixels = label.font().pixelSize();
+    EXPECT_LT(pixels, 13);
+    EXPECT_LE(wrappedHeight(pixels), height);
+    EXPECT_GT(wrappedHeight(pixels + 1), height) << "a larger size fits";
+}
+
 // A group's title set smaller leaves its radio buttons their own size; a
 // radio button's caption keeps clear of the next one on its row, and one at
 // the end of its row moves left into the room the one before it leaves
