@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "shell/desktop/font_warm_up.h"
 #include "shell/desktop/game_title.h"
 #include "shell/desktop/platform_choice.h"
+#include "shell/desktop/player_language.h"
 #include "shell/desktop/quit_signals.h"
 #include "shell/desktop/screen_scale.h"
 #include "shell/desktop/x_screen.h"
@@ -30,7 +32,17 @@ namespace {
 // player gets one clear line and a plain failure instead.
 void failWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
-        std::fputs("quellinor: no display to open the game window on (is DISPLAY set?)\n", stderr);
+        // The application that would hold the player's language is what
+        // failed to start: the line is looked up in the translation itself.
+        const char* const line = QT_TRANSLATE_NOOP(
+            "shell::Program", "no display to open the game window on (is DISPLAY set?)");
+        QTranslator language;
+        const QString translated = shell::loadPlayerLanguage(language)
+                                       ? language.translate("shell::Program", line)
+                                       : QString();
+        std::fputs(qPrintable(QStringLiteral("quellinor: %1\n")
+                                  .arg(translated.isEmpty() ? QLatin1String(line) : translated)),
+                   stderr);
         std::_Exit(1);
     }
     // The fatal message above says it better than the platform's warnings.
@@ -116,13 +128,32 @@ QString programName(const char* path) {
     return QFileInfo(QFile::decodeName(path)).fileName();
 }
 
+QStringList argumentsAfterName(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 // --help and --version need no display: they are answered before anything
 // starts. Gives the exit code when the program is to end here.
-std::optional<int> answerCommandLine(const QStringList& arguments, const char* program) {
-    switch (shell::readCommandLine(arguments).request) {
-        case shell::CommandLineRequest::ShowHelp:
-            std::fputs(qPrintable(shell::usageText(programName(program))), stdout);
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    switch (shell::readCommandLine(argumentsAfterName(argc, argv)).request) {
+        case shell::CommandLineRequest::ShowHelp: {
+            // The usage speaks the player's language, which only an
+            // application holds: one without a display, which starts no
+            // thread, serves for it.
+            std::vector<char*> args(argv, argv + argc);
+            int count = argc;
+            const QCoreApplication application(count, args.data());
+            QTranslator language;
+            if (shell::loadPlayerLanguage(language)) {
+                QCoreApplication::installTranslator(&language);
+            }
+            std::fputs(qPrintable(shell::usageText(programName(argv[0]))), stdout);
             return 0;
+        }
         case shell::CommandLineRequest::ShowVersion:
             std::fputs(qPrintable(shell::versionText(QStringLiteral(QUELLINOR_VERSION))), stdout);
             return 0;
@@ -133,23 +164,18 @@ std::optional<int> answerCommandLine(const QStringList& arguments, const char* p
     return std::nullopt;
 }
 
-QStringList argumentsAfterName(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    return arguments;
-}
-
 int main(int argc, char** argv) {
-    if (const std::optional<int> exitCode =
-            answerCommandLine(argumentsAfterName(argc, argv), argv[0])) {
+    if (const std::optional<int> exitCode = answerCommandLine(argc, argv)) {
         return *exitCode;
     }
     qInstallMessageHandler(failWithoutDisplay);
     writeQtEnvironment(argc, argv);
     shell::FontWarmUp fonts;
     QApplication app(argc, argv);
+    QTranslator language;
+    if (shell::loadPlayerLanguage(language)) {
+        QApplication::installTranslator(&language);
+    }
     // Qt has taken its own options out; what is left is the game's or unknown.
     const shell::CommandLine commandLine = shell::readCommandLine(QApplication::arguments().mid(1));
     if (commandLine.request == shell::CommandLineRequest::Unknown) {

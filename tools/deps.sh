@@ -4,7 +4,9 @@
 #
 # Installs the Debian packages that Quellinor needs, skipping those already
 # present. Every package is listed here once.
-#   tools/deps.sh          what building and playing need
+#   tools/deps.sh          what building and playing need (qt6-tools-dev and
+#                          qt6-l10n-tools: CMake's Qt6LinguistTools, with
+#                          lupdate and lrelease, for the translations)
 #   tools/deps.sh --tests  that, plus the test and benchmark frameworks, the
 #                          tools of the end-to-end tests, clang for the fuzz
 #                          targets, valgrind, gdb (the end-to-end tests read
@@ -14,6 +16,7 @@
 set -euo pipefail
 
 build=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+       qt6-tools-dev qt6-l10n-tools
        libgl-dev libmp3lame-dev libxcb1-dev libxcb-randr0-dev libfontconfig-dev libmpg123-dev scdoc)
 run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)

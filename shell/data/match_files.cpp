@@ -3,6 +3,7 @@
 
 #include "shell/data/match_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -89,7 +90,10 @@ std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
     for (const QString& path : recordFilesOldestFirst(appDir)) {
         const auto record = readMatchRecord(path);
         if (const auto* error = std::get_if<match::RecordError>(&record)) {
-            warn(QStringLiteral("passing over the record %1: line %2: %3")
+            //: An error line. %1 is a file, %2 a line number in it, %3 what is
+            //: wrong there (in English, as the record's reader tells it).
+            warn(QCoreApplication::translate("shell::MatchFiles",
+                                             "passing over the record %1: line %2: %3")
                      .arg(path)
                      .arg(error->line)
                      .arg(QString::fromStdString(error->reason)));
@@ -98,7 +102,10 @@ std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
         if (const auto summary = match::summarise(std::get<match::MatchRecord>(record))) {
             summaries.push_back(*summary);
         } else {
-            warn(QStringLiteral("passing over the record %1: its result is not told").arg(path));
+            //: An error line. %1 is a file.
+            warn(QCoreApplication::translate("shell::MatchFiles",
+                                             "passing over the record %1: its result is not told")
+                     .arg(path));
         }
     }
     return summaries;
@@ -145,7 +152,9 @@ bool clearMatchRecords(const QString& appDir, const QDateTime& when) {
 
 void writeKeptMatch(const QString& appDir, const match::KeptMatch& kept) {
     if (!writeWhole(keptMatchFile(appDir), match::formatKeptMatch(kept))) {
-        warn(QStringLiteral("the match could not be kept in %1").arg(keptMatchFile(appDir)));
+        //: An error line at quitting. %1 is a file.
+        warn(QCoreApplication::translate("shell::MatchFiles", "the match could not be kept in %1")
+                 .arg(keptMatchFile(appDir)));
     }
 }
 
@@ -163,7 +172,10 @@ std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDate
     const QString aside =
         userDataFolder(appDir) + QStringLiteral("kept-match.unreadable-%1.txt").arg(stamp(when));
     QFile::rename(path, aside);
-    warn(QStringLiteral("the kept match could not be read; it was set aside as %1").arg(aside));
+    //: An error line at the start. %1 is a file.
+    warn(QCoreApplication::translate("shell::MatchFiles",
+                                     "the kept match could not be read; it was set aside as %1")
+             .arg(aside));
     return std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 
 #include "shell/desktop/command_line.h"
 
+#include <QCoreApplication>
+
 #include "shell/desktop/game_title.h"
 
 namespace shell {
@@ -50,7 +52,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
 }
 
 QString usageText(const QString& programName) {
-    return QStringLiteral(
+    //: The answer to --help. %1 is the program's name; the options' names stay
+    //: as they are.
+    return QCoreApplication::translate(
+               "shell::CommandLine",
                "Usage: %1 [OPTION]...\n"
                "A board game for one or two players: green and red balls fight for the table.\n"
                "\n"

@@ -33,7 +33,8 @@ struct CommandLine {
 // is unknown, as is --review without a file.
 CommandLine readCommandLine(const QStringList& arguments);
 
-// The text --help prints, for a program called programName.
+// The text --help prints, for a program called programName, in the
+// language of the translator installed.
 QString usageText(const QString& programName);
 
 // The text --version prints.

@@ -8,6 +8,7 @@
 #include "shell/dialogs/overlay.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
@@ -29,6 +30,7 @@ void dressDialog(QWidget* dialog, const DialogLook& look) {
         look.caption, QRect(look.captionAt, QSize(look.strip.width() - look.captionAt.x(), 24)),
         QColor(0, 255, 255), strip);
     caption->setFont(pixelFont(QStringLiteral("Century Gothic"), look.captionPixels));
+    fitLabelText(caption);
 
     auto* texture = new Picture(look.texture, look.textureArea, Picture::Kind::Plain, dialog);
     texture->lower();

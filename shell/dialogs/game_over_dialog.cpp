@@ -9,6 +9,7 @@
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
@@ -26,33 +27,35 @@ Picture* hiddenPicture(const char* name, const char* art, const QString& words, 
 }  // namespace
 
 GameOverDialog::GameOverDialog(QWidget& window) : Overlay(window) {
-    dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), QStringLiteral("Game over..."),
-                       QPoint(7, 2), 13, QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
-    drawPicture = hiddenPicture("drawPicture", "result_draw", QStringLiteral("Scoreless game!"),
+    dressDialog(this, {QSize(338, 172), QRect(2, 3, 334, 25), tr("Game over..."), QPoint(7, 2), 13,
+                       QStringLiteral("texture_water"), QRect(3, 30, 332, 139)});
+    drawPicture = hiddenPicture("drawPicture", "result_draw", tr("Scoreless game!"),
                                 QRect(70, 64, 193, 49), this);
-    greenWinsPicture =
-        hiddenPicture("greenWinsPicture", "result_green", QStringLiteral("Winning is Green!"),
-                      QRect(40, 64, 257, 49), this);
-    redWinsPicture = hiddenPicture("redWinsPicture", "result_red",
-                                   QStringLiteral("Winning is Red!"), QRect(48, 64, 233, 49), this);
-    youWinPicture = hiddenPicture("youWinPicture", "result_you_win", QStringLiteral("YOU Win !!"),
+    greenWinsPicture = hiddenPicture("greenWinsPicture", "result_green", tr("Winning is Green!"),
+                                     QRect(40, 64, 257, 49), this);
+    redWinsPicture = hiddenPicture("redWinsPicture", "result_red", tr("Winning is Red!"),
+                                   QRect(48, 64, 233, 49), this);
+    youWinPicture = hiddenPicture("youWinPicture", "result_you_win", tr("YOU Win !!"),
                                   QRect(48, 67, 249, 65), this);
-    youLostPicture = hiddenPicture("youLostPicture", "result_you_lost", QStringLiteral("You Lost!"),
+    youLostPicture = hiddenPicture("youLostPicture", "result_you_lost", tr("You Lost!"),
                                    QRect(40, 69, 241, 57), this);
 
     const QColor silver(192, 192, 192);
     congratulationsLabel =
-        named(makeLabel(QStringLiteral("Congratulation !"), QRect(93, 28, 200, 36), silver, this),
+        //: Above the result of a match won against the computer.
+        named(makeLabel(tr("Congratulation !"), QRect(93, 28, 200, 36), silver, this),
               "congratulationsLabel");
     congratulationsLabel->setFont(pixelFont(QStringLiteral("Monotype Corsiva"), 27));
+    fitLabelText(congratulationsLabel);
     congratulationsLabel->hide();
-    sorryLabel = named(makeLabel(QStringLiteral("Sorry..."), QRect(132, 34, 120, 30), silver, this),
-                       "sorryLabel");
+    //: Above the result of a match lost against the computer.
+    sorryLabel =
+        named(makeLabel(tr("Sorry..."), QRect(132, 34, 120, 30), silver, this), "sorryLabel");
     sorryLabel->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 23));
+    fitLabelText(sorryLabel);
     sorryLabel->hide();
 
-    okButton =
-        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(132, 145, 73, 20), this);
+    okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(132, 145, 73, 20), this);
     connect(okButton, &Picture::clicked, this, &GameOverDialog::closeChosen);
     connect(this, &Overlay::deactivated, this, &GameOverDialog::onDeactivated);
 }

@@ -3,10 +3,14 @@
 
 #include "shell/dialogs/help_screen.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "match/game.h"
@@ -15,6 +19,7 @@
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
@@ -29,79 +34,120 @@ const QString kContactAddress = QStringLiteral("quellinor@example.org");
 // The headings and the title show this only until the first timer event.
 const QColor kFirstShade(140, 140, 140);
 
-struct Line {
-    const char* name;
-    QPoint at;
-    const char* text;
-    QColor colour;
-};
+// Where a line of text may reach: the water's right edge.
+constexpr int kTextRight = 553;
+// The title swings from 105 as far right as this (see match::helpTimerStep).
+constexpr int kTitleRightmost = 225;
+constexpr int kLeft = 24;
+// The space kept after a text that another follows on its row, as after
+// "please drop me a line:" before the address.
+constexpr int kSpace = 3;
 
-// The fixed lines of text, in the order they are read. Three of them keep a
-// trailing space, as they always have.
-const Line kLines[] = {
-    {"rulesLine1",
-     {24, 71},
-     "Move your ball with the mouse on the table (in 2*2 environment).",
-     kRedSideColour},
-    {"rulesLine2",
-     {24, 88},
-     "If you move only in 1*1 environment then your ball is copied, if the step is bigger ",
-     kGreenSideColour},
-    {"rulesLine3", {24, 104}, "then your ball is moved.", kRedSideColour},
-    {"rulesLine4",
-     {24, 120},
-     "When you move to a position next to a ball, the ball's colour change into your colour.",
-     kGreenSideColour},
-    {"rulesLine5",
-     {24, 136},
-     "If you can't move in 2*2 environment (\"Red or Green stopped\") then the another player ",
-     kRedSideColour},
-    {"rulesLine6",
-     {24, 152},
-     "step until this situation is not change or come into being the follow :",
-     kGreenSideColour},
-    {"rulesLine7",
-     {24, 168},
-     "If the table is full or \"Time Out\" (in Clock mode) the game is over and:",
-     kRedSideColour},
-    {"rulesLine8",
-     {24, 184},
-     "Then if your points are more than the another player's, YOU win!!",
-     kGreenSideColour},
-    {"newsLine1", {24, 234}, "- One player mode (with computer)", kRedSideColour},
-    {"newsLine2", {24, 251}, "- Game with Time (in minutes)", kGreenSideColour},
-    {"newsLine3", {24, 268}, "- Different table styles", kRedSideColour},
-    {"newsLine4", {24, 284}, "- Attractive graphics", kGreenSideColour},
-    {"newsLine5",
-     {24, 300},
-     "- Forbid animator windows possibility and permissible \"Balls in Random-colors\" mode",
-     kRedSideColour},
-    {"newsLine6", {24, 316}, "- The settings stay after quit ", kGreenSideColour},
-    {"aboutLine1",
-     {24, 368},
-     "This is Quellinor, made by its own small team: ideas are welcome from anywhere,",
-     kGreenSideColour},
-    {"aboutLine2", {24, 384}, "please drop me a line:", kRedSideColour},
-    {"aboutLine3", {324, 384}, "(To write: Click and exit from the game)", kRedSideColour},
-    {"aboutLine4", {24, 400}, "I hope you enjoy my work.", kGreenSideColour},
-    {"aboutLine5", {215, 417}, "Have a good time!!!", kRedSideColour},
-    {"aboutLine6", {251, 434}, "Bye !", kGreenSideColour},
-};
+// The rules, one text whose lines stand on these rows (a line past them on
+// the next row at the last spacing), red and green by turns. Two lines keep
+// a trailing space, as they always have.
+//: The rules, on eight lines at most; each line is a row of the help screen,
+//: which the fit check measures.
+const char* const kRules = QT_TRANSLATE_NOOP(
+    "shell::HelpScreen",
+    "Move your ball with the mouse on the table (in 2*2 environment).\n"
+    "If you move only in 1*1 environment then your ball is copied, if the step is bigger \n"
+    "then your ball is moved.\n"
+    "When you move to a position next to a ball, the ball's colour change into your colour.\n"
+    "If you can't move in 2*2 environment (\"Red or Green stopped\") then the another player \n"
+    "step until this situation is not change or come into being the follow :\n"
+    "If the table is full or \"Time Out\" (in Clock mode) the game is over and:\n"
+    "Then if your points are more than the another player's, YOU win!!");
+const int kRuleRows[] = {71, 88, 104, 120, 136, 152, 168, 184};
 
-// A transparent label as wide as its text, in Arial unless told otherwise.
-QLabel* textLabel(const char* name, QPoint at, const QString& text, const QColor& colour,
-                  QWidget* parent,
-                  const QFont& font = pixelFont(QStringLiteral("Arial"), kTextPixels)) {
-    QLabel* label = named(makeLabel(text, QRect(at, QSize()), colour, parent), name);
+// What this version brings, an item a row, red and green by turns. One keeps
+// a trailing space, as it always has.
+const char* const kNews[] = {
+    QT_TRANSLATE_NOOP("shell::HelpScreen", "- One player mode (with computer)"),
+    QT_TRANSLATE_NOOP("shell::HelpScreen", "- Game with Time (in minutes)"),
+    QT_TRANSLATE_NOOP("shell::HelpScreen", "- Different table styles"),
+    QT_TRANSLATE_NOOP("shell::HelpScreen", "- Attractive graphics"),
+    QT_TRANSLATE_NOOP(
+        "shell::HelpScreen",
+        "- Forbid animator windows possibility and permissible \"Balls in Random-colors\" mode"),
+    QT_TRANSLATE_NOOP("shell::HelpScreen", "- The settings stay after quit "),
+};
+const int kNewsRows[] = {234, 251, 268, 284, 300, 316};
+
+// About the game's makers: a text of two lines, green and red, the contact
+// address after it on its last row (at 155 at the least), and a note after
+// that (at 324 at the least); then three lines, the last two centred where
+// the English ones stand.
+//: Two lines: the contact address follows the second on its row.
+const char* const kAbout = QT_TRANSLATE_NOOP(
+    "shell::HelpScreen",
+    "This is Quellinor, made by its own small team: ideas are welcome from anywhere,\n"
+    "please drop me a line:");
+const int kAboutRows[] = {368, 384};
+constexpr int kAddressLeft = 155;
+constexpr int kNoteLeft = 324;
+//: After the contact address, on its row.
+const char* const kAddressNote =
+    QT_TRANSLATE_NOOP("shell::HelpScreen", "(To write: Click and exit from the game)");
+const char* const kHope = QT_TRANSLATE_NOOP("shell::HelpScreen", "I hope you enjoy my work.");
+const char* const kGoodTime = QT_TRANSLATE_NOOP("shell::HelpScreen", "Have a good time!!!");
+const char* const kBye = QT_TRANSLATE_NOOP("shell::HelpScreen", "Bye !");
+
+// The smiley stands right after the rules' last line, this much higher.
+constexpr int kSmileyAbove = 2;
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("shell::HelpScreen", text);
+}
+
+QFont textFont() {
+    return pixelFont(QStringLiteral("Arial"), kTextPixels);
+}
+
+// A transparent label as wide as its text, in Arial unless told otherwise,
+// set smaller if need be to end before kTextRight.
+QLabel* textLabel(const QString& name, QPoint at, const QString& text, const QColor& colour,
+                  QWidget* parent, const QFont& font = textFont()) {
+    QLabel* label = makeLabel(text, QRect(at, QSize()), colour, parent);
+    label->setObjectName(name);
     label->setFont(font);
     label->adjustSize();
+    fitLabelWidth(label, kTextRight + 1 - at.x());
     return label;
 }
 
-QLabel* heading(const char* name, QPoint at, const char* text, QWidget* parent) {
-    QFont font = pixelFont(QStringLiteral("Arial"), kTextPixels);
+QLabel* heading(const char* name, QPoint at, const QString& text, QWidget* parent) {
+    QFont font = textFont();
     font.setUnderline(true);
-    return textLabel(name, at, QLatin1String(text), kFirstShade, parent, font);
+    return textLabel(QLatin1String(name), at, text, kFirstShade, parent, font);
+}
+
+// The lines of a text on rows from the top given, named name1, name2, ...
+// and coloured by turns, starting with first.
+QList<QLabel*> lines(const char* name, const QString& text, const int* rows, std::size_t rowCount,
+                     const QColor& first, QWidget* parent) {
+    const QColor& second = first == kRedSideColour ? kGreenSideColour : kRedSideColour;
+    QList<QLabel*> labels;
+    const QStringList texts = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        const int spacing = rowCount > 1 ? rows[rowCount - 1] - rows[rowCount - 2] : 16;
+        const int top = row < rowCount
+                            ? rows[row]
+                            : rows[rowCount - 1] + spacing * static_cast<int>(row - rowCount + 1);
+        labels << textLabel(QLatin1String(name) + QString::number(i + 1), {kLeft, top}, texts[i],
+                            i % 2 == 0 ? first : second, parent);
+    }
+    return labels;
+}
+
+// A line centred on the middle its English words have at englishLeft.
+QLabel* centredLine(const QString& name, const char* text, int englishLeft, int top,
+                    const QColor& colour, QWidget* parent) {
+    const int englishWidth = QFontMetrics(textFont()).size(0, QLatin1String(text)).width();
+    QLabel* label = textLabel(name, {englishLeft, top}, translated(text), colour, parent);
+    label->move(englishLeft + (englishWidth - label->width()) / 2, top);
+    return label;
 }
 
 void setTextColour(QLabel* label, render::Rgb colour) {
@@ -126,7 +172,7 @@ HelpScreen::HelpScreen(const match::Game& game, QWidget& mainWindow, const QWidg
       m_run(std::move(run)) {
     // A fixed size in pixels: the layout of the text depends on it.
     setFixedSize(556, 484);
-    setAccessibleName(QStringLiteral("Help"));
+    setAccessibleName(tr("Help"));
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -143,27 +189,55 @@ void HelpScreen::buildControls() {
     // The water's light bands would swallow the red lines: a thin dark veil
     // keeps its look and lets every line read.
     addVeil(this, QRect(2, 2, 551, 479), kVeilAlpha);
-    titleLabel =
-        textLabel("titleLabel", {m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop},
-                  QStringLiteral("Welcome to Quellinor !"), kFirstShade, this,
-                  pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
-    gameHeading = heading("gameHeading", {16, 48}, "About game:", this);
-    newsHeading = heading("newsHeading", {16, 211}, "About this version (news):", this);
-    aboutHeading = heading("aboutHeading", {16, 344}, "About Me (Brevok):", this);
-    for (const Line& line : kLines) {
-        textLabel(line.name, line.at, QLatin1String(line.text), line.colour, this);
+    titleLabel = textLabel(QStringLiteral("titleLabel"),
+                           {m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop},
+                           tr("Welcome to Quellinor !"), kFirstShade, this,
+                           pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
+    // The title swings: it fits between its rightmost place and the edge.
+    fitLabelWidth(titleLabel, kTextRight + 1 - kTitleRightmost);
+    gameHeading = heading("gameHeading", {16, 48}, tr("About game:"), this);
+    newsHeading = heading("newsHeading", {16, 211}, tr("About this version (news):"), this);
+    aboutHeading = heading("aboutHeading", {16, 344},
+                           //: Brevok is the name the game's maker goes by.
+                           tr("About Me (Brevok):"), this);
+    const QList<QLabel*> rules = lines("rulesLine", translated(kRules), kRuleRows,
+                                       std::size(kRuleRows), kRedSideColour, this);
+    for (std::size_t i = 0; i < std::size(kNews); ++i) {
+        textLabel(QStringLiteral("newsLine%1").arg(i + 1), {kLeft, kNewsRows[i]},
+                  translated(kNews[i]), i % 2 == 0 ? kRedSideColour : kGreenSideColour, this);
     }
-    makePicture("smiley", "smiley", QRect(398, 182, 21, 19), Picture::Kind::Plain, this);
+    const QList<QLabel*> about = lines("aboutLine", translated(kAbout), kAboutRows,
+                                       std::size(kAboutRows), kGreenSideColour, this);
+    QLabel* addressRow = about.last();
+    const auto aboutLine = [&about](qsizetype after) {
+        return QStringLiteral("aboutLine%1").arg(about.size() + after);
+    };
+    QLabel* note = textLabel(aboutLine(1), {kNoteLeft, addressRow->y()}, translated(kAddressNote),
+                             kRedSideColour, this);
+    textLabel(aboutLine(2), {kLeft, 400}, translated(kHope), kGreenSideColour, this);
+    centredLine(aboutLine(3), kGoodTime, 215, 417, kRedSideColour, this);
+    centredLine(aboutLine(4), kBye, 251, 434, kGreenSideColour, this);
+    const QRect lastRule = rules.last()->geometry();
+    makePicture("smiley", "smiley",
+                QRect(lastRule.right() + 1, lastRule.top() - kSmileyAbove, 21, 19),
+                Picture::Kind::Plain, this);
 
-    QFont underlined = pixelFont(QStringLiteral("Arial"), kTextPixels);
+    QFont underlined = textFont();
     underlined.setUnderline(true);
-    contactLabel =
-        textLabel("contactLabel", {155, 384}, kContactAddress, kRedSideColour, this, underlined);
+    contactLabel = textLabel(
+        QStringLiteral("contactLabel"),
+        {std::max(kAddressLeft, addressRow->geometry().right() + 1 + kSpace), addressRow->y()},
+        kContactAddress, kRedSideColour, this, underlined);
     contactLabel->setCursor(Qt::PointingHandCursor);
     contactLabel->installEventFilter(this);
+    // The note follows the address.
+    const int noteLeft = std::max(kNoteLeft, contactLabel->geometry().right() + 1 + kSpace);
+    if (noteLeft != note->x()) {
+        note->move(noteLeft, note->y());
+        fitLabelWidth(note, kTextRight + 1 - noteLeft);
+    }
 
-    okButton =
-        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(232, 456, 73, 21), this);
+    okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(232, 456, 73, 21), this);
     connect(okButton, &Picture::clicked, this, &HelpScreen::requestClose);
 }
 

@@ -12,14 +12,15 @@
 namespace shell {
 
 PauseDialog::PauseDialog(QWidget& window) : Overlay(window) {
-    dressDialog(
-        this, {QSize(408, 164), QRect(2, 3, 403, 25), QStringLiteral("Game paused.."),
-               QPoint(10, 1), 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 402, 130)});
+    dressDialog(this, {QSize(408, 164), QRect(2, 3, 403, 25), tr("Game paused.."), QPoint(10, 1),
+                       16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 402, 130)});
     makePicture("question", "question_quit", QRect(16, 56, 385, 57), Picture::Kind::Plain, this);
     yesButton =
-        makeButton("yesButton", "button_yes", QStringLiteral("Yes"), QRect(132, 128, 73, 20), this);
+        //: Yes, give the match up.
+        makeButton("yesButton", "button_yes", tr("Yes"), QRect(132, 128, 73, 20), this);
     noButton =
-        makeButton("noButton", "button_no", QStringLiteral("No"), QRect(225, 128, 73, 20), this);
+        //: No, play on.
+        makeButton("noButton", "button_no", tr("No"), QRect(225, 128, 73, 20), this);
     connect(yesButton, &Picture::clicked, this, &PauseDialog::abandonChosen);
     connect(noButton, &Picture::clicked, this, &PauseDialog::resumeChosen);
 }

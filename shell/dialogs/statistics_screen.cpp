@@ -10,6 +10,7 @@
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
@@ -24,17 +25,32 @@ constexpr int kHeaderTop = 40;
 constexpr int kFirstRowTop = 80;
 constexpr int kRowHeight = 22;
 
+// The columns' headers, on one or two lines.
 const char* const kHeaders[StatisticsScreen::kColumns] = {
-    "Matches", "Won", "Lost", "Drawn", "Abandoned", "Best\nmargin", "Longest\nrun"};
-const char* const kOpponentNames[match::kOpponents] = {"Easy", "Normal", "Hard", "Two players"};
-const QString kQuestion =
-    QStringLiteral("Clear the statistics? The records are moved aside, not deleted.");
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Matches"),
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Won"),
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Lost"),
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Drawn"),
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Abandoned"),
+    //: The widest lead a won match ended with, in balls. Two lines at most.
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Best\nmargin"),
+    //: The most matches won one after another. Two lines at most.
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Longest\nrun"),
+};
+// The rows: the computer's three strengths, and two players.
+const char* const kOpponentNames[match::kOpponents] = {
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Easy"),
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Normal"),
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Hard"),
+    QT_TRANSLATE_NOOP("shell::StatisticsScreen", "Two players"),
+};
 
 QLabel* textLabel(const QString& text, QRect place, const QColor& colour, QWidget* parent,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     QLabel* label = makeLabel(text, place, colour, parent);
     label->setFont(pixelFont(QStringLiteral("Arial"), kTextPixels));
     label->setAlignment(alignment);
+    fitLabelText(label);
     return label;
 }
 
@@ -46,19 +62,17 @@ const QColor& rowColour(std::size_t row) {
 }  // namespace
 
 StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
-    dressDialog(this,
-                {QSize(600, 228), QRect(2, 3, 595, 25), QStringLiteral("Statistics"), QPoint(10, 1),
-                 16, QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 594, 194)});
+    dressDialog(this, {QSize(600, 228), QRect(2, 3, 595, 25), tr("Statistics"), QPoint(10, 1), 16,
+                       QStringLiteral("texture_kaleidoscope"), QRect(3, 31, 594, 194)});
     addVeil(this, QRect(3, 31, 594, 194), kVeilAlpha);
     for (int column = 0; column < kColumns; ++column) {
-        textLabel(QLatin1String(kHeaders[column]),
+        textLabel(tr(kHeaders[column]),
                   QRect(kFirstColumn + column * kColumnWidth, kHeaderTop, kColumnWidth, 34),
                   Qt::white, this, Qt::AlignHCenter | Qt::AlignBottom);
     }
     for (std::size_t row = 0; row < match::kOpponents; ++row) {
         const int top = kFirstRowTop + static_cast<int>(row) * kRowHeight;
-        textLabel(QLatin1String(kOpponentNames[row]), QRect(16, top, 112, kRowHeight),
-                  rowColour(row), this);
+        textLabel(tr(kOpponentNames[row]), QRect(16, top, 112, kRowHeight), rowColour(row), this);
         for (int column = 0; column < kColumns; ++column) {
             numbers[row][static_cast<std::size_t>(column)] = textLabel(
                 QStringLiteral("0"),
@@ -67,14 +81,11 @@ StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
         }
     }
     question = textLabel(QString(), QRect(16, 170, 568, 20), Qt::white, this, Qt::AlignCenter);
-    okButton =
-        makeButton("okButton", "button_ok", QStringLiteral("Ok"), QRect(216, 198, 73, 20), this);
-    clearButton = makeButton("clearButton", "button_clear", QStringLiteral("Clear"),
-                             QRect(311, 198, 73, 20), this);
-    yesButton =
-        makeButton("yesButton", "button_yes", QStringLiteral("Yes"), QRect(216, 198, 73, 20), this);
-    noButton =
-        makeButton("noButton", "button_no", QStringLiteral("No"), QRect(311, 198, 73, 20), this);
+    okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(216, 198, 73, 20), this);
+    clearButton =
+        makeButton("clearButton", "button_clear", tr("Clear"), QRect(311, 198, 73, 20), this);
+    yesButton = makeButton("yesButton", "button_yes", tr("Yes"), QRect(216, 198, 73, 20), this);
+    noButton = makeButton("noButton", "button_no", tr("No"), QRect(311, 198, 73, 20), this);
     connect(okButton, &Picture::clicked, this, &StatisticsScreen::closeChosen);
     connect(clearButton, &Picture::clicked, this, [this] { ask(true); });
     connect(yesButton, &Picture::clicked, this, &StatisticsScreen::clearConfirmed);
@@ -95,7 +106,9 @@ void StatisticsScreen::showStatistics(const match::Statistics& statistics) {
 }
 
 void StatisticsScreen::ask(bool asking) {
-    question->setText(asking ? kQuestion : QString());
+    question->setText(asking ? tr("Clear the statistics? The records are moved aside, not deleted.")
+                             : QString());
+    fitLabelText(question);
     okButton->setVisible(!asking);
     clearButton->setVisible(!asking);
     yesButton->setVisible(asking);

@@ -3,42 +3,46 @@
 
 #include "shell/input/cell_reading.h"
 
+#include <QCoreApplication>
+
 #include "match/game.h"
 
 namespace shell {
 
 namespace {
 
-QString contents(match::Cell cell) {
+constexpr char kContext[] = "shell::CellReading";
+
+// The reading of a cell named %1, as it holds what it holds; a picked cell
+// holds a ball.
+const char* sentence(match::Cell cell, bool picked) {
     switch (cell) {
         case match::Cell::Green:
-            return QStringLiteral("green ball");
+            return picked ? QT_TRANSLATE_NOOP("shell::CellReading", "%1, green ball, picked")
+                          : QT_TRANSLATE_NOOP("shell::CellReading", "%1, green ball");
         case match::Cell::Red:
-            return QStringLiteral("red ball");
+            return picked ? QT_TRANSLATE_NOOP("shell::CellReading", "%1, red ball, picked")
+                          : QT_TRANSLATE_NOOP("shell::CellReading", "%1, red ball");
         case match::Cell::Blocked:
-            return QStringLiteral("hole");
+            return QT_TRANSLATE_NOOP("shell::CellReading", "%1, hole");
         case match::Cell::Empty:
             break;
     }
-    return QStringLiteral("empty");
+    return QT_TRANSLATE_NOOP("shell::CellReading", "%1, empty");
 }
 
 }  // namespace
 
 QString cellReading(const match::Game& game, match::CellPlace cell) {
     const match::MatchState& s = game.state;
-    QString reading = QStringLiteral("%1%2, %3")
-                          .arg(QChar(u'A' + cell.x - 1))
-                          .arg(cell.y)
-                          .arg(contents(game.board.at(cell.x, cell.y)));
     // A move keeps its ball as the pick, frame gone, until the next click:
     // only a pick that waits for its move is framed.
     const bool waiting =
         s.turnPhase == match::TurnPhase::GreenPicked || s.turnPhase == match::TurnPhase::RedPicked;
-    if (waiting && s.ballPicked && s.pickedX == cell.x && s.pickedY == cell.y) {
-        reading += QStringLiteral(", picked");
-    }
-    return reading;
+    const bool picked = waiting && s.ballPicked && s.pickedX == cell.x && s.pickedY == cell.y;
+    const QString name = QStringLiteral("%1%2").arg(QChar(u'A' + cell.x - 1)).arg(cell.y);
+    return QCoreApplication::translate(kContext, sentence(game.board.at(cell.x, cell.y), picked))
+        .arg(name);
 }
 
 QString keyboardCursorReading(const match::Game& game) {

@@ -18,7 +18,7 @@ BoardArea::BoardArea(const render::Canvas& canvas, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
     installAccessibleInterfaces();
-    setAccessibleName(QStringLiteral("Game table"));
+    setAccessibleName(tr("Game table"));
 }
 
 void BoardArea::present() {

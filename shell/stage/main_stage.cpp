@@ -40,15 +40,14 @@ BoardArea* makeBoardArea(const render::Canvas& canvas, QWidget* parent) {
 MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
     : area(makeArea(window)),
       boardArea(makeBoardArea(canvas, area)),
-      quitButton(
-          makeButton("quitButton", "quit", QStringLiteral("Quit"), QRect(776, 0, 19, 17), area)),
-      startButton(makeButton("startButton", "start", QStringLiteral("Start"),
+      quitButton(makeButton("quitButton", "quit", tr("Quit"), QRect(776, 0, 19, 17), area)),
+      startButton(makeButton("startButton", "start", tr("Start"),
                              QRect(layout::kButtonLeft, layout::kStartTop, 85, 43), area)),
-      abortButton(makeButton("abortButton", "abort", QStringLiteral("Abort"),
+      abortButton(makeButton("abortButton", "abort", tr("Abort"),
                              QRect(layout::kButtonLeft, layout::kAbortTop, 85, 43), area)),
-      optionsButton(makeButton("optionsButton", "options", QStringLiteral("Options"),
+      optionsButton(makeButton("optionsButton", "options", tr("Options"),
                                QRect(layout::kButtonLeft, layout::kOptionsTop, 85, 43), area)),
-      helpButton(makeButton("helpButton", "help", QStringLiteral("Help"),
+      helpButton(makeButton("helpButton", "help", tr("Help"),
                             QRect(layout::kButtonLeft, layout::kHelpTop, 84, 43), area)),
       logo(makePicture("logo", "logo", QRect(607, 520, 185, 73), Picture::Kind::Plain, area)),
       defaultCaption(

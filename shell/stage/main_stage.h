@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "match/settings.h"
@@ -21,6 +22,9 @@ class Picture;
 // The main window's controls at their fixed places on the 800 x 600 stage.
 // Every control carries its layout name as its object name.
 struct MainStage {
+    Q_DECLARE_TR_FUNCTIONS(shell::MainStage)
+
+public:
     MainStage(QWidget* window, const render::Canvas& canvas);
 
     // The style caption picture of a style; none for None.

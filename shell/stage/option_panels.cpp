@@ -7,6 +7,7 @@
 
 #include "shell/stage/stage_layout.h"
 #include "shell/widgets/palette.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
@@ -36,7 +37,15 @@ void labelPositions(const QStringList& captions, QRect bar, QWidget* parent) {
             makeLabel(captions[i], QRect(centre - 12, bar.bottom() + 1, 24, 12), kWhite, parent);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 10));
+        fitLabelText(label);
     }
+}
+
+// A group's title and its check boxes' and radio buttons' captions, each
+// kept to its place.
+void fitGroup(QGroupBox* group) {
+    fitGroupTitle(group);
+    fitChoiceCaptions(group);
 }
 
 // A check box or radio button at its natural size, its caption in colour.
@@ -55,54 +64,55 @@ OptionsPanel::OptionsPanel(QWidget* stage)
     : panel(named(
           new TexturedPanel(kTexture, QRect(layout::kOptionsPanelLaidOut, 145, 149, 292), stage),
           "optionsPanel")) {
-    auto* players = named(
-        makeGroup(QStringLiteral(" Human Players "), QRect(10, 20, 129, 33), panel), "players");
+    auto* players =
+        named(makeGroup(tr(" Human Players "), QRect(10, 20, 129, 33), panel), "players");
     onePlayerRadio = named(
-        choice<QRadioButton>(QStringLiteral("One"), QPoint(11, 15), kGreenSideColour, players),
+        //: One human player, against the computer.
+        choice<QRadioButton>(tr("One"), QPoint(11, 15), kGreenSideColour, players),
         "onePlayerRadio");
     twoPlayersRadio =
-        named(choice<QRadioButton>(QStringLiteral("Two"), QPoint(68, 15), kRedSideColour, players),
+        //: Two human players, sharing the mouse.
+        named(choice<QRadioButton>(tr("Two"), QPoint(68, 15), kRedSideColour, players),
               "twoPlayersRadio");
+    fitGroup(players);
 
     strengthGroup = named(new QWidget(panel), "strengthGroup");
     strengthGroup->setGeometry(10, 70, 129, 63);
     strengthGroup->hide();
-    auto* strength = named(
-        makeGroup(QStringLiteral("Difficulty of Computer"), QRect(0, 0, 129, 63), strengthGroup),
-        "strengthFrame");
-    easyRadio = named(
-        choice<QRadioButton>(QStringLiteral("Easy"), QPoint(8, 16), kGreenSideColour, strength),
-        "easyRadio");
-    normalRadio =
-        named(choice<QRadioButton>(QStringLiteral("Normal"), QPoint(31, 31), kFuchsia, strength),
-              "normalRadio");
-    hardRadio = named(
-        choice<QRadioButton>(QStringLiteral("Hard"), QPoint(56, 46), kRedSideColour, strength),
-        "hardRadio");
+    auto* strength =
+        named(makeGroup(tr("Difficulty of Computer"), QRect(0, 0, 129, 63), strengthGroup),
+              "strengthFrame");
+    easyRadio = named(choice<QRadioButton>(tr("Easy"), QPoint(8, 16), kGreenSideColour, strength),
+                      "easyRadio");
+    normalRadio = named(choice<QRadioButton>(tr("Normal"), QPoint(31, 31), kFuchsia, strength),
+                        "normalRadio");
+    hardRadio = named(choice<QRadioButton>(tr("Hard"), QPoint(56, 46), kRedSideColour, strength),
+                      "hardRadio");
     easyRadio->setChecked(true);
+    fitGroup(strength);
 
-    auto* times = named(makeGroup(QStringLiteral(" Time (min)"), QRect(10, 147, 129, 48), panel),
-                        "timeGroup");
+    //: The time limit of a match, in minutes.
+    auto* times = named(makeGroup(tr(" Time (min)"), QRect(10, 147, 129, 48), panel), "timeGroup");
     timeBar = named(makeTrackBar(5, QRect(8, 15, 113, 16), times), "timeBar");
-    timeBar->setAccessibleName(QStringLiteral("Time (min)"));
+    timeBar->setAccessibleName(tr("Time (min)"));
     timeBar->setValue(1);
-    labelPositions({QStringLiteral("Not"), QStringLiteral("1"), QStringLiteral("3"),
-                    QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("10")},
+    //: Under the time bar's first position: no time limit. Very short.
+    labelPositions({tr("Not"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"),
+                    QStringLiteral("7"), QStringLiteral("10")},
                    timeBar->geometry(), times);
+    fitGroupTitle(times);
 
-    auto* multi = named(makeGroup(QStringLiteral(" Multimedia "), QRect(10, 209, 129, 41), panel),
-                        "multimediaGroup");
+    auto* multi =
+        named(makeGroup(tr(" Multimedia "), QRect(10, 209, 129, 41), panel), "multimediaGroup");
     soundBox =
-        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kGreenSideColour, multi),
-              "soundBox");
+        named(choice<QCheckBox>(tr("Sound"), QPoint(5, 16), kGreenSideColour, multi), "soundBox");
     musicBox =
-        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRedSideColour, multi),
-              "musicBox");
+        named(choice<QCheckBox>(tr("Music"), QPoint(69, 16), kRedSideColour, multi), "musicBox");
+    fitGroup(multi);
 
-    okButton = makeButton("optionsOkButton", "button_ok", QStringLiteral("Ok"),
-                          QRect(5, 268, 68, 19), panel);
-    moreButton = makeButton("moreButton", "button_more", QStringLiteral("More"),
-                            QRect(82, 268, 58, 19), panel);
+    okButton = makeButton("optionsOkButton", "button_ok", tr("Ok"), QRect(5, 268, 68, 19), panel);
+    //: The button that opens the panel of more options.
+    moreButton = makeButton("moreButton", "button_more", tr("More"), QRect(82, 268, 58, 19), panel);
 }
 
 MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
@@ -111,36 +121,44 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     panel->hide();
 
     tableSizeGroup =
-        named(makeGroup(QStringLiteral(" Size of Table "), QRect(8, 23, 129, 48), panel),
-              "tableSizeGroup");
+        named(makeGroup(tr(" Size of Table "), QRect(8, 23, 129, 48), panel), "tableSizeGroup");
     tableSizeBar = named(makeTrackBar(2, QRect(18, 16, 90, 17), tableSizeGroup), "tableSizeBar");
-    tableSizeBar->setAccessibleName(QStringLiteral("Size of Table"));
-    labelPositions({QStringLiteral("5*5"), QStringLiteral("6*6"), QStringLiteral("7*7")},
-                   tableSizeBar->geometry(), tableSizeGroup);
+    tableSizeBar->setAccessibleName(tr("Size of Table"));
+    //: The sizes of the table, under the size bar's three positions.
+    labelPositions({tr("5*5"), tr("6*6"), tr("7*7")}, tableSizeBar->geometry(), tableSizeGroup);
+    fitGroupTitle(tableSizeGroup);
 
-    auto* style = named(makeGroup(QStringLiteral("Style of Table"), QRect(8, 80, 129, 69), panel),
-                        "styleGroup");
+    auto* style =
+        named(makeGroup(tr("Style of Table"), QRect(8, 80, 129, 69), panel), "styleGroup");
     defaultStyleRadio =
-        named(choice<QRadioButton>(QStringLiteral("Default"), QPoint(8, 15), kRedSideColour, style),
+        //: A style of the table: the plain one.
+        named(choice<QRadioButton>(tr("Default"), QPoint(8, 15), kRedSideColour, style),
               "defaultStyleRadio");
     holedStyleRadio = named(
-        choice<QRadioButton>(QStringLiteral("Holed"), QPoint(24, 32), kGreenSideColour, style),
+        //: A style of the table: some cells are holes no ball can take.
+        choice<QRadioButton>(tr("Holed"), QPoint(24, 32), kGreenSideColour, style),
         "holedStyleRadio");
     mysticStyleRadio =
-        named(choice<QRadioButton>(QStringLiteral("Mystic"), QPoint(40, 49), kRedSideColour, style),
+        //: A style of the table: now and then a ball vanishes from it.
+        named(choice<QRadioButton>(tr("Mystic"), QPoint(40, 49), kRedSideColour, style),
               "mysticStyleRadio");
+    fitGroup(style);
 
     // These boxes have no text of their own: the label beside each is its
     // buddy, which names it for a screen reader.
-    QLabel* varied = named(makeLabel(QStringLiteral("Varied colours of balls"),
-                                     QRect(4, 161, 125, 16), kGreenSideColour, panel),
-                           "variedColoursLabel");
+    //: Whether every ball takes a shade of its side's colour of its own.
+    QLabel* varied = named(
+        makeLabel(tr("Varied colours of balls"), QRect(4, 161, 125, 16), kGreenSideColour, panel),
+        "variedColoursLabel");
+    fitLabelText(varied);
     variedColoursBox = named(new QCheckBox(panel), "variedColoursBox");
     variedColoursBox->setGeometry(130, 166, 13, 13);
     varied->setBuddy(variedColoursBox);
-    QLabel* animated = named(makeLabel(QStringLiteral("Animator windows"), QRect(25, 182, 104, 16),
-                                       kRedSideColour, panel),
-                             "animatedWindowsLabel");
+    //: Whether the panels and the help screen slide in and out.
+    QLabel* animated =
+        named(makeLabel(tr("Animator windows"), QRect(25, 182, 104, 16), kRedSideColour, panel),
+              "animatedWindowsLabel");
+    fitLabelText(animated);
     animatedWindowsBox = named(new QCheckBox(panel), "animatedWindowsBox");
     animatedWindowsBox->setGeometry(130, 187, 13, 13);
     animated->setBuddy(animatedWindowsBox);
@@ -153,23 +171,20 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     markedRedBox->setGeometry(130, 208, 13, 13);
     marked->setBuddy(markedRedBox);
 
-    okButton = makeButton("moreOptionsOkButton", "button_ok", QStringLiteral("Ok"),
-                          QRect(41, 268, 68, 19), panel);
+    okButton =
+        makeButton("moreOptionsOkButton", "button_ok", tr("Ok"), QRect(41, 268, 68, 19), panel);
 }
 
 MediaPanel::MediaPanel(QWidget* stage)
     : panel(named(new TexturedPanel(kTexture, QRect(layout::kOffStage, 23, 165, 65), stage),
                   "mediaPanel")) {
-    auto* group =
-        named(makeGroup(QStringLiteral("Multimedia"), QRect(19, 2, 129, 39), panel), "mediaGroup");
-    soundBox =
-        named(choice<QCheckBox>(QStringLiteral("Sound"), QPoint(5, 16), kGreenSideColour, group),
-              "mediaSoundBox");
-    musicBox =
-        named(choice<QCheckBox>(QStringLiteral("Music"), QPoint(69, 16), kRedSideColour, group),
-              "mediaMusicBox");
-    okButton = makeButton("mediaOkButton", "button_ok", QStringLiteral("Ok"), QRect(45, 43, 73, 19),
-                          panel);
+    auto* group = named(makeGroup(tr("Multimedia"), QRect(19, 2, 129, 39), panel), "mediaGroup");
+    soundBox = named(choice<QCheckBox>(tr("Sound"), QPoint(5, 16), kGreenSideColour, group),
+                     "mediaSoundBox");
+    musicBox = named(choice<QCheckBox>(tr("Music"), QPoint(69, 16), kRedSideColour, group),
+                     "mediaMusicBox");
+    fitGroup(group);
+    okButton = makeButton("mediaOkButton", "button_ok", tr("Ok"), QRect(45, 43, 73, 19), panel);
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSlider>
@@ -17,6 +18,9 @@ namespace shell {
 // The options panel offered before a match (players, strength, time
 // limit, sound and music). It slides in from the right while it is enabled.
 struct OptionsPanel {
+    Q_DECLARE_TR_FUNCTIONS(shell::OptionsPanel)
+
+public:
     explicit OptionsPanel(QWidget* stage);
 
     TexturedPanel* panel;
@@ -36,6 +40,9 @@ struct OptionsPanel {
 // The more-options panel (table size and style, ball colours,
 // animation, the mark on red's balls), shown on top of the options panel.
 struct MoreOptionsPanel {
+    Q_DECLARE_TR_FUNCTIONS(shell::MoreOptionsPanel)
+
+public:
     explicit MoreOptionsPanel(QWidget* stage);
 
     TexturedPanel* panel;
@@ -52,6 +59,9 @@ struct MoreOptionsPanel {
 
 // The multimedia panel: sound and music switched during a match.
 struct MediaPanel {
+    Q_DECLARE_TR_FUNCTIONS(shell::MediaPanel)
+
+public:
     explicit MediaPanel(QWidget* stage);
 
     TexturedPanel* panel;

@@ -36,17 +36,17 @@ StatusPanel::StatusPanel(QWidget* stage)
     greenPoints =
         digits("greenPoints", "00", QRect(24, 80, 56, 58), kGreenSideDigitsColour, points, panel);
     redPoints = digits("redPoints", "00", QRect(98, 80, 56, 58), kRedSideColour, points, panel);
-    nameWithValue(greenPoints, kGreenPointsCaption, greenPoints->text());
-    nameWithValue(redPoints, kRedPointsCaption, redPoints->text());
+    nameWithValue(greenPoints, greenPointsName(), greenPoints->text());
+    nameWithValue(redPoints, redPointsName(), redPoints->text());
     greenTurnPicture = picture("greenTurnPicture", "next_green", QRect(43, 8, 82, 49));
-    greenTurnPicture->setAccessibleName(QStringLiteral("Next: green"));
+    greenTurnPicture->setAccessibleName(tr("Next: green"));
     redTurnPicture = picture("redTurnPicture", "next_red", QRect(42, 8, 83, 49));
-    redTurnPicture->setAccessibleName(QStringLiteral("Next: red"));
+    redTurnPicture->setAccessibleName(tr("Next: red"));
     redTurnPicture->hide();
     greenStoppedNotice = picture("greenStoppedNotice", "stoppage_green", QRect(16, 213, 129, 25));
-    greenStoppedNotice->setAccessibleName(QStringLiteral("Green stoppage!"));
+    greenStoppedNotice->setAccessibleName(tr("Green stoppage!"));
     redStoppedNotice = picture("redStoppedNotice", "stoppage_red", QRect(16, 213, 129, 25));
-    redStoppedNotice->setAccessibleName(QStringLiteral("Red stoppage!"));
+    redStoppedNotice->setAccessibleName(tr("Red stoppage!"));
     greenStoppedNotice->hide();
     redStoppedNotice->hide();
 
@@ -58,8 +58,8 @@ StatusPanel::StatusPanel(QWidget* stage)
         digits("clockColon", ":", QRect(75, 157, 10, 48), QColor(255, 255, 0), clock, panel);
     secondsLabel =
         digits("secondsLabel", "00", QRect(88, 160, 44, 45), kRedSideColour, clock, panel);
-    nameWithValue(minutesLabel, kMinutesCaption, minutesLabel->text());
-    nameWithValue(secondsLabel, kSecondsCaption, secondsLabel->text());
+    nameWithValue(minutesLabel, minutesName(), minutesLabel->text());
+    nameWithValue(secondsLabel, secondsName(), secondsLabel->text());
 }
 
 }  // namespace shell

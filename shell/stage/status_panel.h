@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "shell/widgets/controls.h"
@@ -10,17 +11,21 @@
 
 namespace shell {
 
-// What a screen reader calls the points and the clock, before their values.
-inline const QString kGreenPointsCaption = QStringLiteral("Green points");
-inline const QString kRedPointsCaption = QStringLiteral("Red points");
-inline const QString kMinutesCaption = QStringLiteral("Minutes left");
-inline const QString kSecondsCaption = QStringLiteral("Seconds left");
-
 // The status panel with the points, whose turn it is, the stoppage
 // notices and the match clock. It waits beyond the right edge of the layout
 // and slides in while a match runs.
 struct StatusPanel {
+    Q_DECLARE_TR_FUNCTIONS(shell::StatusPanel)
+
+public:
     explicit StatusPanel(QWidget* stage);
+
+    // What a screen reader calls the points and the clock, their values in
+    // place of %1.
+    static QString greenPointsName() { return tr("Green points: %1"); }
+    static QString redPointsName() { return tr("Red points: %1"); }
+    static QString minutesName() { return tr("Minutes left: %1"); }
+    static QString secondsName() { return tr("Seconds left: %1"); }
 
     TexturedPanel* panel;
     Picture* pointsPicture;

@@ -64,9 +64,9 @@ void installAccessibleInterfaces() {
     Q_UNUSED(installed);
 }
 
-void nameWithValue(QWidget* widget, const QString& caption, const QString& value) {
+void nameWithValue(QWidget* widget, const QString& sentence, const QString& value) {
     static const QRegularExpression leadingZeros(QStringLiteral("^0+(?=\\d)"));
-    const QString name = caption + QStringLiteral(": ") + QString(value).remove(leadingZeros);
+    const QString name = sentence.arg(QString(value).remove(leadingZeros));
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
     }

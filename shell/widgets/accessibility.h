@@ -16,9 +16,10 @@ namespace shell {
 // board area, which every window and dialog of the game holds.
 void installAccessibleInterfaces();
 
-// Names a widget that shows a value by its caption and the value, as "Green
-// points: 5", leaving out leading zeros. Qt tells a screen reader of every
-// name it is given, so an unchanged name is not given again.
-void nameWithValue(QWidget* widget, const QString& caption, const QString& value);
+// Names a widget that shows a value by a sentence with the value in place of
+// its %1, as "Green points: %1" names it "Green points: 5", leaving out
+// leading zeros. Qt tells a screen reader of every name it is given, so an
+// unchanged name is not given again.
+void nameWithValue(QWidget* widget, const QString& sentence, const QString& value);
 
 }  // namespace shell

@@ -9,22 +9,15 @@
 #include <QSvgRenderer>
 
 #include "shell/widgets/accessibility.h"
+#include "shell/widgets/art_captions.h"
 #include "shell/widgets/palette.h"
-
-// The artwork is compiled into the shell library; registering it explicitly
-// keeps the linker from dropping it from a static build.
-static void registerArt() {
-    Q_INIT_RESOURCE(assets);
-}
 
 namespace shell {
 
 QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
-    static const bool registered = (registerArt(), true);
-    Q_UNUSED(registered);
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(art));
+    QSvgRenderer renderer(captionedArt(art));
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();

@@ -34,8 +34,8 @@ void ScreenDisplay::showPoints(const std::string& green, const std::string& red)
     StatusPanel& status = m_stage.status;
     status.greenPoints->setText(QString::fromStdString(green));
     status.redPoints->setText(QString::fromStdString(red));
-    nameWithValue(status.greenPoints, kGreenPointsCaption, status.greenPoints->text());
-    nameWithValue(status.redPoints, kRedPointsCaption, status.redPoints->text());
+    nameWithValue(status.greenPoints, StatusPanel::greenPointsName(), status.greenPoints->text());
+    nameWithValue(status.redPoints, StatusPanel::redPointsName(), status.redPoints->text());
 }
 
 void ScreenDisplay::showClock(const std::string& minutes, const std::string& seconds,
@@ -46,10 +46,10 @@ void ScreenDisplay::showClock(const std::string& minutes, const std::string& sec
     status.secondsLabel->setText(QString::fromStdString(seconds));
     // A match without a time limit shows dashes.
     const auto spoken = [](const std::string& value) {
-        return value == "--" ? QStringLiteral("no limit") : QString::fromStdString(value);
+        return value == "--" ? StatusPanel::tr("no limit") : QString::fromStdString(value);
     };
-    nameWithValue(status.minutesLabel, kMinutesCaption, spoken(minutes));
-    nameWithValue(status.secondsLabel, kSecondsCaption, spoken(seconds));
+    nameWithValue(status.minutesLabel, StatusPanel::minutesName(), spoken(minutes));
+    nameWithValue(status.secondsLabel, StatusPanel::secondsName(), spoken(seconds));
 }
 
 void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {

@@ -60,6 +60,19 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.x
     { cat "$WORK/appstream.log" >&2; FAILURES=$((FAILURES + 1)); }
 expect_equal "$(grep -E '^(Name|Exec|Icon|Categories)=' "$desktop" | sort | tr '\n' ' ')" \
     "Categories=Game;BoardGame; Exec=quellinor Icon=quellinor Name=Quellinor " "the desktop entry"
+# Both name the game and say what it is in every language it speaks.
+for ts in "$(dirname "$0")"/../../translations/quellinor_*.ts; do
+    language=$(basename "$ts" .ts)
+    language=${language#quellinor_}
+    for key in Name GenericName Comment Keywords; do
+        SEEN=$(grep -c "^$key\[$language\]=" "$desktop" || true)
+        expect "the desktop entry's $key in $language" test "$SEEN" -eq 1
+    done
+    for element in name summary; do
+        SEEN=$(grep -c "<$element xml:lang=\"$language\">" "$prefix/share/metainfo/$id.metainfo.xml" || true)
+        expect "the AppStream $element in $language" test "$SEEN" -eq 1
+    done
+done
 e2e_finish
 
 # Through the launcher, from elsewhere: the program finds its Data/ through

@@ -259,6 +259,26 @@ e2e_wait_still() {  # what
     e2e_wait "$1: the screen to stop changing" screen_still
 }
 
+# The help screen never rests: every 100 ms its title moves 5 px along its
+# row and changes grey, and its three headings take colours from a generator
+# seeded by the clock. Those four labels are painted black, in the saved shot
+# and in the shots that wait for the rest to be still. The help window's
+# corner stands at stage (140, 59), on an 800 x 600 screen the screen point; inside it the
+# title's top is 16 and its left runs from 105 to 225, the headings stand at
+# (16, 48), (16, 211) and (16, 344). Each rectangle starts at its label's top
+# and ends a few pixels past the last pixels of its text seen to change over
+# two swings of the title (y 94 for the title; y 121, 284 and 417 for the
+# headings), clear of the lines of text around it; each runs across the
+# whole text area (x 142 to 693), since a translated label may be wider than
+# the English one and no other text shares its row.
+E2E_HELP_MASK=(
+    -draw 'rectangle 142,75 693,100'   # title, "Welcome to ..."
+    -draw 'rectangle 142,107 693,124'  # "About game:"
+    -draw 'rectangle 142,270 693,287'  # "About this version (news):"
+    -draw 'rectangle 142,403 693,420'  # "About Me (...):"
+)
+e2e_mask_help() { convert "$WORK/shot.ppm" -fill black "${E2E_HELP_MASK[@]}" "$WORK/shot.ppm"; }
+
 # screen.py reads tables and labels off the last screenshot. It runs a few
 # times a turn, so on the system's Python: a version manager's shim first in
 # PATH can take half a second to start.

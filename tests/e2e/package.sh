@@ -53,6 +53,11 @@ expect_equal "$(zcat "$page" | sed -n 's/^\.TH "QUELLINOR" "6" "[0-9-]*" "\(.*\)
     "Quellinor $version" "the version on the page's title line"
 expect_equal "$(MANWIDTH=80 man -l "$page" 2>/dev/null | grep -E '^[A-Z]+$' | tr '\n' ' ')" \
     "NAME SYNOPSIS DESCRIPTION OPTIONS KEYS FILES ENVIRONMENT COPYRIGHT " "the page's sections"
+
+# The translations are compiled into the program: it speaks German from the
+# package too.
+expect_equal "$(LANGUAGE=de "$root/usr/games/quellinor" --help | head -1)" "Aufruf: quellinor [OPTION]..." \
+    "the packaged program's usage in German"
 e2e_finish
 
 # The game as the package lays it out, started through /usr/games: it finds

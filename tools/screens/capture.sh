@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Quellinor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Screenshots of the real program in ten states, for checking that a change
-# meant to leave the look alone moves no pixel: run it on the program before
-# and after, then compare.sh on the two folders.
+# Screenshots of the real program in thirteen states, for checking that a
+# change meant to leave the look alone moves no pixel: run it on the program
+# before and after, then compare.sh on the two folders. The game speaks the
+# language of the environment, so LANGUAGE=de capture.sh ... shows it in
+# German (the clicks land on the same places in every language).
 # Usage: capture.sh PROGRAM OUTDIR (runs itself on a private X server).
 #
 # Every shot is taken only once two screenshots in a row are the same, and
@@ -45,25 +47,7 @@ settle() { park && e2e_wait_still "$1"; }  # leaves the still screenshot
 # so that equal screens also give equal files.
 keep() { convert "$WORK/shot.ppm" -define png:exclude-chunks=date,time "$OUT/$1"; }
 
-# The help screen never rests: every 100 ms its title moves 5 px along its
-# row and changes grey, and its three headings take colours from a generator
-# seeded by the clock. Those four labels are painted black, in the saved shot
-# and in the shots that wait for the rest to be still. The help window's
-# corner stands at stage (140, 59), here the screen point; inside it the
-# title's top is 16 and its left runs from 105 to 225, the headings stand at
-# (16, 48), (16, 211) and (16, 344). Each rectangle starts at its label's top,
-# a few pixels left of it, and ends a few pixels past the last pixels of its
-# text seen to change over two swings of the title (x 567, y 94 for the
-# title; x 228, 304 and 266, y 121, 284 and 417 for the headings), clear of
-# the lines of text around it.
-HELP_MASK=(
-    -draw 'rectangle 240,75 575,100'   # title, "Welcome to ..."
-    -draw 'rectangle 152,107 232,124'  # "About game:"
-    -draw 'rectangle 152,270 308,287'  # "About this version (news):"
-    -draw 'rectangle 152,403 270,420'  # "About Me (...):"
-)
-mask_help() { convert "$WORK/shot.ppm" -fill black "${HELP_MASK[@]}" "$WORK/shot.ppm"; }
-help_still() { mask_help && screen_still; }
+help_still() { e2e_mask_help && screen_still; }
 
 e2e_start
 e2e_wait_pixel 48 42 $BOARD "the table's first drawing"
@@ -113,10 +97,31 @@ click 408 525  # the help screen's OK
 wait_cell 4 3 $BOARD "the help screen to close"
 settle "the start screen after help"
 
+# The statistics (there are no records, so every number is 0), and the
+# question before they are cleared; N and Esc close both again.
+act xdotool key s
+e2e_wait_pixel 101 300 "0,0,255" "the statistics screen's blue edge"
+settle "the statistics screen"
+keep statistics.png
+act xdotool key c
+settle "the question before clearing"
+keep statistics_question.png
+xdotool key n Escape
+wait_cell 4 3 $BOARD "the statistics screen to close"
+settle "the start screen after the statistics"
+
 act click 687 61  # Start
 wait_cell 1 1 $GREEN "green's opening ball"
 settle "the status panel"
 keep match_started.png
+
+# Options during a match: the multimedia panel slides in beside the status
+# panel; its OK (at (45, 43) in the panel resting at (605, 23)) closes it.
+act click 687 109
+settle "the multimedia panel"
+keep media_panel.png
+act click 686 75
+settle "the multimedia panel closed"
 
 # A match played to its end: green copies (1, 1) to (1, 2); red jumps from
 # (5, 1) to (3, 3); green jumps from (1, 2) to (2, 4), next to both red
@@ -146,4 +151,4 @@ e2e_wait_pixel 232 300 "0,0,255" "the game-over dialog's blue edge"
 settle "the game-over dialog"
 keep game_over.png
 e2e_finish
-echo "ten screenshots in $OUT"
+echo "thirteen screenshots in $OUT"

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/desktop/player_language.h"
+
+#include <QDir>
+#include <QTranslator>
+
+#include "shell/desktop/language_choice.h"
+
+namespace shell {
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/translations/");
+const QString kPrefix = QStringLiteral("quellinor_");
+const QString kSuffix = QStringLiteral(".qm");
+
+}  // namespace
+
+QStringList translatedLanguages() {
+    QStringList languages;
+    for (const QString& file : QDir(kFolder).entryList({kPrefix + QLatin1Char('*') + kSuffix})) {
+        languages << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+    }
+    return languages;
+}
+
+bool loadPlayerLanguage(QTranslator& translator) {
+    const QString language = chosenLanguage(localeVariables(), translatedLanguages());
+    return !language.isEmpty() && translator.load(kFolder + kPrefix + language + kSuffix);
+}
+
+}  // namespace shell
