@@ -757,7 +757,7 @@ schreib mir einfach:</translation>
     <message>
         <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
         <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
-        <translation>Links und Rechts gehen einen Zug zurück oder vor, Pos1 und Ende an den Anfang oder das Ende, ein Klick in die Grafik zu einem Zug. T versucht einen Fehler noch einmal. Esc oder Eingabe verlässt die Analyse.</translation>
+        <translation>Links und Rechts gehen einen Zug zurück oder vor, Pos1 und Ende zum Anfang und Ende, ein Klick in die Grafik zu einem Zug. T versucht einen Fehler erneut. Esc oder Eingabe verlässt die Analyse.</translation>
     </message>
     <message>
         <source>Green ahead by %1</source>

@@ -708,19 +708,19 @@ escríbeme:</translation>
     <message>
         <source>The turning point: move %1, green&apos;s %2; from then on green led.</source>
         <extracomment>The move after which one side led to the end. %1 is its number, %2 the move as &quot;c4-e6&quot;.</extracomment>
-        <translation>El punto de inflexión: jugada %1, %2 de las verdes; desde entonces mandaron las verdes.</translation>
+        <translation>El punto de inflexión: jugada %1, %2 de las verdes; desde entonces fueron por delante las verdes.</translation>
     </message>
     <message>
         <source>The turning point: move %1, green&apos;s %2; from then on red led.</source>
-        <translation>El punto de inflexión: jugada %1, %2 de las verdes; desde entonces mandaron las rojas.</translation>
+        <translation>El punto de inflexión: jugada %1, %2 de las verdes; desde entonces fueron por delante las rojas.</translation>
     </message>
     <message>
         <source>The turning point: move %1, red&apos;s %2; from then on green led.</source>
-        <translation>El punto de inflexión: jugada %1, %2 de las rojas; desde entonces mandaron las verdes.</translation>
+        <translation>El punto de inflexión: jugada %1, %2 de las rojas; desde entonces fueron por delante las verdes.</translation>
     </message>
     <message>
         <source>The turning point: move %1, red&apos;s %2; from then on red led.</source>
-        <translation>El punto de inflexión: jugada %1, %2 de las rojas; desde entonces mandaron las rojas.</translation>
+        <translation>El punto de inflexión: jugada %1, %2 de las rojas; desde entonces fueron por delante las rojas.</translation>
     </message>
     <message>
         <source>Press T to try this move again.</source>

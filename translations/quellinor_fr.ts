@@ -464,7 +464,7 @@ please drop me a line:</source>
     <message>
         <source>Marked red balls</source>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
-        <translation>Boules rouges marquées</translation>
+        <translation>Rouges marquées</translation>
     </message>
 </context>
 <context>
