@@ -209,9 +209,12 @@ int main(int argc, char** argv) {
         window.showFullScreenLayout();
     }
     if (toReview && !window.reviewRecord(*toReview)) {
-        std::fputs(
-            "quellinor: the review does not open: a match kept at the last quit is on the table\n",
-            stderr);
+        //: An error line when --review FILE is given while the match kept at the
+        //: last quit has come back onto the table.
+        const QString line = QCoreApplication::translate(
+            "shell::Program",
+            "the review does not open: a match kept at the last quit is on the table");
+        std::fputs(qPrintable(QStringLiteral("quellinor: %1\n").arg(line)), stderr);
     }
     const shell::QuitSignals quitSignals([&window] { window.close(); });
     return QApplication::exec();

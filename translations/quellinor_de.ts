@@ -155,9 +155,10 @@
         <source>Usage: %1 [OPTION]...
 A board game for one or two players: green and red balls fight for the table.
 
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --window   play in a window instead of full screen (F11 switches)
+  -h, --help          print this help and exit
+      --version       print the version and exit
+      --window        play in a window instead of full screen (F11 switches)
+      --review FILE   open the review of the match recorded in FILE
 
 Qt&apos;s own options, such as -platform NAME, are accepted as well.
 </source>
@@ -166,9 +167,10 @@ Qt&apos;s own options, such as -platform NAME, are accepted as well.
 Ein Brettspiel für eine oder zwei Personen: grüne und rote Kugeln kämpfen um das
 Spielfeld.
 
-  -h, --help     diese Hilfe anzeigen und beenden
-      --version  die Version anzeigen und beenden
-      --window   im Fenster statt im Vollbild spielen (F11 schaltet um)
+  -h, --help          diese Hilfe anzeigen und beenden
+      --version       die Version anzeigen und beenden
+      --window        im Fenster statt im Vollbild spielen (F11 schaltet um)
+      --review DATEI  die Analyse der in DATEI aufgezeichneten Partie öffnen
 
 Auch Qts eigene Optionen wie -platform NAME werden angenommen.
 </translation>
@@ -357,6 +359,34 @@ schreib mir einfach:</translation>
     </message>
 </context>
 <context>
+    <name>shell::MatchReview</name>
+    <message>
+        <source>cannot review %1: it cannot be read</source>
+        <extracomment>An error line. %1 is a file that is missing or cannot be opened.</extracomment>
+        <translation>%1 lässt sich nicht analysieren: die Datei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>cannot review %1: line %2: %3</source>
+        <extracomment>An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.</extracomment>
+        <translation>%1 lässt sich nicht analysieren: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot review %1: its headers: %2</source>
+        <extracomment>An error line. %1 is a file, %2 what its headers (its lines starting with #) get wrong.</extracomment>
+        <translation>%1 lässt sich nicht analysieren: die Kopfzeilen: %2</translation>
+    </message>
+    <message>
+        <source>cannot review %1: step %2: %3</source>
+        <extracomment>An error line. %1 is a file, %2 the number of the move that cannot be played, %3 why.</extracomment>
+        <translation>%1 lässt sich nicht analysieren: Schritt %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot review the match just played: step %1: %2</source>
+        <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
+        <translation>die eben gespielte Partie lässt sich nicht analysieren: Schritt %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>shell::MediaPanel</name>
     <message>
         <source>Multimedia</source>
@@ -430,6 +460,11 @@ schreib mir einfach:</translation>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Marked red balls</source>
+        <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
+        <translation>Markierte rote Kugeln</translation>
     </message>
 </context>
 <context>
@@ -522,6 +557,224 @@ schreib mir einfach:</translation>
     <message>
         <source>no display to open the game window on (is DISPLAY set?)</source>
         <translation>keine Anzeige, auf der sich das Spielfenster öffnen ließe (ist DISPLAY gesetzt?)</translation>
+    </message>
+    <message>
+        <source>the review does not open: a match kept at the last quit is on the table</source>
+        <extracomment>An error line when --review FILE is given while the match kept at the last quit has come back onto the table.</extracomment>
+        <translation>die Analyse wird nicht geöffnet: eine beim letzten Beenden aufbewahrte Partie liegt auf dem Spielfeld</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewGraph</name>
+    <message>
+        <source>Graph of the match</source>
+        <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
+        <translation>Verlaufsgrafik der Partie</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewScreen</name>
+    <message>
+        <source>Review</source>
+        <extracomment>The review screen&apos;s title.</extracomment>
+        <translation>Partieanalyse</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>The heads of the summary&apos;s columns: each side&apos;s numbers.</extracomment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Average loss in balls</source>
+        <extracomment>The summary&apos;s first row: how many balls a side&apos;s moves lost on average against the best moves.</extracomment>
+        <translation>Mittlerer Verlust in Kugeln</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The labels of a move&apos;s rating, as the summary&apos;s rows name them.</extracomment>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Grober Fehler</translation>
+    </message>
+    <message>
+        <source>The opening: no move was played.</source>
+        <extracomment>The review at the table before the first move.</extracomment>
+        <translation>Die Ausgangsstellung: Es wurde kein Zug gespielt.</translation>
+    </message>
+    <message>
+        <source>The opening: one move follows.</source>
+        <translation>Die Ausgangsstellung: Ein Zug folgt.</translation>
+    </message>
+    <message>
+        <source>The opening: %1 moves follow.</source>
+        <extracomment>%1 is the number of moves, two or more.</extracomment>
+        <translation>Die Ausgangsstellung: %1 Züge folgen.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, the best move.</source>
+        <extracomment>The move shown and its rating. %1 is its number, %2 the match&apos;s moves, %3 the move as &quot;c4-e6&quot; (from, to).</extracomment>
+        <translation>Zug %1 von %2: Grün %3, der beste Zug.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a good move: %4 balls lost.</source>
+        <extracomment>%4 is the balls the move lost against the best one, to a tenth: &quot;2.5&quot;.</extracomment>
+        <translation>Zug %1 von %2: Grün %3, ein guter Zug: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, an inaccuracy: %4 balls lost.</source>
+        <translation>Zug %1 von %2: Grün %3, eine Ungenauigkeit: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a mistake: %4 balls lost.</source>
+        <translation>Zug %1 von %2: Grün %3, ein Fehler: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: %4 balls lost.</source>
+        <translation>Zug %1 von %2: Grün %3, ein grober Fehler: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, the best move.</source>
+        <translation>Zug %1 von %2: Rot %3, der beste Zug.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a good move: %4 balls lost.</source>
+        <translation>Zug %1 von %2: Rot %3, ein guter Zug: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, an inaccuracy: %4 balls lost.</source>
+        <translation>Zug %1 von %2: Rot %3, eine Ungenauigkeit: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a mistake: %4 balls lost.</source>
+        <translation>Zug %1 von %2: Rot %3, ein Fehler: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: %4 balls lost.</source>
+        <translation>Zug %1 von %2: Rot %3, ein grober Fehler: %4 Kugeln verloren.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, not rated yet.</source>
+        <extracomment>The move shown while the analysis has not come to it yet.</extracomment>
+        <translation>Zug %1 von %2: Grün %3, noch nicht bewertet.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, not rated yet.</source>
+        <translation>Zug %1 von %2: Rot %3, noch nicht bewertet.</translation>
+    </message>
+    <message>
+        <source>Better: %1.</source>
+        <extracomment>After the move&apos;s rating: the move that would have been better, as &quot;d3-d4&quot;.</extracomment>
+        <translation>Besser: %1.</translation>
+    </message>
+    <message>
+        <source>The turning point shows once every move is rated: %1 of %2 so far.</source>
+        <extracomment>While the analysis runs. %1 is the moves rated so far, %2 all the match&apos;s moves.</extracomment>
+        <translation>Der Wendepunkt zeigt sich, sobald jeder Zug bewertet ist: bisher %1 von %2.</translation>
+    </message>
+    <message>
+        <source>No move was played: there is nothing to rate.</source>
+        <translation>Es wurde kein Zug gespielt: Es gibt nichts zu bewerten.</translation>
+    </message>
+    <message>
+        <source>The match was drawn: no side kept a lead to the end.</source>
+        <translation>Die Partie endete unentschieden: Keine Seite hielt eine Führung bis zum Schluss.</translation>
+    </message>
+    <message>
+        <source>No move turned the match for good.</source>
+        <translation>Kein Zug hat die Partie endgültig gewendet.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, green&apos;s %2; from then on green led.</source>
+        <extracomment>The move after which one side led to the end. %1 is its number, %2 the move as &quot;c4-e6&quot;.</extracomment>
+        <translation>Der Wendepunkt: Zug %1, %2 von Grün; von da an führte Grün.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, green&apos;s %2; from then on red led.</source>
+        <translation>Der Wendepunkt: Zug %1, %2 von Grün; von da an führte Rot.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, red&apos;s %2; from then on green led.</source>
+        <translation>Der Wendepunkt: Zug %1, %2 von Rot; von da an führte Grün.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, red&apos;s %2; from then on red led.</source>
+        <translation>Der Wendepunkt: Zug %1, %2 von Rot; von da an führte Rot.</translation>
+    </message>
+    <message>
+        <source>Press T to try this move again.</source>
+        <extracomment>Under a mistake or a blunder: T lets the player play that move again.</extracomment>
+        <translation>Drücke T, um diesen Zug noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Try again: pick a green ball, then an empty cell within its reach.</source>
+        <translation>Neuer Versuch: Wähle eine grüne Kugel, dann ein freies Feld in ihrer Reichweite.</translation>
+    </message>
+    <message>
+        <source>Try again: pick a red ball, then an empty cell within its reach.</source>
+        <translation>Neuer Versuch: Wähle eine rote Kugel, dann ein freies Feld in ihrer Reichweite.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is being judged.</source>
+        <extracomment>%1 is the move the player tried, as &quot;c4-e6&quot;; the analysis is rating it.</extracomment>
+        <translation>Dein Versuch %1 wird bewertet.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is as good as the best: well found.</source>
+        <translation>Dein Versuch %1 ist so gut wie der beste Zug: gut gefunden.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: %2 balls lost. Try once more.</source>
+        <extracomment>%1 is the move tried, %2 the balls it loses against the best move: &quot;2.5&quot;.</extracomment>
+        <translation>Dein Versuch %1 ist nicht so gut: %2 Kugeln verloren. Versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good either: %2 balls lost. The best move, %3, is framed in blue.</source>
+        <extracomment>After the second try: %3 is the best move, now framed on the table.</extracomment>
+        <translation>Auch dein Versuch %1 ist nicht so gut: %2 Kugeln verloren. Der beste Zug, %3, ist blau umrahmt.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Links und Rechts gehen einen Zug zurück oder vor, Pos1 und Ende zum Anfang und Ende, ein Klick in die Grafik zu einem Zug. T versucht einen Fehler erneut. Esc oder Eingabe verlässt die Analyse.</translation>
+    </message>
+    <message>
+        <source>Green ahead by %1</source>
+        <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
+        <translation>Grün führt mit %1</translation>
+    </message>
+    <message>
+        <source>Red ahead by %1</source>
+        <translation>Rot führt mit %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewTable</name>
+    <message>
+        <source>Review table</source>
+        <extracomment>The table the review shows, named for a screen reader.</extracomment>
+        <translation>Spielfeld der Analyse</translation>
     </message>
 </context>
 <context>

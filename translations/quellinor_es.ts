@@ -155,9 +155,10 @@
         <source>Usage: %1 [OPTION]...
 A board game for one or two players: green and red balls fight for the table.
 
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --window   play in a window instead of full screen (F11 switches)
+  -h, --help          print this help and exit
+      --version       print the version and exit
+      --window        play in a window instead of full screen (F11 switches)
+      --review FILE   open the review of the match recorded in FILE
 
 Qt&apos;s own options, such as -platform NAME, are accepted as well.
 </source>
@@ -166,9 +167,10 @@ Qt&apos;s own options, such as -platform NAME, are accepted as well.
 Un juego de tablero para uno o dos jugadores: bolas verdes y rojas luchan por el
 tablero.
 
-  -h, --help     muestra esta ayuda y termina
-      --version  muestra la versión y termina
-      --window   juega en una ventana en vez de a pantalla completa (F11 alterna)
+  -h, --help            muestra esta ayuda y termina
+      --version         muestra la versión y termina
+      --window          juega en ventana, no a pantalla completa (F11 alterna)
+      --review ARCHIVO  abre el análisis de la partida registrada en ARCHIVO
 
 También se aceptan las opciones propias de Qt, como -platform NOMBRE.
 </translation>
@@ -357,6 +359,34 @@ escríbeme:</translation>
     </message>
 </context>
 <context>
+    <name>shell::MatchReview</name>
+    <message>
+        <source>cannot review %1: it cannot be read</source>
+        <extracomment>An error line. %1 is a file that is missing or cannot be opened.</extracomment>
+        <translation>no se puede analizar %1: no se puede leer</translation>
+    </message>
+    <message>
+        <source>cannot review %1: line %2: %3</source>
+        <extracomment>An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.</extracomment>
+        <translation>no se puede analizar %1: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot review %1: its headers: %2</source>
+        <extracomment>An error line. %1 is a file, %2 what its headers (its lines starting with #) get wrong.</extracomment>
+        <translation>no se puede analizar %1: sus cabeceras: %2</translation>
+    </message>
+    <message>
+        <source>cannot review %1: step %2: %3</source>
+        <extracomment>An error line. %1 is a file, %2 the number of the move that cannot be played, %3 why.</extracomment>
+        <translation>no se puede analizar %1: paso %2: %3</translation>
+    </message>
+    <message>
+        <source>cannot review the match just played: step %1: %2</source>
+        <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
+        <translation>no se puede analizar la partida recién jugada: paso %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>shell::MediaPanel</name>
     <message>
         <source>Multimedia</source>
@@ -430,6 +460,11 @@ escríbeme:</translation>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Marked red balls</source>
+        <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
+        <translation>Bolas rojas marcadas</translation>
     </message>
 </context>
 <context>
@@ -522,6 +557,224 @@ escríbeme:</translation>
     <message>
         <source>no display to open the game window on (is DISPLAY set?)</source>
         <translation>no hay ninguna pantalla donde abrir la ventana del juego (¿está definida DISPLAY?)</translation>
+    </message>
+    <message>
+        <source>the review does not open: a match kept at the last quit is on the table</source>
+        <extracomment>An error line when --review FILE is given while the match kept at the last quit has come back onto the table.</extracomment>
+        <translation>el análisis no se abre: hay en el tablero una partida guardada al salir la última vez</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewGraph</name>
+    <message>
+        <source>Graph of the match</source>
+        <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
+        <translation>Gráfica de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewScreen</name>
+    <message>
+        <source>Review</source>
+        <extracomment>The review screen&apos;s title.</extracomment>
+        <translation>Análisis de la partida</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>The heads of the summary&apos;s columns: each side&apos;s numbers.</extracomment>
+        <translation>Verdes</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojas</translation>
+    </message>
+    <message>
+        <source>Average loss in balls</source>
+        <extracomment>The summary&apos;s first row: how many balls a side&apos;s moves lost on average against the best moves.</extracomment>
+        <translation>Pérdida media en bolas</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The labels of a move&apos;s rating, as the summary&apos;s rows name them.</extracomment>
+        <translation>Mejor jugada</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprecisión</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>The opening: no move was played.</source>
+        <extracomment>The review at the table before the first move.</extracomment>
+        <translation>La posición inicial: no se jugó ninguna jugada.</translation>
+    </message>
+    <message>
+        <source>The opening: one move follows.</source>
+        <translation>La posición inicial: sigue una jugada.</translation>
+    </message>
+    <message>
+        <source>The opening: %1 moves follow.</source>
+        <extracomment>%1 is the number of moves, two or more.</extracomment>
+        <translation>La posición inicial: siguen %1 jugadas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, the best move.</source>
+        <extracomment>The move shown and its rating. %1 is its number, %2 the match&apos;s moves, %3 the move as &quot;c4-e6&quot; (from, to).</extracomment>
+        <translation>Jugada %1 de %2: verdes %3, la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a good move: %4 balls lost.</source>
+        <extracomment>%4 is the balls the move lost against the best one, to a tenth: &quot;2.5&quot;.</extracomment>
+        <translation>Jugada %1 de %2: verdes %3, una buena jugada: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, an inaccuracy: %4 balls lost.</source>
+        <translation>Jugada %1 de %2: verdes %3, una imprecisión: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a mistake: %4 balls lost.</source>
+        <translation>Jugada %1 de %2: verdes %3, un error: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: %4 balls lost.</source>
+        <translation>Jugada %1 de %2: verdes %3, un error grave: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, the best move.</source>
+        <translation>Jugada %1 de %2: rojas %3, la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a good move: %4 balls lost.</source>
+        <translation>Jugada %1 de %2: rojas %3, una buena jugada: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, an inaccuracy: %4 balls lost.</source>
+        <translation>Jugada %1 de %2: rojas %3, una imprecisión: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a mistake: %4 balls lost.</source>
+        <translation>Jugada %1 de %2: rojas %3, un error: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: %4 balls lost.</source>
+        <translation>Jugada %1 de %2: rojas %3, un error grave: %4 bolas perdidas.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, not rated yet.</source>
+        <extracomment>The move shown while the analysis has not come to it yet.</extracomment>
+        <translation>Jugada %1 de %2: verdes %3, aún sin valorar.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, not rated yet.</source>
+        <translation>Jugada %1 de %2: rojas %3, aún sin valorar.</translation>
+    </message>
+    <message>
+        <source>Better: %1.</source>
+        <extracomment>After the move&apos;s rating: the move that would have been better, as &quot;d3-d4&quot;.</extracomment>
+        <translation>Mejor: %1.</translation>
+    </message>
+    <message>
+        <source>The turning point shows once every move is rated: %1 of %2 so far.</source>
+        <extracomment>While the analysis runs. %1 is the moves rated so far, %2 all the match&apos;s moves.</extracomment>
+        <translation>El punto de inflexión se verá cuando todas las jugadas estén valoradas: %1 de %2 por ahora.</translation>
+    </message>
+    <message>
+        <source>No move was played: there is nothing to rate.</source>
+        <translation>No se jugó ninguna jugada: no hay nada que valorar.</translation>
+    </message>
+    <message>
+        <source>The match was drawn: no side kept a lead to the end.</source>
+        <translation>La partida terminó en empate: ningún bando mantuvo la ventaja hasta el final.</translation>
+    </message>
+    <message>
+        <source>No move turned the match for good.</source>
+        <translation>Ninguna jugada cambió el rumbo de la partida para siempre.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, green&apos;s %2; from then on green led.</source>
+        <extracomment>The move after which one side led to the end. %1 is its number, %2 the move as &quot;c4-e6&quot;.</extracomment>
+        <translation>El punto de inflexión: jugada %1, %2 de las verdes; desde entonces fueron por delante las verdes.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, green&apos;s %2; from then on red led.</source>
+        <translation>El punto de inflexión: jugada %1, %2 de las verdes; desde entonces fueron por delante las rojas.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, red&apos;s %2; from then on green led.</source>
+        <translation>El punto de inflexión: jugada %1, %2 de las rojas; desde entonces fueron por delante las verdes.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, red&apos;s %2; from then on red led.</source>
+        <translation>El punto de inflexión: jugada %1, %2 de las rojas; desde entonces fueron por delante las rojas.</translation>
+    </message>
+    <message>
+        <source>Press T to try this move again.</source>
+        <extracomment>Under a mistake or a blunder: T lets the player play that move again.</extracomment>
+        <translation>Pulsa T para intentar de nuevo esta jugada.</translation>
+    </message>
+    <message>
+        <source>Try again: pick a green ball, then an empty cell within its reach.</source>
+        <translation>Nuevo intento: elige una bola verde y luego una casilla libre a su alcance.</translation>
+    </message>
+    <message>
+        <source>Try again: pick a red ball, then an empty cell within its reach.</source>
+        <translation>Nuevo intento: elige una bola roja y luego una casilla libre a su alcance.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is being judged.</source>
+        <extracomment>%1 is the move the player tried, as &quot;c4-e6&quot;; the analysis is rating it.</extracomment>
+        <translation>Se está valorando tu intento %1.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is as good as the best: well found.</source>
+        <translation>Tu intento %1 es tan bueno como la mejor jugada: bien visto.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: %2 balls lost. Try once more.</source>
+        <extracomment>%1 is the move tried, %2 the balls it loses against the best move: &quot;2.5&quot;.</extracomment>
+        <translation>Tu intento %1 no es tan bueno: %2 bolas perdidas. Prueba otra vez.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good either: %2 balls lost. The best move, %3, is framed in blue.</source>
+        <extracomment>After the second try: %3 is the best move, now framed on the table.</extracomment>
+        <translation>Tu intento %1 tampoco es tan bueno: %2 bolas perdidas. La mejor jugada, %3, está enmarcada en azul.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Izquierda y Derecha avanzan o retroceden una jugada, Inicio y Fin van a los extremos, un clic en la gráfica va a una jugada. T intenta de nuevo un error. Esc o Intro sale del análisis.</translation>
+    </message>
+    <message>
+        <source>Green ahead by %1</source>
+        <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
+        <translation>Verdes por delante por %1</translation>
+    </message>
+    <message>
+        <source>Red ahead by %1</source>
+        <translation>Rojas por delante por %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewTable</name>
+    <message>
+        <source>Review table</source>
+        <extracomment>The table the review shows, named for a screen reader.</extracomment>
+        <translation>Tablero del análisis</translation>
     </message>
 </context>
 <context>

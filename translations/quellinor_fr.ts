@@ -155,9 +155,10 @@
         <source>Usage: %1 [OPTION]...
 A board game for one or two players: green and red balls fight for the table.
 
-  -h, --help     print this help and exit
-      --version  print the version and exit
-      --window   play in a window instead of full screen (F11 switches)
+  -h, --help          print this help and exit
+      --version       print the version and exit
+      --window        play in a window instead of full screen (F11 switches)
+      --review FILE   open the review of the match recorded in FILE
 
 Qt&apos;s own options, such as -platform NAME, are accepted as well.
 </source>
@@ -166,9 +167,10 @@ Qt&apos;s own options, such as -platform NAME, are accepted as well.
 Un jeu de plateau pour un ou deux joueurs&#xa0;: des boules vertes et rouges se
 disputent le plateau.
 
-  -h, --help     afficher cette aide et quitter
-      --version  afficher la version et quitter
-      --window   jouer dans une fenêtre plutôt qu’en plein écran (F11 bascule)
+  -h, --help            afficher cette aide et quitter
+      --version         afficher la version et quitter
+      --window          jouer en fenêtre plutôt qu’en plein écran (F11 bascule)
+      --review FICHIER  ouvrir l’analyse de la partie enregistrée dans FICHIER
 
 Les options propres à Qt, comme -platform NOM, sont également acceptées.
 </translation>
@@ -357,6 +359,34 @@ please drop me a line:</source>
     </message>
 </context>
 <context>
+    <name>shell::MatchReview</name>
+    <message>
+        <source>cannot review %1: it cannot be read</source>
+        <extracomment>An error line. %1 is a file that is missing or cannot be opened.</extracomment>
+        <translation>impossible d’analyser %1&#xa0;: le fichier est illisible</translation>
+    </message>
+    <message>
+        <source>cannot review %1: line %2: %3</source>
+        <extracomment>An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.</extracomment>
+        <translation>impossible d’analyser %1&#xa0;: ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot review %1: its headers: %2</source>
+        <extracomment>An error line. %1 is a file, %2 what its headers (its lines starting with #) get wrong.</extracomment>
+        <translation>impossible d’analyser %1&#xa0;: ses en-têtes&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot review %1: step %2: %3</source>
+        <extracomment>An error line. %1 is a file, %2 the number of the move that cannot be played, %3 why.</extracomment>
+        <translation>impossible d’analyser %1&#xa0;: étape %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot review the match just played: step %1: %2</source>
+        <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
+        <translation>impossible d’analyser la partie qui vient d’être jouée&#xa0;: étape %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>shell::MediaPanel</name>
     <message>
         <source>Multimedia</source>
@@ -430,6 +460,11 @@ please drop me a line:</source>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Marked red balls</source>
+        <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
+        <translation>Rouges marquées</translation>
     </message>
 </context>
 <context>
@@ -522,6 +557,224 @@ please drop me a line:</source>
     <message>
         <source>no display to open the game window on (is DISPLAY set?)</source>
         <translation>aucun écran où ouvrir la fenêtre du jeu (la variable DISPLAY est-elle définie&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>the review does not open: a match kept at the last quit is on the table</source>
+        <extracomment>An error line when --review FILE is given while the match kept at the last quit has come back onto the table.</extracomment>
+        <translation>l’analyse ne s’ouvre pas&#xa0;: une partie conservée à la dernière fermeture est sur le plateau</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewGraph</name>
+    <message>
+        <source>Graph of the match</source>
+        <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
+        <translation>Graphique de la partie</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewScreen</name>
+    <message>
+        <source>Review</source>
+        <extracomment>The review screen&apos;s title.</extracomment>
+        <translation>Analyse de la partie</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>The heads of the summary&apos;s columns: each side&apos;s numbers.</extracomment>
+        <translation>Verts</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouges</translation>
+    </message>
+    <message>
+        <source>Average loss in balls</source>
+        <extracomment>The summary&apos;s first row: how many balls a side&apos;s moves lost on average against the best moves.</extracomment>
+        <translation>Perte moyenne en boules</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The labels of a move&apos;s rating, as the summary&apos;s rows name them.</extracomment>
+        <translation>Meilleur coup</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Imprécision</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Gaffe</translation>
+    </message>
+    <message>
+        <source>The opening: no move was played.</source>
+        <extracomment>The review at the table before the first move.</extracomment>
+        <translation>La position de départ&#xa0;: aucun coup n’a été joué.</translation>
+    </message>
+    <message>
+        <source>The opening: one move follows.</source>
+        <translation>La position de départ&#xa0;: un coup suit.</translation>
+    </message>
+    <message>
+        <source>The opening: %1 moves follow.</source>
+        <extracomment>%1 is the number of moves, two or more.</extracomment>
+        <translation>La position de départ&#xa0;: %1 coups suivent.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, the best move.</source>
+        <extracomment>The move shown and its rating. %1 is its number, %2 the match&apos;s moves, %3 the move as &quot;c4-e6&quot; (from, to).</extracomment>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, le meilleur coup.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a good move: %4 balls lost.</source>
+        <extracomment>%4 is the balls the move lost against the best one, to a tenth: &quot;2.5&quot;.</extracomment>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, un bon coup&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, an inaccuracy: %4 balls lost.</source>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, une imprécision&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a mistake: %4 balls lost.</source>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, une erreur&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: %4 balls lost.</source>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, une gaffe&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, the best move.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, le meilleur coup.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a good move: %4 balls lost.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, un bon coup&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, an inaccuracy: %4 balls lost.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, une imprécision&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a mistake: %4 balls lost.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, une erreur&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: %4 balls lost.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, une gaffe&#xa0;: %4 boules perdues.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, not rated yet.</source>
+        <extracomment>The move shown while the analysis has not come to it yet.</extracomment>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, pas encore évalué.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, not rated yet.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, pas encore évalué.</translation>
+    </message>
+    <message>
+        <source>Better: %1.</source>
+        <extracomment>After the move&apos;s rating: the move that would have been better, as &quot;d3-d4&quot;.</extracomment>
+        <translation>Mieux&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The turning point shows once every move is rated: %1 of %2 so far.</source>
+        <extracomment>While the analysis runs. %1 is the moves rated so far, %2 all the match&apos;s moves.</extracomment>
+        <translation>Le tournant s’affichera une fois chaque coup évalué&#xa0;: %1 sur %2 pour l’instant.</translation>
+    </message>
+    <message>
+        <source>No move was played: there is nothing to rate.</source>
+        <translation>Aucun coup n’a été joué&#xa0;: il n’y a rien à évaluer.</translation>
+    </message>
+    <message>
+        <source>The match was drawn: no side kept a lead to the end.</source>
+        <translation>La partie s’est terminée sur un match nul&#xa0;: aucun camp n’a gardé l’avantage jusqu’au bout.</translation>
+    </message>
+    <message>
+        <source>No move turned the match for good.</source>
+        <translation>Aucun coup n’a fait basculer la partie pour de bon.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, green&apos;s %2; from then on green led.</source>
+        <extracomment>The move after which one side led to the end. %1 is its number, %2 the move as &quot;c4-e6&quot;.</extracomment>
+        <translation>Le tournant&#xa0;: coup %1, %2 des Verts&#xa0;; dès lors, les Verts ont mené.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, green&apos;s %2; from then on red led.</source>
+        <translation>Le tournant&#xa0;: coup %1, %2 des Verts&#xa0;; dès lors, les Rouges ont mené.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, red&apos;s %2; from then on green led.</source>
+        <translation>Le tournant&#xa0;: coup %1, %2 des Rouges&#xa0;; dès lors, les Verts ont mené.</translation>
+    </message>
+    <message>
+        <source>The turning point: move %1, red&apos;s %2; from then on red led.</source>
+        <translation>Le tournant&#xa0;: coup %1, %2 des Rouges&#xa0;; dès lors, les Rouges ont mené.</translation>
+    </message>
+    <message>
+        <source>Press T to try this move again.</source>
+        <extracomment>Under a mistake or a blunder: T lets the player play that move again.</extracomment>
+        <translation>Appuyez sur T pour rejouer ce coup.</translation>
+    </message>
+    <message>
+        <source>Try again: pick a green ball, then an empty cell within its reach.</source>
+        <translation>Nouvel essai&#xa0;: choisissez une boule verte, puis une case libre à sa portée.</translation>
+    </message>
+    <message>
+        <source>Try again: pick a red ball, then an empty cell within its reach.</source>
+        <translation>Nouvel essai&#xa0;: choisissez une boule rouge, puis une case libre à sa portée.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is being judged.</source>
+        <extracomment>%1 is the move the player tried, as &quot;c4-e6&quot;; the analysis is rating it.</extracomment>
+        <translation>Votre essai %1 est en cours d’évaluation.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is as good as the best: well found.</source>
+        <translation>Votre essai %1 vaut le meilleur coup&#xa0;: bien trouvé.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: %2 balls lost. Try once more.</source>
+        <extracomment>%1 is the move tried, %2 the balls it loses against the best move: &quot;2.5&quot;.</extracomment>
+        <translation>Votre essai %1 est moins bon&#xa0;: %2 boules perdues. Essayez encore une fois.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good either: %2 balls lost. The best move, %3, is framed in blue.</source>
+        <extracomment>After the second try: %3 is the best move, now framed on the table.</extracomment>
+        <translation>Votre essai %1 est moins bon lui aussi&#xa0;: %2 boules perdues. Le meilleur coup, %3, est encadré en bleu.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Gauche et Droite reculent ou avancent d’un coup, Début et Fin vont aux extrémités, un clic sur le graphique va à un coup. T rejoue une erreur. Échap ou Entrée quitte l’analyse.</translation>
+    </message>
+    <message>
+        <source>Green ahead by %1</source>
+        <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
+        <translation>Verts en tête de %1</translation>
+    </message>
+    <message>
+        <source>Red ahead by %1</source>
+        <translation>Rouges en tête de %1</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewTable</name>
+    <message>
+        <source>Review table</source>
+        <extracomment>The table the review shows, named for a screen reader.</extracomment>
+        <translation>Plateau de l’analyse</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "shell/dialogs/review_graph.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,15 +11,14 @@
 #include <cmath>
 
 #include "match/review_screen.h"
+#include "shell/dialogs/review_texts.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
 namespace {
-
-const QString kGreenAhead = QStringLiteral("Green ahead by %1");
-const QString kRedAhead = QStringLiteral("Red ahead by %1");
 
 constexpr int kTextPixels = 11;
 constexpr double kMargin = 7.0;
@@ -41,11 +41,20 @@ const QColor& sideColour(match::Cell side) {
 
 }  // namespace
 
+QFont ReviewGraph::edgeFont(const QString& greenAhead, const QString& redAhead, double width) {
+    return fittingFont(pixelFont(QStringLiteral("Arial"), kTextPixels), [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return std::max(metrics.horizontalAdvance(greenAhead),
+                        metrics.horizontalAdvance(redAhead)) <= width;
+    });
+}
+
 ReviewGraph::ReviewGraph(QRect geometry, QWidget* parent) : QWidget(parent) {
     setGeometry(geometry);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("reviewGraph"));
-    setAccessibleName(QStringLiteral("Graph of the match"));
+    //: The review's graph of the lead move by move, named for a screen reader.
+    setAccessibleName(tr("Graph of the match"));
 }
 
 void ReviewGraph::showReview(const match::Review& review) {
@@ -118,14 +127,14 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
                      kRedHalf);
     painter.fillRect(QRectF(area.left(), area.center().y(), area.width(), 1), kMiddleLine);
 
-    painter.setFont(pixelFont(QStringLiteral("Arial"), kTextPixels));
-    const QString reach = QString::number(m_reach, 'f', 0);
+    const int reach = static_cast<int>(m_reach);
+    const QString greenAhead = aheadWords(match::Cell::Green, reach);
+    const QString redAhead = aheadWords(match::Cell::Red, reach);
+    painter.setFont(edgeFont(greenAhead, redAhead, area.width() - 4));
     painter.setPen(kGreenSideColour);
-    painter.drawText(area.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                     kGreenAhead.arg(reach));
+    painter.drawText(area.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, greenAhead);
     painter.setPen(kRedSideColour);
-    painter.drawText(area.adjusted(4, 0, 0, -2), Qt::AlignLeft | Qt::AlignBottom,
-                     kRedAhead.arg(reach));
+    painter.drawText(area.adjusted(4, 0, 0, -2), Qt::AlignLeft | Qt::AlignBottom, redAhead);
     if (m_points.empty()) {
         return;
     }

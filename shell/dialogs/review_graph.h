@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <cstddef>
 #include <optional>
@@ -34,6 +35,10 @@ public:
     std::size_t moveAt(int x) const;
     // The widget column of a move, for tests.
     int columnOf(std::size_t move) const;
+
+    // The font of the words at the top and bottom edges ("Green ahead by
+    // 12"): the graph's own, set smaller where either would not fit width.
+    static QFont edgeFont(const QString& greenAhead, const QString& redAhead, double width);
 
 signals:
     void moveClicked(std::size_t move);

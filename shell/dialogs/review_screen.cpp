@@ -15,15 +15,11 @@
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
 namespace {
-
-const QString kCaption = QStringLiteral("Review");
-const QString kGreen = QStringLiteral("Green");
-const QString kRed = QStringLiteral("Red");
-const QString kAverageLoss = QStringLiteral("Average loss in balls");
 
 constexpr int kTextPixels = 13;
 constexpr int kKeysPixels = 12;
@@ -51,7 +47,17 @@ QLabel* textLabel(const QString& text, QRect place, const QColor& colour, QWidge
     QLabel* label = makeLabel(text, place, colour, parent);
     label->setFont(pixelFont(QStringLiteral("Arial"), pixels));
     label->setAlignment(alignment);
+    fitLabelText(label);
     return label;
+}
+
+// A words label's new text, at the label's own size or as much smaller as it
+// needs: each text is fitted from the size the label was laid out with, so a
+// short one after a long one stands as large again.
+void showWords(QLabel* label, const QString& text, int pixels = kTextPixels) {
+    label->setFont(pixelFont(QStringLiteral("Arial"), pixels));
+    label->setText(text);
+    fitLabelText(label);
 }
 
 QLabel* wordsLabel(const char* name, int top, int height, const QColor& colour, QWidget* parent,
@@ -72,21 +78,25 @@ void setTextColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
-    dressDialog(this, {QSize(800, 600), QRect(2, 3, 796, 25), kCaption, QPoint(10, 1), 16,
+    //: The review screen's title.
+    dressDialog(this, {QSize(800, 600), QRect(2, 3, 796, 25), tr("Review"), QPoint(10, 1), 16,
                        QStringLiteral("texture_kaleidoscope"), kTexture});
     addVeil(this, kTexture, kVeilAlpha);
     table = new ReviewTable(kTableBox, this);
     graph = new ReviewGraph(kGraph, this);
 
-    textLabel(kGreen, QRect(kWordsLeft + kValueColumn, kSummaryTop, kValueWidth, kRowHeight),
+    //: The heads of the summary's columns: each side's numbers.
+    textLabel(tr("Green"), QRect(kWordsLeft + kValueColumn, kSummaryTop, kValueWidth, kRowHeight),
               kGreenSideColour, this, Qt::AlignCenter);
-    textLabel(kRed,
+    textLabel(tr("Red"),
               QRect(kWordsLeft + kValueColumn + kValueWidth, kSummaryTop, kValueWidth, kRowHeight),
               kRedSideColour, this, Qt::AlignCenter);
     for (std::size_t row = 0; row < kSummaryRows; ++row) {
         const int top = kSummaryTop + kRowHeight * static_cast<int>(row + 1);
-        const QString name =
-            row == 0 ? kAverageLoss : labelName(static_cast<match::MoveLabel>(row - 1));
+        //: The summary's first row: how many balls a side's moves lost on average
+        //: against the best moves.
+        const QString name = row == 0 ? tr("Average loss in balls")
+                                      : labelName(static_cast<match::MoveLabel>(row - 1));
         textLabel(name, QRect(kWordsLeft, top, kValueColumn, kRowHeight), Qt::white, this);
         for (std::size_t side = 0; side < 2; ++side) {
             summary[row][side] =
@@ -99,11 +109,12 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
     moveLabel = wordsLabel("moveLabel", 190, 54, Qt::white, this);
     turningPointLabel = wordsLabel("turningPointLabel", 250, 54, Qt::white, this);
     tryAgainLabel = wordsLabel("tryAgainLabel", 310, 54, kHintColour, this);
-    wordsLabel("keysLabel", 370, 48, kSilver, this, kKeysPixels)->setText(reviewKeysWords());
+    showWords(wordsLabel("keysLabel", 370, 48, kSilver, this, kKeysPixels), reviewKeysWords(),
+              kKeysPixels);
 
     m_progressTrack = addFilledBox(this, kProgressTrack, kTrack);
     progressBar = named(addFilledBox(this, kProgressTrack, kHintColour), "analysisProgress");
-    okButton = makeButton("okButton", "button_ok", QStringLiteral("Ok"),
+    okButton = makeButton("okButton", "button_ok", tr("Ok"),
                           QRect(kWordsLeft + kWordsWidth - 73, 424, 73, 20), this);
 
     connect(okButton, &Picture::clicked, this, &ReviewScreen::leaveChosen);
@@ -117,14 +128,14 @@ void ReviewScreen::showReview(const match::Review& review, const match::Settings
                      match::reviewFrames(review), settings);
     graph->showReview(review);
     showSummary(review);
-    moveLabel->setText(currentMoveWords(review));
+    showWords(moveLabel, currentMoveWords(review));
     const bool onAMove = review.current > 0;
     setTextColour(moveLabel, !onAMove ? Qt::white
                              : review.match.moves[review.current - 1].mover == match::Cell::Green
                                  ? kGreenSideColour
                                  : kRedSideColour);
-    turningPointLabel->setText(turningPointWords(review));
-    tryAgainLabel->setText(tryAgainWords(review));
+    showWords(turningPointLabel, turningPointWords(review));
+    showWords(tryAgainLabel, tryAgainWords(review));
     showProgress(review);
 }
 

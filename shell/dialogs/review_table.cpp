@@ -30,7 +30,8 @@ ReviewTable::ReviewTable(QRect box, QWidget* parent)
     setGeometry(box);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("reviewTable"));
-    setAccessibleName(QStringLiteral("Review table"));
+    //: The table the review shows, named for a screen reader.
+    setAccessibleName(tr("Review table"));
 }
 
 void ReviewTable::showTable(const match::Board& board, int tableSize, match::TableStyle style,

@@ -3,6 +3,7 @@
 
 #include "shell/dialogs/review_texts.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 
 #include "match/match_record.h"
@@ -13,60 +14,115 @@ namespace shell {
 
 namespace {
 
+// The texts stand in the review screen's context, whoever shows them.
+QString translated(const char* text) {
+    return QCoreApplication::translate("shell::ReviewScreen", text);
+}
+
 // By side (green, red), then as the texts say.
 constexpr int kSides = 2;
 
-const char* const kLabelNames[match::kMoveLabels] = {"Best", "Good", "Inaccuracy", "Mistake",
-                                                     "Blunder"};
+//: The labels of a move's rating, as the summary's rows name them.
+const char* const kLabelNames[match::kMoveLabels] = {
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Best"),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Good"),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Inaccuracy"),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Mistake"),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Blunder")};
 
-const QString kOpeningOfNone = QStringLiteral("The opening: no move was played.");
-const QString kOpeningOfOne = QStringLiteral("The opening: one move follows.");
-const QString kOpeningOfMany = QStringLiteral("The opening: %1 moves follow.");
+//: The review at the table before the first move.
+const char* const kOpeningOfNone =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "The opening: no move was played.");
+const char* const kOpeningOfOne =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "The opening: one move follows.");
+//: %1 is the number of moves, two or more.
+const char* const kOpeningOfMany =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "The opening: %1 moves follow.");
 
 // %1 the move's number, %2 the match's moves, %3 the move, %4 the balls lost.
 const char* const kRatedMoves[kSides][match::kMoveLabels] = {
-    {"Move %1 of %2: green %3, the best move.",
-     "Move %1 of %2: green %3, a good move: %4 balls lost.",
-     "Move %1 of %2: green %3, an inaccuracy: %4 balls lost.",
-     "Move %1 of %2: green %3, a mistake: %4 balls lost.",
-     "Move %1 of %2: green %3, a blunder: %4 balls lost."},
-    {"Move %1 of %2: red %3, the best move.", "Move %1 of %2: red %3, a good move: %4 balls lost.",
-     "Move %1 of %2: red %3, an inaccuracy: %4 balls lost.",
-     "Move %1 of %2: red %3, a mistake: %4 balls lost.",
-     "Move %1 of %2: red %3, a blunder: %4 balls lost."},
+    {//: The move shown and its rating. %1 is its number, %2 the match's moves,
+     //: %3 the move as "c4-e6" (from, to).
+     QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: green %3, the best move."),
+     //: %4 is the balls the move lost against the best one, to a tenth: "2.5".
+     QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "Move %1 of %2: green %3, a good move: %4 balls lost."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "Move %1 of %2: green %3, an inaccuracy: %4 balls lost."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: green %3, a mistake: %4 balls lost."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "Move %1 of %2: green %3, a blunder: %4 balls lost.")},
+    {QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: red %3, the best move."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: red %3, a good move: %4 balls lost."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "Move %1 of %2: red %3, an inaccuracy: %4 balls lost."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: red %3, a mistake: %4 balls lost."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: red %3, a blunder: %4 balls lost.")},
 };
-const char* const kUnratedMoves[kSides] = {"Move %1 of %2: green %3, not rated yet.",
-                                           "Move %1 of %2: red %3, not rated yet."};
-const QString kBetter = QStringLiteral("Better: %1.");
+const char* const kUnratedMoves[kSides] = {
+    //: The move shown while the analysis has not come to it yet.
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: green %3, not rated yet."),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: red %3, not rated yet.")};
+//: After the move's rating: the move that would have been better, as "d3-d4".
+const char* const kBetter = QT_TRANSLATE_NOOP("shell::ReviewScreen", "Better: %1.");
 
-const QString kTurningPointToCome =
-    QStringLiteral("The turning point shows once every move is rated: %1 of %2 so far.");
-const QString kNoMoves = QStringLiteral("No move was played: there is nothing to rate.");
-const QString kDrawn = QStringLiteral("The match was drawn: no side kept a lead to the end.");
-const QString kNoTurningPoint = QStringLiteral("No move turned the match for good.");
+//: While the analysis runs. %1 is the moves rated so far, %2 all the match's moves.
+const char* const kTurningPointToCome = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen", "The turning point shows once every move is rated: %1 of %2 so far.");
+const char* const kNoMoves =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "No move was played: there is nothing to rate.");
+const char* const kDrawn = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen", "The match was drawn: no side kept a lead to the end.");
+const char* const kNoTurningPoint =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "No move turned the match for good.");
 // By the mover of the turning move, then by the side that led from then on;
 // %1 the move's number, %2 the move.
 const char* const kTurningPoints[kSides][kSides] = {
-    {"The turning point: move %1, green's %2; from then on green led.",
-     "The turning point: move %1, green's %2; from then on red led."},
-    {"The turning point: move %1, red's %2; from then on green led.",
-     "The turning point: move %1, red's %2; from then on red led."},
+    {//: The move after which one side led to the end. %1 is its number, %2 the
+     //: move as "c4-e6".
+     QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "The turning point: move %1, green's %2; from then on green led."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "The turning point: move %1, green's %2; from then on red led.")},
+    {QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "The turning point: move %1, red's %2; from then on green led."),
+     QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                       "The turning point: move %1, red's %2; from then on red led.")},
 };
 
-const QString kMayTryAgain = QStringLiteral("Press T to try this move again.");
+//: Under a mistake or a blunder: T lets the player play that move again.
+const char* const kMayTryAgain =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Press T to try this move again.");
 const char* const kPickAgain[kSides] = {
-    "Try again: pick a green ball, then an empty cell within its reach.",
-    "Try again: pick a red ball, then an empty cell within its reach."};
-const QString kJudging = QStringLiteral("Your try %1 is being judged.");
-const QString kAsGood = QStringLiteral("Your try %1 is as good as the best: well found.");
-const QString kNotAsGood =
-    QStringLiteral("Your try %1 is not as good: %2 balls lost. Try once more.");
-const QString kBestShown = QStringLiteral(
-    "Your try %1 is not as good either: %2 balls lost. The best move, %3, is framed in blue.");
+    QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                      "Try again: pick a green ball, then an empty cell within its reach."),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                      "Try again: pick a red ball, then an empty cell within its reach.")};
+//: %1 is the move the player tried, as "c4-e6"; the analysis is rating it.
+const char* const kJudging =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Your try %1 is being judged.");
+const char* const kAsGood =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Your try %1 is as good as the best: well found.");
+//: %1 is the move tried, %2 the balls it loses against the best move: "2.5".
+const char* const kNotAsGood = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen", "Your try %1 is not as good: %2 balls lost. Try once more.");
+//: After the second try: %3 is the best move, now framed on the table.
+const char* const kBestShown =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                      "Your try %1 is not as good either: %2 balls lost. The best move, %3, is "
+                      "framed in blue.");
 
-const QString kKeys = QStringLiteral(
+//: The review's keys, under the texts; the keys named as on the keyboard.
+const char* const kKeys = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen",
     "Left and Right step a move, Home and End go to the ends, a click on the graph goes to a "
     "move. T tries a mistake again. Esc or Enter leaves the review.");
+
+// By the side ahead; %1 the balls at the graph's edge.
+const char* const kAhead[kSides] = {
+    //: The graph's top and bottom edges: a side's lead there, %1 a number of balls.
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Green ahead by %1"),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "Red ahead by %1")};
 
 int sideOf(match::Cell mover) {
     return mover == match::Cell::Green ? 0 : 1;
@@ -91,32 +147,30 @@ QString ballsWords(double balls) {
 }
 
 QString labelName(match::MoveLabel label) {
-    return QString::fromLatin1(kLabelNames[static_cast<int>(label)]);
+    return translated(kLabelNames[static_cast<int>(label)]);
 }
 
 QString currentMoveWords(const match::Review& review) {
     const std::size_t moves = review.match.moves.size();
     const std::size_t number = review.current;
     if (number == 0) {
-        return moves == 0 ? kOpeningOfNone : moves == 1 ? kOpeningOfOne : kOpeningOfMany.arg(moves);
+        return moves == 0   ? translated(kOpeningOfNone)
+               : moves == 1 ? translated(kOpeningOfOne)
+                            : translated(kOpeningOfMany).arg(moves);
     }
     const match::ReplayedMove& played = moveAt(review, number);
     const int side = sideOf(played.mover);
     const std::optional<match::MoveRating>& rating = review.ratings[number - 1];
     if (!rating) {
-        return QString::fromLatin1(kUnratedMoves[side])
-            .arg(number)
-            .arg(moves)
-            .arg(moveWords(played.move));
+        return translated(kUnratedMoves[side]).arg(number).arg(moves).arg(moveWords(played.move));
     }
-    const QString sentence =
-        QString::fromLatin1(kRatedMoves[side][static_cast<int>(rating->label)]);
+    const QString sentence = translated(kRatedMoves[side][static_cast<int>(rating->label)]);
     QString words = sentence.arg(number).arg(moves).arg(moveWords(played.move));
     if (rating->label != match::MoveLabel::Best) {
         words = words.arg(ballsWords(rating->lostBalls));
     }
     if (rating->better) {
-        words += QLatin1Char(' ') + kBetter.arg(moveWords(*rating->better));
+        words += QLatin1Char(' ') + translated(kBetter).arg(moveWords(*rating->better));
     }
     return words;
 }
@@ -124,19 +178,19 @@ QString currentMoveWords(const match::Review& review) {
 QString turningPointWords(const match::Review& review) {
     const std::size_t moves = review.match.moves.size();
     if (moves == 0) {
-        return kNoMoves;
+        return translated(kNoMoves);
     }
     if (!match::reviewComplete(review)) {
-        return kTurningPointToCome.arg(match::ratedMoves(review)).arg(moves);
+        return translated(kTurningPointToCome).arg(match::ratedMoves(review)).arg(moves);
     }
     const int difference = match::finalDifference(review);
     const std::optional<std::size_t> turn = match::reviewTurningPoint(review);
     if (!turn) {
-        return difference == 0 ? kDrawn : kNoTurningPoint;
+        return translated(difference == 0 ? kDrawn : kNoTurningPoint);
     }
     const match::ReplayedMove& played = moveAt(review, *turn);
     const int leader = difference > 0 ? 0 : 1;
-    return QString::fromLatin1(kTurningPoints[sideOf(played.mover)][leader])
+    return translated(kTurningPoints[sideOf(played.mover)][leader])
         .arg(*turn)
         .arg(moveWords(played.move));
 }
@@ -144,38 +198,42 @@ QString turningPointWords(const match::Review& review) {
 QString tryAgainWords(const match::Review& review) {
     const match::TryAgain& tryAgain = review.tryAgain;
     if (!tryAgain.active) {
-        return match::mayTryAgain(review) ? kMayTryAgain : QString();
+        return match::mayTryAgain(review) ? translated(kMayTryAgain) : QString();
     }
     const match::ReplayedMove& played = moveAt(review, tryAgain.move);
     // A ball picked for the next try clears the last one from the table.
     if (!tryAgain.tried) {
-        return QString::fromLatin1(kPickAgain[sideOf(played.mover)]);
+        return translated(kPickAgain[sideOf(played.mover)]);
     }
     const QString tried = moveWords(*tryAgain.tried);
     if (tryAgain.judging) {
-        return kJudging.arg(tried);
+        return translated(kJudging).arg(tried);
     }
     const QString lost = ballsWords(tryAgain.lostBalls);
     switch (tryAgain.verdict) {
         case match::TryAgain::Verdict::AsGood:
-            return kAsGood.arg(tried);
+            return translated(kAsGood).arg(tried);
         case match::TryAgain::Verdict::NotAsGood:
-            return kNotAsGood.arg(tried, lost);
+            return translated(kNotAsGood).arg(tried, lost);
         case match::TryAgain::Verdict::BestShown: {
             // No better move: the one played was the best.
             const std::optional<match::MoveRating>& rating = review.ratings[tryAgain.move - 1];
             const match::CandidateMove best =
                 rating && rating->better ? *rating->better : played.move;
-            return kBestShown.arg(tried, lost, moveWords(best));
+            return translated(kBestShown).arg(tried, lost, moveWords(best));
         }
         case match::TryAgain::Verdict::None:
             break;
     }
-    return kJudging.arg(tried);
+    return translated(kJudging).arg(tried);
 }
 
 QString reviewKeysWords() {
-    return kKeys;
+    return translated(kKeys);
+}
+
+QString aheadWords(match::Cell side, int balls) {
+    return translated(kAhead[sideOf(side)]).arg(balls);
 }
 
 }  // namespace shell

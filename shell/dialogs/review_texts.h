@@ -37,4 +37,7 @@ QString tryAgainWords(const match::Review& review);
 // The keys of the review.
 QString reviewKeysWords();
 
+// The graph's edge on the side's half: "Green ahead by 12".
+QString aheadWords(match::Cell side, int balls);
+
 }  // namespace shell

@@ -163,10 +163,13 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     animatedWindowsBox->setGeometry(130, 187, 13, 13);
     animated->setBuddy(animatedWindowsBox);
     // One row below, its caption ending where the two above end.
-    QLabel* marked = named(makeLabel(QStringLiteral("Marked red balls"), QRect(4, 203, 109, 16),
-                                     kGreenSideColour, panel),
-                           "markedRedLabel");
+    //: Whether every red ball carries a ring, for players who cannot tell
+    //: the two colours apart.
+    QLabel* marked =
+        named(makeLabel(tr("Marked red balls"), QRect(4, 203, 109, 16), kGreenSideColour, panel),
+              "markedRedLabel");
     marked->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitLabelText(marked);
     markedRedBox = named(new QCheckBox(panel), "markedRedBox");
     markedRedBox->setGeometry(130, 208, 13, 13);
     marked->setBuddy(markedRedBox);

@@ -3,6 +3,7 @@
 
 #include "shell/window/match_review.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
@@ -24,12 +25,29 @@ namespace {
 // As the game's frame tick.
 constexpr int kTickMilliseconds = 44;
 
-const QString kUnreadable = QStringLiteral("quellinor: cannot review %1: %2");
-const QString kBadLine = QStringLiteral("quellinor: cannot review %1: line %2: %3");
-const QString kBadHeaders = QStringLiteral("quellinor: cannot review %1: its headers: %2");
-const QString kBadStep = QStringLiteral("quellinor: cannot review %1: step %2: %3");
-const QString kBadMatch =
-    QStringLiteral("quellinor: cannot review the match just played: step %1: %2");
+// The error lines, each after the program's name; the reasons at the ends
+// of the others come from the record's reader and the rules, in English.
+// A record's reader tells a file it cannot read as an error at line 0.
+//: An error line. %1 is a file that is missing or cannot be opened.
+const char* const kUnreadable =
+    QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review %1: it cannot be read");
+//: An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.
+const char* const kBadLine =
+    QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review %1: line %2: %3");
+//: An error line. %1 is a file, %2 what its headers (its lines starting with #) get wrong.
+const char* const kBadHeaders =
+    QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review %1: its headers: %2");
+//: An error line. %1 is a file, %2 the number of the move that cannot be
+//: played, %3 why.
+const char* const kBadStep =
+    QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review %1: step %2: %3");
+//: An error line. %1 is the number of the move that cannot be played, %2 why.
+const char* const kBadMatch =
+    QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review the match just played: step %1: %2");
+
+QString errorLine(const char* text) {
+    return QStringLiteral("quellinor: ") + QCoreApplication::translate("shell::MatchReview", text);
+}
 
 void warn(const QString& line) {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
@@ -40,16 +58,18 @@ void warn(const QString& line) {
 std::variant<match::MatchRecord, QString> reviewableRecord(const QString& path) {
     auto read = readMatchRecord(path);
     if (const auto* error = std::get_if<match::RecordError>(&read)) {
-        const QString reason = QString::fromStdString(error->reason);
-        return error->line == 0 ? kUnreadable.arg(path, reason)
-                                : kBadLine.arg(path).arg(error->line).arg(reason);
+        return error->line == 0 ? errorLine(kUnreadable).arg(path)
+                                : errorLine(kBadLine)
+                                      .arg(path)
+                                      .arg(error->line)
+                                      .arg(QString::fromStdString(error->reason));
     }
     match::MatchRecord& record = std::get<match::MatchRecord>(read);
     const auto replayed = match::replayRecord(record);
     if (const auto* error = std::get_if<match::ReplayError>(&replayed)) {
         const QString reason = QString::fromStdString(error->reason);
-        return error->step == 0 ? kBadHeaders.arg(path, reason)
-                                : kBadStep.arg(path).arg(error->step).arg(reason);
+        return error->step == 0 ? errorLine(kBadHeaders).arg(path, reason)
+                                : errorLine(kBadStep).arg(path).arg(error->step).arg(reason);
     }
     return std::move(record);
 }
@@ -111,7 +131,7 @@ bool MatchReview::open(const match::MatchRecord& record) {
     }
     auto review = match::openReview(record, *m_analyst);
     if (const auto* error = std::get_if<match::ReplayError>(&review)) {
-        warn(kBadMatch.arg(error->step).arg(QString::fromStdString(error->reason)));
+        warn(errorLine(kBadMatch).arg(error->step).arg(QString::fromStdString(error->reason)));
         m_run(match::closeScreenOverStart);
         return false;
     }

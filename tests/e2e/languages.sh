@@ -15,7 +15,7 @@ e2e_settings mode=two-players size=5 sound=off animation=off
 usage=$(LANGUAGE=de "$WORK/quellinor" --help)
 SEEN=$usage
 expect "the usage in German" grep -q '^Aufruf: quellinor \[OPTION\]' <<<"$usage"
-expect "the usage's options as they are" grep -q -- '--window   im Fenster' <<<"$usage"
+expect "the usage's options as they are" grep -q -- '--window  *im Fenster' <<<"$usage"
 alone=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=de "$WORK/quellinor" 2>&1 |
     grep -v XDG_RUNTIME_DIR) || true
 expect_equal "$alone" \

@@ -10,16 +10,24 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "match/match_replay.h"
+#include "match/review.h"
+#include "match/review_screen.h"
 #include "shell/dialogs/game_over_dialog.h"
 #include "shell/dialogs/help_screen.h"
 #include "shell/dialogs/pause_dialog.h"
+#include "shell/dialogs/review_graph.h"
+#include "shell/dialogs/review_screen.h"
+#include "shell/dialogs/review_texts.h"
 #include "shell/dialogs/statistics_screen.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/text_fit.h"
+#include "shell/window/match_review.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/spoken_language.h"
 
@@ -58,10 +66,10 @@ struct PlacedText {
 };
 
 // The texts a widget shows, each with its place: a label's words within its
-// rectangle; a check box's or radio button's, from its mark to the end of
-// its words, within its group; a group frame's title on the frame's top
-// line, with as much line showing after it as before it. Every place lies
-// within the widget's parent, two pixels clear of its edges.
+// rectangle, a word-wrapped label's as they wrap there; a check box's or radio button's, from its
+// mark to the end of its words, within its group; a group frame's title on the frame's top line,
+// with as much line showing after it as before it. Every place lies within the widget's parent, two
+// pixels clear of its edges.
 std::vector<PlacedText> textsOf(const QWidget* widget) {
     const QWidget* parent = widget->parentWidget();
     if (parent == nullptr) {
@@ -77,7 +85,11 @@ std::vector<PlacedText> textsOf(const QWidget* widget) {
         // A single line may be taller than its label, as the status panel's
         // large digits are: its words take the label's height.
         QSize size = textSize(label->font(), label->text());
-        if (!label->text().contains(QLatin1Char('\n'))) {
+        if (label->wordWrap()) {
+            size = QFontMetrics(label->font())
+                       .boundingRect(room, Qt::TextWordWrap, label->text())
+                       .size();
+        } else if (!label->text().contains(QLatin1Char('\n'))) {
             size.setHeight(std::min(size.height(), room.height()));
         }
         const QRect words = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, room);
@@ -205,8 +217,15 @@ TEST(TextFit, AGroupsTitleAndItsChoicesFitEachOnItsOwn) {
     EXPECT_EQ(last->font().pixelSize(), designPixels) << "moved, it fits at its own size";
 }
 
+// A two-player match on 5 x 5 in which green takes every red ball.
+const QByteArray kRecord =
+    "# green: human\n# red: human\n# size: 5\n# style: Default\n# holes: none\n"
+    "# result: green\n# points: 8-0\n"
+    "a1-b1\ne1-e2\nb1-d1\na5-a4\na1-a3\na5-c5\ne5-d5\n";
+
 // The main window with every overlay made: the pause and game-over dialogs,
-// the help screen, and a statistics screen asking before it clears.
+// the help screen, a statistics screen asking before it clears, and the
+// review of a record, rated, at its last move.
 class TextsFit : public testing_support::ProgramFolder,
                  public testing::WithParamInterface<QString> {
 protected:
@@ -217,6 +236,12 @@ protected:
         window->helpScreen();
         statistics = std::make_unique<shell::StatisticsScreen>(*window);
         type(*statistics, Qt::Key_C);
+        window->reviewRecord(
+            std::get<match::MatchRecord>(match::parseRecord(kRecord.toStdString())));
+        window->matchReview().tick();
+        review = window->findChild<shell::ReviewScreen*>();
+        ASSERT_NE(review, nullptr);
+        type(*review, Qt::Key_End);
     }
 
     std::vector<PlacedText> allTexts() const {
@@ -231,6 +256,7 @@ protected:
 
     std::unique_ptr<shell::MainWindow> window;
     std::unique_ptr<shell::StatisticsScreen> statistics;
+    shell::ReviewScreen* review = nullptr;
 };
 
 // Each text, in the font it ends up with, stays within its place, and no two
@@ -261,6 +287,80 @@ TEST_P(TextsFit, EveryTextStaysInItsPlaceAndClearOfTheOthers) {
     }
 }
 
+// The review's sentences change with the move shown: each is fitted to its
+// label with the longest numbers a match brings, the record's seven moves
+// stretched to 98 as a long match on 7 x 7 runs, every label of each side,
+// the analysis under way and done, and every stage of a try. The graph's
+// edges name the largest lead a 7 x 7 table allows.
+TEST_P(TextsFit, EveryReviewSentenceFitsItsPlace) {
+    const SpokenLanguage language(GetParam());
+    makeScreens();
+    match::Review shown = *window->matchReview().review();
+    const std::vector<match::ReplayedMove> played = shown.match.moves;
+    shown.match.moves.clear();
+    for (std::size_t k = 0; k < 98; ++k) {
+        shown.match.moves.push_back(played[k % played.size()]);
+    }
+    const match::CandidateMove better{5, 4, 3, 2};
+    match::MoveRating best;
+    best.greenValue = 1.0;
+    shown.ratings.assign(shown.match.moves.size(), best);
+    shown.ratings.back().reset();
+    const auto check = [&](const char* what) {
+        review->showReview(shown, window->game().settings);
+        for (const QLabel* label :
+             {review->moveLabel, review->turningPointLabel, review->tryAgainLabel}) {
+            for (const PlacedText& text : textsOf(label)) {
+                EXPECT_TRUE(text.place.contains(text.words))
+                    << what << ": " << nameOf(label, text.text) << " takes " << text.words.height()
+                    << " pixels of " << text.place.height();
+                EXPECT_GE(label->font().pixelSize(), shell::kSmallestTextPixels)
+                    << what << ": " << nameOf(label, text.text);
+            }
+        }
+    };
+    check("the opening, the analysis under way");
+    for (std::size_t move : {97U, 98U}) {
+        shown.current = move;
+        shown.ratings.back().reset();
+        check("a move not rated yet");
+        for (const match::MoveLabel label :
+             {match::MoveLabel::Best, match::MoveLabel::Good, match::MoveLabel::Inaccuracy,
+              match::MoveLabel::Mistake, match::MoveLabel::Blunder}) {
+            shown.ratings[move - 1] = match::MoveRating{.label = label,
+                                                        .lostBalls = 24.5,
+                                                        .greenValue = -20.0,
+                                                        .better = better,
+                                                        .depth = 1};
+            check("a rated move, its better one after it");
+        }
+    }
+    ASSERT_TRUE(match::reviewComplete(shown));
+    check("the turning point");
+    ASSERT_TRUE(match::startTryAgain(shown));
+    check("a try to pick");
+    shown.tryAgain.tried = better;
+    shown.tryAgain.judging = true;
+    check("a try judged");
+    shown.tryAgain.judging = false;
+    shown.tryAgain.lostBalls = 24.5;
+    for (const auto verdict :
+         {match::TryAgain::Verdict::AsGood, match::TryAgain::Verdict::NotAsGood,
+          match::TryAgain::Verdict::BestShown}) {
+        shown.tryAgain.verdict = verdict;
+        check("a try's verdict");
+    }
+
+    const QString greenAhead = shell::aheadWords(match::Cell::Green, 25);
+    const QString redAhead = shell::aheadWords(match::Cell::Red, 25);
+    const int room = review->graph->width() - 2 * 7 - 4;
+    const QFont font = shell::ReviewGraph::edgeFont(greenAhead, redAhead, room);
+    EXPECT_GE(font.pixelSize(), shell::kSmallestTextPixels);
+    for (const QString& edge : {greenAhead, redAhead}) {
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(edge), room) << edge.toStdString();
+    }
+}
+
 // Under the pseudo-translation every text shows accented words: one that
 // does not was left out of the translation. Numbers, the contact address and
 // the game's name are no words to translate.
@@ -274,6 +374,11 @@ TEST_F(TextsFit, EveryTextIsTranslated) {
     };
     for (const PlacedText& text : allTexts()) {
         EXPECT_TRUE(translated(text.text)) << nameOf(text.widget, text.text);
+    }
+    // The graph draws its words itself.
+    for (const match::Cell side : {match::Cell::Green, match::Cell::Red}) {
+        EXPECT_TRUE(translated(shell::aheadWords(side, 12)))
+            << shell::aheadWords(side, 12).toStdString();
     }
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         EXPECT_TRUE(translated(widget->accessibleName()))
