@@ -6,8 +6,8 @@
 # 5 x 5 shows its opening table, End its final table and Home the opening
 # again; Esc gives the start screen back, where Start plays. A match against
 # "Easy" on 7 x 7, its analysis kept to one core, draws more of its graph
-# from one screenshot to the next while the analysis runs, and its progress
-# bar goes once every move is rated.
+# in a later screenshot while the analysis runs, and its progress bar goes
+# once every move is rated.
 # Usage: review.sh PROGRAM (runs itself on a private X server).
 . "$(dirname "$0")/lib.sh"
 e2e_on_virtual_display "$@"
@@ -52,6 +52,9 @@ graph() { convert "$WORK/shot.ppm" -crop 776x128+12+452 +repage "$WORK/$1.ppm"; 
 analysing() { pixel_is 786 587 "40,40,40"; }
 analysed() { ! analysing && ! pixel_is 14 587 "60,160,255"; }
 graph_changed() { ! cmp -s "$WORK/early.ppm" "$WORK/later.ppm"; }
+# More of the graph in a later screenshot, the analysis still under way: a
+# move takes some 50 ms of a core here, ten times that in a sanitized build.
+drawn_further() { graph later && graph_changed && analysing; }
 
 # Every thread of the program on one core, so that the analysis lasts
 # seconds, not a blink, on a machine of many cores.
@@ -60,10 +63,7 @@ chmod +x "$WORK/one-core"
 E2E_PROGRAM=$WORK/one-core e2e_start --review "$DATA/against-easy.txt"
 e2e_wait "the analysis of the match against Easy under way" analysing
 graph early
-sleep 0.4
-e2e_shot
-graph later
-expect "the graph drawn further 0.4 s later" graph_changed
-E2E_TIMEOUT=60 e2e_wait "every move rated: the progress bar gone" analysed
+e2e_wait "the graph drawn further while the analysis runs" drawn_further
+E2E_TIMEOUT=120 e2e_wait "every move rated: the progress bar gone" analysed
 e2e_finish
 echo "review: the opening, the final table, the start screen after, and the analysis drawn"
