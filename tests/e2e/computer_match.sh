@@ -26,7 +26,13 @@ expect_equal "$table" "G.....R$(printf '.%.0s' {1..35})R.....G" "opening table"
 # is awaited as a table that red's moves can make: a jump under way, its
 # ball lifted off, is no such table. A click that did not take shows as an
 # answer that never comes.
-for turn in {1..60}; do
+# A turn is green's move and red's answer, or red's moves while green is
+# stopped. Jumps fill no cell, and a stopped green leaves red to fill the
+# table a cell or two a turn, so a match may take far more turns than its 45
+# empty cells: one against "Hard" in the sanitized build, where the search's
+# time guard makes its moves the machine's, still had two cells to fill
+# after 60.
+for turn in {1..150}; do
     if e2e_play_green "$table"; then
         for_red=$FOR_RED
         moves=1
@@ -42,7 +48,7 @@ for turn in {1..60}; do
     [ "$SEEN" = over ] && break
     table=$SEEN
 done
-expect_equal "$SEEN" over "the game-over dialog within 60 turns"
+expect_equal "$SEEN" over "the game-over dialog within 150 turns"
 e2e_finish
 
 # The dialog hides some cells; some table that fits the rest is over. While
