@@ -7,36 +7,15 @@
 
 #include "match/game.h"
 #include "match/nearest.h"
+#include "match/record_names.h"
 
 namespace match {
 
 namespace {
 
-std::string opponentName(GameMode mode) {
-    switch (mode) {
-        case GameMode::Easy:
-            return "Easy";
-        case GameMode::Normal:
-            return "Normal";
-        case GameMode::Hard:
-            return "Hard";
-        case GameMode::TwoPlayers:
-            break;
-    }
-    return "human";
-}
-
-std::string styleName(TableStyle style) {
-    switch (style) {
-        case TableStyle::Holed:
-            return "Holed";
-        case TableStyle::Mystic:
-            return "Mystic";
-        case TableStyle::None:
-        case TableStyle::Default:
-            break;
-    }
-    return "Default";
+// A table with no style ticked plays and draws as Default, and is recorded so.
+std::string styleOf(TableStyle style) {
+    return nameOf(style == TableStyle::None ? TableStyle::Default : style, kStyleNames);
 }
 
 // The cells cut out of the table at the opening, "c3 e5", or "none".
@@ -101,9 +80,9 @@ std::string clockOf(const Game& game) {
 MatchRecord recordOfMatch(const Game& game, const std::string& date, MatchLeft left) {
     return {{{"date", date},
              {"green", "human"},
-             {"red", opponentName(game.settings.gameMode)},
+             {"red", nameOf(game.settings.gameMode, kRedPlayerNames)},
              {"size", std::to_string(game.settings.tableSize)},
-             {"style", styleName(game.settings.tableStyle)},
+             {"style", styleOf(game.settings.tableStyle)},
              {"holes", holesOf(game)},
              {"result", resultOf(game.state, left)},
              {"points", pointsOf(game)},

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "match/moves.h"
+#include "match/record_names.h"
 
 namespace match {
 
@@ -20,35 +21,12 @@ std::optional<int> tableSizeOf(const MatchRecord& record) {
     return std::nullopt;
 }
 
-std::optional<TableStyle> styleOf(const MatchRecord& record) {
-    const std::optional<std::string> style = record.header("style");
-    if (style == "Default") {
-        return TableStyle::Default;
-    }
-    if (style == "Holed") {
-        return TableStyle::Holed;
-    }
-    if (style == "Mystic") {
-        return TableStyle::Mystic;
-    }
-    return std::nullopt;
-}
-
-std::optional<GameMode> redPlayerOf(const MatchRecord& record) {
-    const std::optional<std::string> red = record.header("red");
-    if (red == "human") {
-        return GameMode::TwoPlayers;
-    }
-    if (red == "Easy") {
-        return GameMode::Easy;
-    }
-    if (red == "Normal") {
-        return GameMode::Normal;
-    }
-    if (red == "Hard") {
-        return GameMode::Hard;
-    }
-    return std::nullopt;
+// The value of the header of that name, as one of the names listed.
+template <typename Value, std::size_t N>
+std::optional<Value> headerNamed(const MatchRecord& record, std::string_view header,
+                                 const Names<Value> (&names)[N]) {
+    const std::optional<std::string> text = record.header(header);
+    return text ? named(*text, names) : std::nullopt;
 }
 
 bool onTable(CellName cell, int tableSize) {
@@ -113,8 +91,8 @@ std::optional<ReplayedMove> replayMove(const Board& board, CellName from, CellNa
 
 std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record) {
     const std::optional<int> size = tableSizeOf(record);
-    const std::optional<TableStyle> style = styleOf(record);
-    const std::optional<GameMode> red = redPlayerOf(record);
+    const std::optional<TableStyle> style = headerNamed(record, "style", kStyleNames);
+    const std::optional<GameMode> red = headerNamed(record, "red", kRedPlayerNames);
     const std::optional<std::string> holes = record.header("holes");
     if (!size || !style || !red) {
         return ReplayError{0, "the record names no table size, style or red player of the game's"};

@@ -5,24 +5,22 @@
 
 #include <algorithm>
 #include <charconv>
-#include <initializer_list>
 #include <string>
+
+#include "match/record_names.h"
 
 namespace match {
 
 namespace {
 
-// The value a record's header names, of those given.
-template <typename Value>
-std::optional<Value> named(const std::string& text,
-                           std::initializer_list<std::pair<std::string_view, Value>> names) {
-    for (const auto& [name, value] : names) {
-        if (text == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
-}
+constexpr Names<Opponent> kOpponentNames[] = {{"Easy", Opponent::Easy},
+                                              {"Normal", Opponent::Normal},
+                                              {"Hard", Opponent::Hard},
+                                              {"human", Opponent::TwoPlayers}};
+constexpr Names<Outcome> kOutcomeNames[] = {{"green", Outcome::Won},
+                                            {"red", Outcome::Lost},
+                                            {"draw", Outcome::Drawn},
+                                            {"abandoned", Outcome::Abandoned}};
 
 std::optional<int> readNumber(std::string_view text) {
     int value = 0;
@@ -57,16 +55,8 @@ std::optional<MatchSummary> summarise(const MatchRecord& record) {
     if (!red || !result || !points) {
         return std::nullopt;
     }
-    const std::optional<Opponent> opponent =
-        named<Opponent>(*red, {{"Easy", Opponent::Easy},
-                               {"Normal", Opponent::Normal},
-                               {"Hard", Opponent::Hard},
-                               {"human", Opponent::TwoPlayers}});
-    const std::optional<Outcome> outcome =
-        named<Outcome>(*result, {{"green", Outcome::Won},
-                                 {"red", Outcome::Lost},
-                                 {"draw", Outcome::Drawn},
-                                 {"abandoned", Outcome::Abandoned}});
+    const std::optional<Opponent> opponent = named(*red, kOpponentNames);
+    const std::optional<Outcome> outcome = named(*result, kOutcomeNames);
     const std::optional<int> margin = readMargin(*points);
     if (!opponent || !outcome || !margin) {
         return std::nullopt;
