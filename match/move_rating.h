@@ -41,7 +41,7 @@ search::Budget reviewBudget();
 // What the review found of one move.
 struct MoveRating {
     MoveLabel label = MoveLabel::Best;
-    double lostBalls = 0.0;   // against the best move, never below 0
+    double lostBalls = 0.0;  // against the best move, never below 0
     // The table the move left, in balls, above 0 green ahead: the mean of the
     // played move's scores at the deepest depth and one ply less.
     double greenValue = 0.0;

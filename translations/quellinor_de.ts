@@ -571,6 +571,15 @@ schreib mir einfach:</translation>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Verlaufsgrafik der Partie</translation>
     </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: the signs of a mistake, a blunder, the turning point and the move shown.</extracomment>
+        <translation>Wendepunkt</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <translation>Gezeigter Zug</translation>
+    </message>
 </context>
 <context>
     <name>shell::ReviewScreen</name>

@@ -571,6 +571,15 @@ escríbeme:</translation>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Gráfica de la partida</translation>
     </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: the signs of a mistake, a blunder, the turning point and the move shown.</extracomment>
+        <translation>Punto de inflexión</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <translation>Jugada mostrada</translation>
+    </message>
 </context>
 <context>
     <name>shell::ReviewScreen</name>

@@ -571,6 +571,15 @@ please drop me a line:</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Graphique de la partie</translation>
     </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: the signs of a mistake, a blunder, the turning point and the move shown.</extracomment>
+        <translation>Tournant</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <translation>Coup affiché</translation>
+    </message>
 </context>
 <context>
     <name>shell::ReviewScreen</name>

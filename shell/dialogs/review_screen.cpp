@@ -126,7 +126,7 @@ void ReviewScreen::showReview(const match::Review& review, const match::Settings
     m_moves = review.match.moves.size();
     table->showTable(match::shownTable(review), review.match.tableSize, review.match.tableStyle,
                      match::reviewFrames(review), settings);
-    graph->showReview(review);
+    graph->showReview(review, settings.markedRed);
     showSummary(review);
     showWords(moveLabel, currentMoveWords(review));
     const bool onAMove = review.current > 0;

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <variant>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "match/match_record.h"

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Quellinor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The review's graph as a player reads it: its words never drawn over, a
+// scale that stays while the graph fills, move numbers under their moves.
+#include "shell/dialogs/review_graph.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <cmath>
+#include <vector>
+
+#include "match/review_screen.h"
+
+namespace {
+
+using match::Cell;
+
+const QRect kGraphPlace(12, 452, 776, 128);
+
+// A match of moves on a table of size, the sides taking turns, green a ball
+// ahead at its end; its values swing beyond either edge and back, mistakes
+// and blunders between, and green leads for the last ten. Every move rated unless rated says fewer.
+match::Review reviewOf(int size, std::size_t moves, std::size_t rated) {
+    match::Review review;
+    review.match.tableSize = size;
+    match::Board end;
+    end.reset(size);
+    end.set(1, 1, Cell::Green);
+    end.set(2, 1, Cell::Green);
+    end.set(3, 1, Cell::Red);
+    for (std::size_t k = 0; k < moves; ++k) {
+        match::ReplayedMove move;
+        move.mover = k % 2 == 0 ? Cell::Green : Cell::Red;
+        move.after = end;
+        review.match.moves.push_back(move);
+        if (k < rated) {
+            match::MoveRating rating;
+            rating.greenValue =
+                k + 10 >= moves ? 8.0 : 40.0 * std::sin(static_cast<double>(k) / 7.0) + 5.0;
+            rating.label = k % 5 == 0   ? match::MoveLabel::Blunder
+                           : k % 5 == 2 ? match::MoveLabel::Mistake
+                                        : match::MoveLabel::Good;
+            review.ratings.emplace_back(rating);
+        } else {
+            review.ratings.emplace_back();
+        }
+    }
+    return review;
+}
+
+QImage pixelsOf(const QImage& image, const QRectF& place) {
+    return image.copy(place.toAlignedRect());
+}
+
+bool hasInk(const QImage& pixels) {
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qGray(pixels.pixel(x, y)) > 60) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// At every move of a long match, with the turning point's flag up: the
+// edge words, the legend and the move numbers show the same pixels as at
+// the opening, so no line, ring, dot or flag ever crosses them.
+TEST(ReviewGraph, ItsWordsAreNeverDrawnOver) {
+    QWidget parent;
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "red marked" : "unmarked");
+        shell::ReviewGraph graph(kGraphPlace, &parent);
+        match::Review review = reviewOf(7, 120, 120);
+        ASSERT_TRUE(match::reviewTurningPoint(review));
+        graph.showReview(review, marked);
+        const std::vector<shell::GraphLayout::Text> texts = shell::textsOf(graph.layout());
+        ASSERT_GT(texts.size(), 10U);
+        const QImage opening = graph.grab().toImage();
+        for (const shell::GraphLayout::Text& text : texts) {
+            EXPECT_TRUE(hasInk(pixelsOf(opening, text.place))) << text.words.toStdString();
+        }
+        for (std::size_t move = 1; move <= 120; ++move) {
+            review.current = move;
+            graph.showReview(review, marked);
+            const QImage shown = graph.grab().toImage();
+            for (const shell::GraphLayout::Text& text : texts) {
+                ASSERT_EQ(pixelsOf(shown, text.place), pixelsOf(opening, text.place))
+                    << "move " << move << ": " << text.words.toStdString();
+            }
+        }
+    }
+}
+
+// The scale is the table's from the first rated move on: a value stands at
+// the same height whether few moves or all are rated, a lead of half the
+// table's balls reaches the edge and a larger one stays there.
+TEST(ReviewGraph, TheScaleIsSetByTheTableForTheWholeMatch) {
+    const struct {
+        int size;
+        double reach;
+    } tables[] = {{5, 13}, {6, 18}, {7, 25}};
+    QWidget parent;
+    for (const auto& table : tables) {
+        SCOPED_TRACE(table.size);
+        EXPECT_EQ(shell::ReviewGraph::reachOf(table.size), table.reach);
+        shell::ReviewGraph graph(kGraphPlace, &parent);
+        graph.showReview(reviewOf(table.size, 40, 1), false);
+        const double early[] = {graph.rowOf(3.0), graph.rowOf(-table.reach)};
+        graph.showReview(reviewOf(table.size, 40, 40), false);
+        EXPECT_EQ(graph.rowOf(3.0), early[0]);
+        EXPECT_EQ(graph.rowOf(-table.reach), early[1]);
+        EXPECT_EQ(graph.rowOf(table.reach + 10), graph.rowOf(table.reach));
+        EXPECT_LT(graph.rowOf(table.reach), graph.rowOf(table.reach - 1));
+        const QRectF plot = graph.layout().plot;
+        EXPECT_NEAR(graph.rowOf(0.0), plot.center().y(), 0.5);
+        EXPECT_GT(graph.rowOf(table.reach), plot.top());
+        EXPECT_LT(graph.rowOf(-table.reach), plot.bottom());
+    }
+}
+
+// Numbered at a round step, each number under its move, none running into
+// the next, for matches short and long.
+TEST(ReviewGraph, MoveNumbersStandUnderTheirMoves) {
+    QWidget parent;
+    for (const std::size_t moves : {1U, 7U, 73U, 150U, 400U}) {
+        SCOPED_TRACE(moves);
+        shell::ReviewGraph graph(kGraphPlace, &parent);
+        graph.showReview(reviewOf(7, moves, 0), false);
+        const std::vector<shell::GraphLayout::Text>& numbers = graph.layout().moveNumbers;
+        ASSERT_FALSE(numbers.empty());
+        const std::size_t step = numbers[0].words.toULong();
+        EXPECT_GE(moves, step);
+        EXPECT_LT(moves, step * (numbers.size() + 1)) << "the numbers reach the end";
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const shell::GraphLayout::Text& number = numbers[i];
+            const std::size_t move = step * (i + 1);
+            EXPECT_EQ(number.words.toULong(), move);
+            EXPECT_GE(number.place.top(), graph.layout().plot.bottom());
+            EXPECT_LE(number.place.right(), graph.width());
+            if (number.place.right() < graph.width()) {
+                EXPECT_NEAR(number.place.center().x(), graph.columnOf(move), 1.0) << move;
+            }
+            if (i > 0) {
+                EXPECT_GT(number.place.left(), numbers[i - 1].place.right() + 4) << move;
+            }
+        }
+    }
+}
+
+}  // namespace
