@@ -63,4 +63,25 @@ QImage ballPicture(match::Cell side, bool marked) {
     return picture;
 }
 
+SideBall::SideBall(match::Cell side, QRect geometry, QWidget* parent)
+    : QWidget(parent), m_side(side) {
+    setGeometry(geometry);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void SideBall::paintEvent(QPaintEvent*) {
+    // Made smaller in one step with the pixels averaged, so that the mark
+    // stays a ring and does not break up into dots.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
+        m_picture =
+            ballPicture(m_side, true).scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_picture.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_picture);
+}
+
 }  // namespace shell

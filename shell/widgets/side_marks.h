@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QWidget>
 
 #include "match/cell.h"
 
@@ -27,5 +28,19 @@ void drawSideDot(QPainter& painter, QPointF centre, double radius, match::Cell s
 // A ball of a side as the table draws it, untinted, marked as the table
 // marks it: 51 x 51 pixels, transparent around the ball.
 QImage ballPicture(match::Cell side, bool marked);
+
+// A side's ball, marked as the table marks it, set small beside a sign of
+// that side (the turn's "NEXT", the points, a stop notice).
+class SideBall : public QWidget {
+public:
+    SideBall(match::Cell side, QRect geometry, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    match::Cell m_side;
+    QImage m_picture;  // at the size and pixel ratio last painted
+};
 
 }  // namespace shell
