@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "match/review_screen.h"
+#include "tests/support/colour_vision.h"
 
 namespace {
 
@@ -147,6 +149,63 @@ TEST(ReviewGraph, MoveNumbersStandUnderTheirMoves) {
             }
         }
     }
+}
+
+// The seen lightness of a graph's pixels within radius of centre.
+std::vector<double> seenAround(const QImage& image, QPointF centre, double radius) {
+    std::vector<double> seen;
+    for (int y = static_cast<int>(centre.y() - radius); y <= centre.y() + radius; ++y) {
+        for (int x = static_cast<int>(centre.x() - radius); x <= centre.x() + radius; ++x) {
+            if (std::hypot(x - centre.x(), y - centre.y()) <= radius) {
+                const QRgb pixel = image.pixel(x, y);
+                seen.push_back(testing_support::seenLightness(
+                    static_cast<std::uint8_t>(qRed(pixel)),
+                    static_cast<std::uint8_t>(qGreen(pixel)),
+                    static_cast<std::uint8_t>(qBlue(pixel)), testing_support::kDeuteranopia));
+            }
+        }
+    }
+    return seen;
+}
+
+// A blunder of each side at the same value, the line flat through both: in
+// a deuteranope's eyes the two dots differ only in how light they are until
+// red is marked, and then red's carries a ring; red's half is hatched, green's
+// half and green's dot stay as they were.
+TEST(ReviewGraph, WithRedMarkedRedsDotsAndHalfCarryTheMark) {
+    match::Review review = reviewOf(7, 20, 20);
+    for (std::optional<match::MoveRating>& rating : review.ratings) {
+        rating->greenValue = 10.0;
+        rating->label = match::MoveLabel::Good;
+    }
+    constexpr std::size_t kGreens = 7;  // moves 7 and 8: green's and red's
+    review.ratings[kGreens - 1]->label = match::MoveLabel::Blunder;
+    review.ratings[kGreens]->label = match::MoveLabel::Blunder;
+    review.current = 15;
+    QWidget parent;
+    shell::ReviewGraph graph(kGraphPlace, &parent);
+    const auto shown = [&](bool marked) {
+        graph.showReview(review, marked);
+        return graph.grab().toImage();
+    };
+    const QImage plain = shown(false);
+    const QImage marked = shown(true);
+    const double row = graph.rowOf(10.0);
+    const QPointF greenDot(graph.columnOf(kGreens), row);
+    const QPointF redDot(graph.columnOf(kGreens + 1), row);
+    const double radius = 6.0;  // the blunder's dot and its outline
+    const std::vector<double> green = seenAround(plain, greenDot, radius);
+    EXPECT_GT(testing_support::correlation(green, seenAround(plain, redDot, radius)), 0.95)
+        << "unmarked, the dots differ in lightness alone";
+    EXPECT_LT(testing_support::correlation(green, seenAround(marked, redDot, radius)), 0.8);
+    EXPECT_EQ(seenAround(marked, greenDot, radius), green) << "green's dot as it was";
+
+    const QRectF plot = graph.layout().plot;
+    const auto band = [&](const QImage& image, double top) {
+        return image.copy(QRectF(plot.left(), top, plot.width(), 8).toAlignedRect());
+    };
+    EXPECT_EQ(band(marked, plot.top() + 1), band(plain, plot.top() + 1)) << "green's half";
+    EXPECT_NE(band(marked, plot.bottom() - 10), band(plain, plot.bottom() - 10)) << "red's half";
 }
 
 }  // namespace
