@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "match/review_screen.h"
 #include "tests/support/colour_vision.h"
+#include "tests/support/seen_image.h"
 
 namespace {
 
@@ -153,19 +153,8 @@ TEST(ReviewGraph, MoveNumbersStandUnderTheirMoves) {
 
 // The seen lightness of a graph's pixels within radius of centre.
 std::vector<double> seenAround(const QImage& image, QPointF centre, double radius) {
-    std::vector<double> seen;
-    for (int y = static_cast<int>(centre.y() - radius); y <= centre.y() + radius; ++y) {
-        for (int x = static_cast<int>(centre.x() - radius); x <= centre.x() + radius; ++x) {
-            if (std::hypot(x - centre.x(), y - centre.y()) <= radius) {
-                const QRgb pixel = image.pixel(x, y);
-                seen.push_back(testing_support::seenLightness(
-                    static_cast<std::uint8_t>(qRed(pixel)),
-                    static_cast<std::uint8_t>(qGreen(pixel)),
-                    static_cast<std::uint8_t>(qBlue(pixel)), testing_support::kDeuteranopia));
-            }
-        }
-    }
-    return seen;
+    return testing_support::seenByDeuteranope(
+        image, [&](int x, int y) { return std::hypot(x - centre.x(), y - centre.y()) <= radius; });
 }
 
 // A blunder of each side at the same value, the line flat through both: in

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "shell/window/main_window.h"
 #include "shell/window/screen_display.h"
 #include "tests/support/colour_vision.h"
+#include "tests/support/seen_image.h"
 #include "tests/support/shell_window.h"
 
 namespace {
@@ -85,20 +85,10 @@ TEST_F(StatusMarks, AStopNoticeCarriesTheStoppedSidesBall) {
 
 // The seen lightness of a ball picture's pixels inside its diamond.
 std::vector<double> seenBall(const QImage& picture) {
-    std::vector<double> seen;
     const int radius = picture.width() / 2 - 1;
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            if (std::abs(dx) + std::abs(dy) < radius) {
-                const QRgb pixel = picture.pixel(radius + 1 + dx, radius + 1 + dy);
-                seen.push_back(testing_support::seenLightness(
-                    static_cast<std::uint8_t>(qRed(pixel)),
-                    static_cast<std::uint8_t>(qGreen(pixel)),
-                    static_cast<std::uint8_t>(qBlue(pixel)), testing_support::kDeuteranopia));
-            }
-        }
-    }
-    return seen;
+    return testing_support::seenByDeuteranope(picture, [radius](int x, int y) {
+        return std::abs(x - radius - 1) + std::abs(y - radius - 1) < radius;
+    });
 }
 
 // As small as the panel sets them, the balls still differ in a
