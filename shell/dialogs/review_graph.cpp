@@ -114,13 +114,7 @@ int ReviewGraph::columnOf(std::size_t move) const {
 }
 
 std::size_t ReviewGraph::moveAt(int x) const {
-    if (m_points.size() <= 1) {
-        return 0;
-    }
-    const QRectF& area = m_layout.plot;
-    const double moves = static_cast<double>(m_points.size() - 1);
-    const double k = std::round((x - area.left()) * moves / area.width());
-    return static_cast<std::size_t>(std::clamp(k, 0.0, moves));
+    return m_layout.moveAt(x);
 }
 
 double ReviewGraph::rowOf(double greenValue) const {

@@ -28,6 +28,10 @@ constexpr std::array<std::size_t, 9> kNumberSteps = {1, 2, 5, 10, 20, 50, 100, 2
 constexpr double kSignWidth = 14.0;
 constexpr double kSignGap = 3.0;
 constexpr double kEntryGap = 14.0;
+// The room left of the opening's column for the ring of the move shown,
+// and right of the last move's for the turning point's flag.
+constexpr double kColumnsLeftInset = 8.0;
+constexpr double kColumnsRightInset = 15.0;
 
 double advance(const QFontMetricsF& metrics, const QString& words) {
     return std::ceil(metrics.horizontalAdvance(words));
@@ -58,7 +62,15 @@ QFont graphFont(QSizeF size, const GraphWords& words) {
 
 double GraphLayout::columnOf(std::size_t move) const {
     const double spans = static_cast<double>(std::max<std::size_t>(moves, 1));
-    return std::round(plot.left() + plot.width() * static_cast<double>(move) / spans);
+    const double width = plot.width() - kColumnsLeftInset - kColumnsRightInset;
+    return std::round(plot.left() + kColumnsLeftInset + width * static_cast<double>(move) / spans);
+}
+
+std::size_t GraphLayout::moveAt(double x) const {
+    const double width = plot.width() - kColumnsLeftInset - kColumnsRightInset;
+    const double k =
+        std::round((x - plot.left() - kColumnsLeftInset) * static_cast<double>(moves) / width);
+    return static_cast<std::size_t>(std::clamp(k, 0.0, static_cast<double>(moves)));
 }
 
 GraphLayout layOutGraph(QSizeF size, const GraphWords& words, std::size_t moves) {
@@ -90,7 +102,8 @@ GraphLayout layOutGraph(QSizeF size, const GraphWords& words, std::size_t moves)
 
     // Numbers at a round step, as close as their width allows.
     const double widest = advance(metrics, QString::number(moves));
-    const double spacing = plot.width() / static_cast<double>(std::max<std::size_t>(moves, 1));
+    const double spacing = (plot.width() - kColumnsLeftInset - kColumnsRightInset) /
+                           static_cast<double>(std::max<std::size_t>(moves, 1));
     std::size_t step = kNumberSteps.back();
     for (const std::size_t candidate : kNumberSteps) {
         if (spacing * static_cast<double>(candidate) >= widest + kNumberGap) {

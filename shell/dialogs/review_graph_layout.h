@@ -48,8 +48,11 @@ struct GraphLayout {
     std::vector<Text> moveNumbers;
     std::size_t moves = 0;
 
-    // The column of a move, 0 the opening, at the plot's left edge.
+    // The column of a move, 0 the opening at the left, the moves spread
+    // across the plot within room for the move's ring and the flag; and the
+    // move nearest to a column.
     double columnOf(std::size_t move) const;
+    std::size_t moveAt(double x) const;
 };
 
 // The layout of a graph of size for a match of moves, with its words, set
