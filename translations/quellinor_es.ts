@@ -573,11 +573,12 @@ escríbeme:</translation>
     </message>
     <message>
         <source>Turning point</source>
-        <extracomment>The graph&apos;s legend: the signs of a mistake, a blunder, the turning point and the move shown.</extracomment>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
         <translation>Punto de inflexión</translation>
     </message>
     <message>
         <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
         <translation>Jugada mostrada</translation>
     </message>
 </context>

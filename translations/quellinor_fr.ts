@@ -573,11 +573,12 @@ please drop me a line:</source>
     </message>
     <message>
         <source>Turning point</source>
-        <extracomment>The graph&apos;s legend: the signs of a mistake, a blunder, the turning point and the move shown.</extracomment>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
         <translation>Tournant</translation>
     </message>
     <message>
         <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
         <translation>Coup affiché</translation>
     </message>
 </context>

@@ -90,15 +90,17 @@ void ReviewGraph::showReview(const match::Review& review, bool markRed) {
     }
     if (points.size() != m_points.size() || reach != m_reach || m_layout.plot.isEmpty()) {
         const int balls = static_cast<int>(reach);
-        //: The graph's legend: the signs of a mistake, a blunder, the turning
-        //: point and the move shown.
-        m_layout = layOutGraph(
-            size(),
-            {aheadWords(match::Cell::Green, balls),
-             aheadWords(match::Cell::Red, balls),
-             {labelName(match::MoveLabel::Mistake), labelName(match::MoveLabel::Blunder),
-              tr("Turning point"), tr("Move shown")}},
-            points.size() - 1);
+        //: The graph's legend: beside a flag, the sign of the turning point.
+        const QString turningPointSign = tr("Turning point");
+        //: The graph's legend: beside a yellow line, the sign of the move shown.
+        const QString moveShownSign = tr("Move shown");
+        m_layout =
+            layOutGraph(size(),
+                        {aheadWords(match::Cell::Green, balls),
+                         aheadWords(match::Cell::Red, balls),
+                         {labelName(match::MoveLabel::Mistake),
+                          labelName(match::MoveLabel::Blunder), turningPointSign, moveShownSign}},
+                        points.size() - 1);
     }
     m_points = std::move(points);
     m_current = review.current;
