@@ -43,9 +43,12 @@ void drawFlag(QPainter& painter, QPointF pole, double scale, std::optional<match
     painter.setBrush(side ? sideColour(*side) : kLegendDot);
     painter.drawPath(flag);
     if (marked && side == match::Cell::Red) {
-        // The ball's dark mark, in the flag's widest part.
-        drawSideDot(painter, pole + QPointF(kFlagWidth / 3, kFlagHeight / 2) * scale,
-                    kFlagHeight / 4 * scale, *side, true);
+        // The balls' dark mark, in the flag's widest part: too small for a
+        // ring, a black hole that leaves one of red around it.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const double hole = kFlagHeight / 5 * scale;
+        painter.drawEllipse(pole + QPointF(kFlagWidth / 3, kFlagHeight / 2) * scale, hole, hole);
     }
 }
 

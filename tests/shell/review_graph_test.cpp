@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "match/review_screen.h"
@@ -157,16 +158,22 @@ std::vector<double> seenAround(const QImage& image, QPointF centre, double radiu
         image, [&](int x, int y) { return std::hypot(x - centre.x(), y - centre.y()) <= radius; });
 }
 
-// A blunder of each side at the same value, the line flat through both: in
-// a deuteranope's eyes the two dots differ only in how light they are until
-// red is marked, and then red's carries a ring; red's half is hatched, green's
-// half and green's dot stay as they were.
-TEST(ReviewGraph, WithRedMarkedRedsDotsAndHalfCarryTheMark) {
+// A blunder of each side at the same value, the line flat through both, and
+// red ahead from move 18 to its win: in a deuteranope's eyes the two dots
+// differ only in how light they are until red is marked, and then red's
+// carries a ring; red's half is hatched and red's flag holed, green's half
+// and green's dot stay as they were.
+TEST(ReviewGraph, WithRedMarkedRedsDotsHalfAndFlagCarryTheMark) {
     match::Review review = reviewOf(7, 20, 20);
-    for (std::optional<match::MoveRating>& rating : review.ratings) {
-        rating->greenValue = 10.0;
-        rating->label = match::MoveLabel::Good;
+    for (std::size_t k = 0; k < 20; ++k) {
+        review.ratings[k]->greenValue = k < 17 ? 10.0 : -10.0;
+        review.ratings[k]->label = match::MoveLabel::Good;
     }
+    match::Board redAhead;
+    redAhead.reset(7);
+    redAhead.set(1, 1, Cell::Red);
+    review.match.moves.back().after = redAhead;
+    ASSERT_EQ(match::reviewTurningPoint(review), std::optional<std::size_t>(18));
     constexpr std::size_t kGreens = 7;  // moves 7 and 8: green's and red's
     review.ratings[kGreens - 1]->label = match::MoveLabel::Blunder;
     review.ratings[kGreens]->label = match::MoveLabel::Blunder;
@@ -193,8 +200,10 @@ TEST(ReviewGraph, WithRedMarkedRedsDotsAndHalfCarryTheMark) {
     const auto band = [&](const QImage& image, double top) {
         return image.copy(QRectF(plot.left(), top, plot.width(), 8).toAlignedRect());
     };
-    EXPECT_EQ(band(marked, plot.top() + 1), band(plain, plot.top() + 1)) << "green's half";
+    EXPECT_EQ(band(marked, plot.top() + 14), band(plain, plot.top() + 14)) << "green's half";
     EXPECT_NE(band(marked, plot.bottom() - 10), band(plain, plot.bottom() - 10)) << "red's half";
+    const QRect flag(graph.columnOf(18) + 1, static_cast<int>(plot.top()), 13, 11);
+    EXPECT_NE(marked.copy(flag), plain.copy(flag)) << "red's flag";
 }
 
 }  // namespace
