@@ -102,7 +102,14 @@ std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover
     const double playedValue = ballsOfScore(*found.scoredScore);
     rating.lostBalls = std::max(0.0, bestValue - playedValue);
     rating.label = labelOfLoss(rating.lostBalls);
-    rating.greenValue = mover == Cell::Green ? playedValue : -playedValue;
+    // The value the graph shows: the mean of the two deepest iterations.
+    // One of them ends on the mover's move and flatters the mover, the other
+    // on the reply: alone, either would swing the graph towards whoever just
+    // moved, by several balls a move (docs/review.md has the measurement).
+    const double lessDeepValue =
+        found.scoredScoreOneLess ? ballsOfScore(*found.scoredScoreOneLess) : playedValue;
+    const double value = (playedValue + lessDeepValue) / 2.0;
+    rating.greenValue = mover == Cell::Green ? value : -value;
     if (rating.label != MoveLabel::Best) {
         rating.better = candidateOf(*found.move);
     }

@@ -41,8 +41,10 @@ search::Budget reviewBudget();
 // What the review found of one move.
 struct MoveRating {
     MoveLabel label = MoveLabel::Best;
-    double lostBalls = 0.0;   // against the best move, never below 0
-    double greenValue = 0.0;  // the table the move left, in balls: above 0 green is ahead
+    double lostBalls = 0.0;  // against the best move, never below 0
+    // The table the move left, in balls, above 0 green ahead: the mean of the
+    // played move's scores at the deepest depth and one ply less.
+    double greenValue = 0.0;
     // The best move, where it was better than the one played.
     std::optional<CandidateMove> better;
     int depth = 0;  // how deep both moves were searched

@@ -571,6 +571,16 @@ escríbeme:</translation>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Gráfica de la partida</translation>
     </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Punto de inflexión</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Jugada mostrada</translation>
+    </message>
 </context>
 <context>
     <name>shell::ReviewScreen</name>

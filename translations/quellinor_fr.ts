@@ -571,6 +571,16 @@ please drop me a line:</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Graphique de la partie</translation>
     </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Tournant</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Coup affiché</translation>
+    </message>
 </context>
 <context>
     <name>shell::ReviewScreen</name>

@@ -15,6 +15,7 @@
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/side_marks.h"
 #include "shell/widgets/text_fit.h"
 
 namespace shell {
@@ -91,6 +92,14 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
     textLabel(tr("Red"),
               QRect(kWordsLeft + kValueColumn + kValueWidth, kSummaryTop, kValueWidth, kRowHeight),
               kRedSideColour, this, Qt::AlignCenter);
+    for (std::size_t side = 0; side < 2; ++side) {
+        m_headBalls[side] = named(
+            new SideBall(side == 0 ? match::Cell::Green : match::Cell::Red,
+                         QRect(kWordsLeft + kValueColumn + kValueWidth * static_cast<int>(side) + 8,
+                               kSummaryTop + 1, 18, 18),
+                         this),
+            side == 0 ? "greenHeadMark" : "redHeadMark");
+    }
     for (std::size_t row = 0; row < kSummaryRows; ++row) {
         const int top = kSummaryTop + kRowHeight * static_cast<int>(row + 1);
         //: The summary's first row: how many balls a side's moves lost on average
@@ -126,7 +135,10 @@ void ReviewScreen::showReview(const match::Review& review, const match::Settings
     m_moves = review.match.moves.size();
     table->showTable(match::shownTable(review), review.match.tableSize, review.match.tableStyle,
                      match::reviewFrames(review), settings);
-    graph->showReview(review);
+    graph->showReview(review, settings.markedRed);
+    for (SideBall* ball : m_headBalls) {
+        ball->setVisible(settings.markedRed);
+    }
     showSummary(review);
     showWords(moveLabel, currentMoveWords(review));
     const bool onAMove = review.current > 0;

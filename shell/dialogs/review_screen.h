@@ -16,6 +16,7 @@ namespace shell {
 
 class Picture;
 class ReviewGraph;
+class SideBall;
 class ReviewTable;
 
 // The review of a match over the whole stage, in the dialogs' look: the
@@ -61,7 +62,8 @@ private:
     void showProgress(const match::Review& review);
 
     QWidget* m_progressTrack = nullptr;
-    std::size_t m_moves = 0;  // of the match shown
+    std::array<SideBall*, 2> m_headBalls{};  // beside the columns' heads, with red marked
+    std::size_t m_moves = 0;                 // of the match shown
 };
 
 }  // namespace shell

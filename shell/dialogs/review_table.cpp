@@ -62,6 +62,9 @@ void ReviewTable::showTable(const match::Board& board, int tableSize, match::Tab
                 break;
             case match::ReviewFrame::Shade::RedMove:
                 render::drawCellFrame(m_canvas, frame.x, frame.y, render::FrameShade::Red);
+                if (settings.markedRed) {
+                    m_marks.push_back({frame.x, frame.y, MarkShade::RedMoveMark});
+                }
                 break;
             case match::ReviewFrame::Shade::Better:
                 m_marks.push_back({frame.x, frame.y, MarkShade::BetterMove});

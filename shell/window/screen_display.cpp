@@ -56,6 +56,8 @@ void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
     StatusPanel& status = m_stage.status;
     (colour == match::Cell::Green ? status.greenStoppedNotice : status.redStoppedNotice)
         ->setVisible(shown);
+    (colour == match::Cell::Green ? m_marksShown.greenStopped : m_marksShown.redStopped) = shown;
+    status.marks.show(m_marked, m_marksShown);
 }
 
 void ScreenDisplay::showGameOver(match::MatchResult result) {
@@ -71,6 +73,10 @@ void ScreenDisplay::showScreen(const match::Game& game) {
     m_stage.boardArea->announce(keyboardCursorReading(game));
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
+    m_marked = game.settings.markedRed;
+    m_marksShown.greenTurn = screen.greenIndicatorShown;
+    m_marksShown.redTurn = screen.redIndicatorShown;
+    m_stage.status.marks.show(m_marked, m_marksShown);
     m_stage.startButton->setVisible(screen.startShown);
     m_stage.startButton->setEnabled(screen.startEnabled);
     m_stage.abortButton->setVisible(screen.abortShown);

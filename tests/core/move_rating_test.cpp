@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "match/match_record.h"
+#include "match/match_replay.h"
 #include "tests/support/table_rows.h"
 
 namespace {
@@ -114,6 +119,36 @@ TEST(MoveRating, ADecidedMatchOutweighsAnyLead) {
     EXPECT_DOUBLE_EQ(match::ballsOfScore(0), 0.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(10000 + 300), 13.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(-10000 - 100), -11.0);
+}
+
+// The graph's value of a played match does not swing towards whoever just
+// moved. The first 24 moves of a match against "Easy" on 7 x 7: the played
+// move's score at the deepest depth alone leaves each value 4.4 balls on
+// average from the mean of its neighbours, the search 10 times as deep
+// (the mean of its two deepest iterations) 1.2.
+TEST(MoveRating, TheValueOfAMatchDoesNotSwingWithTheMover) {
+    const std::string record =
+        "# red: Easy\n# size: 7\n# style: Default\n# holes: none\n"
+        "a1-b1\ng1-g2\na1-a2\ng2-g3\na1-b2\ng3-g4\nb1-c1\ng4-f6\nb1-c2\na7-a5\nc1-d1\na5-b3\n"
+        "c1-d2\na2-c3\na1-a2\nc2-a3\nb1-c2\na2-b4\na1-a2\nb4-a4\nc2-d3\ng1-e2\nc3-c4\nd2-d4\n";
+    const auto parsed = match::parseRecord(record);
+    ASSERT_TRUE(std::holds_alternative<match::MatchRecord>(parsed));
+    const auto replayed = match::replayRecord(std::get<match::MatchRecord>(parsed));
+    ASSERT_TRUE(std::holds_alternative<match::ReplayedMatch>(replayed));
+    const match::ReplayedMatch& played = std::get<match::ReplayedMatch>(replayed);
+    std::vector<double> values;
+    for (const match::ReplayedMove& move : played.moves) {
+        const std::optional<match::MoveRating> rating = match::rateMove(
+            move.before, played.tableSize, move.mover, move.move, match::reviewBudget());
+        ASSERT_TRUE(rating);
+        values.push_back(rating->greenValue);
+    }
+    ASSERT_EQ(values.size(), 24U);
+    double swing = 0.0;
+    for (std::size_t k = 1; k + 1 < values.size(); ++k) {
+        swing += std::abs(values[k] - (values[k - 1] + values[k + 1]) / 2.0);
+    }
+    EXPECT_LT(swing / static_cast<double>(values.size() - 2), 2.0);
 }
 
 }  // namespace

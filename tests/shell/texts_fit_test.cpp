@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -351,13 +352,14 @@ TEST_P(TextsFit, EveryReviewSentenceFitsItsPlace) {
         check("a try's verdict");
     }
 
-    const QString greenAhead = shell::aheadWords(match::Cell::Green, 25);
-    const QString redAhead = shell::aheadWords(match::Cell::Red, 25);
-    const int room = review->graph->width() - 2 * 7 - 4;
-    const QFont font = shell::ReviewGraph::edgeFont(greenAhead, redAhead, room);
-    EXPECT_GE(font.pixelSize(), shell::kSmallestTextPixels);
-    for (const QString& edge : {greenAhead, redAhead}) {
-        EXPECT_LE(QFontMetrics(font).horizontalAdvance(edge), room) << edge.toStdString();
+    // The graph's words: its edges, the legend and the move numbers.
+    const shell::GraphLayout& graph = review->graph->layout();
+    EXPECT_GE(graph.font.pixelSize(), shell::kSmallestTextPixels);
+    ASSERT_FALSE(graph.moveNumbers.empty());
+    for (const shell::GraphLayout::Text& text : shell::textsOf(graph)) {
+        EXPECT_LE(QFontMetricsF(graph.font).horizontalAdvance(text.words), text.place.width())
+            << text.words.toStdString();
+        EXPECT_TRUE(QRectF(review->graph->rect()).contains(text.place)) << text.words.toStdString();
     }
 }
 
