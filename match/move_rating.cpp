@@ -29,6 +29,15 @@ constexpr double kMistakeBand = 5.0;
 // A loss this small is the rounding of two equal scores.
 constexpr double kNoLoss = 1e-9;
 
+// What a score proves of the match for the side it is from, worst first.
+enum class Outcome { Lost, Open, Won };
+
+Outcome outcomeOf(int score) {
+    return score >= search::kWinScore    ? Outcome::Won
+           : score <= -search::kWinScore ? Outcome::Lost
+                                         : Outcome::Open;
+}
+
 search::Move searchMoveOf(const CandidateMove& move) {
     return search::Move::of(search::cellIndex(move.fromX, move.fromY),
                             search::cellIndex(move.toX, move.toY));
@@ -58,6 +67,10 @@ MoveLabel labelOfLoss(double lostBalls) {
 
 bool asGoodAsBest(double lostBalls) {
     return lostBalls <= kGoodBand;
+}
+
+double countedLoss(const MoveRating& rating) {
+    return std::min(rating.lostBalls, kMistakeBand);
 }
 
 double ballsOfScore(int score) {
@@ -100,8 +113,10 @@ std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover
     rating.depth = found.depth;
     const double bestValue = ballsOfScore(found.score);
     const double playedValue = ballsOfScore(*found.scoredScore);
-    rating.lostBalls = std::max(0.0, bestValue - playedValue);
-    rating.label = labelOfLoss(rating.lostBalls);
+    const auto cells = static_cast<double>(tableSize * tableSize);
+    rating.lostBalls = std::clamp(bestValue - playedValue, 0.0, cells);
+    rating.gaveMatchAway = outcomeOf(*found.scoredScore) < outcomeOf(found.score);
+    rating.label = rating.gaveMatchAway ? MoveLabel::Blunder : labelOfLoss(rating.lostBalls);
     rating.greenValue = mover == Cell::Green ? playedValue : -playedValue;
     if (rating.label != MoveLabel::Best) {
         rating.better = candidateOf(*found.move);

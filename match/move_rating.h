@@ -41,7 +41,13 @@ search::Budget reviewBudget();
 // What the review found of one move.
 struct MoveRating {
     MoveLabel label = MoveLabel::Best;
-    double lostBalls = 0.0;   // against the best move, never below 0
+    // Against the best move: never below 0, nor above the table's cells.
+    double lostBalls = 0.0;
+    // The best move kept a result the search had proved that the one played
+    // lost: a won match no longer won, or an open one now lost. Always a
+    // blunder, and told in those words rather than in balls, since its loss
+    // counts the decided match's extra balls (kDecidedBalls).
+    bool gaveMatchAway = false;
     double greenValue = 0.0;  // the table the move left, in balls: above 0 green is ahead
     // The best move, where it was better than the one played.
     std::optional<CandidateMove> better;
@@ -49,6 +55,11 @@ struct MoveRating {
 
     bool operator==(const MoveRating&) const = default;
 };
+
+// What a move's loss counts in its side's average: at most the least
+// blunder's, so that one thrown-away match does not drown a side's other
+// moves (docs/review.md says why).
+double countedLoss(const MoveRating& rating);
 
 // Rates mover's move on board (the position before it): a search within
 // budget finds the best move and its score at the deepest depth it

@@ -31,4 +31,14 @@ bool loadPlayerLanguage(QTranslator& translator) {
     return !language.isEmpty() && translator.load(kFolder + kPrefix + language + kSuffix);
 }
 
+QLocale localeOfLanguage(const QString& language, const QLocale& system) {
+    const QLocale spoken(language.isEmpty() ? QStringLiteral("en") : language);
+    return system.language() == spoken.language() ? system : spoken;
+}
+
+QLocale playerLocale() {
+    return localeOfLanguage(chosenLanguage(localeVariables(), translatedLanguages()),
+                            QLocale::system());
+}
+
 }  // namespace shell

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 
 class QTranslator;
@@ -21,5 +22,12 @@ QStringList translatedLanguages();
 // environment's locale variables) into translator. False, the translator
 // left empty, when the game speaks English.
 bool loadPlayerLanguage(QTranslator& translator);
+
+// The locale the game writes its numbers and dates in, so that they read as
+// its words do ("2,5" beside German words): the locale of the language it
+// speaks, English for English. The system's own where it is of that same
+// language, its country's customs kept (en_GB, de_CH).
+QLocale localeOfLanguage(const QString& language, const QLocale& system);
+QLocale playerLocale();
 
 }  // namespace shell

@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/match_record.h"
 #include "match/review_drawing.h"
 #include "render/cell_frame.h"
+#include "shell/widgets/controls.h"
 
 namespace shell {
 
 namespace {
+
+constexpr int kEdgeTextPixels = 11;
+const QColor kEdgeText(192, 192, 192);
 
 // The side of a table's picture, its far grid lines included.
 int pictureSide(int tableSize) {
@@ -76,10 +81,26 @@ void ReviewTable::showTable(const match::Board& board, int tableSize, match::Tab
 
 void ReviewTable::fitToBox() {
     const int side = pictureSide(m_tableSize);
-    m_scale = std::min(1.0, static_cast<double>(std::min(m_box.width(), m_box.height())) / side);
+    const int room = std::min(m_box.width(), m_box.height()) - kEdgePixels;
+    m_scale = std::min(1.0, static_cast<double>(room) / side);
     const int shown = static_cast<int>(std::lround(side * m_scale));
-    setGeometry(m_box.x() + (m_box.width() - shown) / 2, m_box.y() + (m_box.height() - shown) / 2,
-                shown, shown);
+    setGeometry(m_box.x(), m_box.y(), shown + kEdgePixels, shown + kEdgePixels);
+}
+
+void ReviewTable::paintEdgeNames(QPainter& painter) const {
+    painter.setFont(pixelFont(QStringLiteral("Arial"), kEdgeTextPixels));
+    painter.setPen(kEdgeText);
+    const double cell = render::Canvas::kCellSize * m_scale;
+    const int bottom = height() - kEdgePixels;
+    for (int i = 0; i < m_tableSize; ++i) {
+        const int from = static_cast<int>(std::lround(cell * i));
+        const int to = static_cast<int>(std::lround(cell * (i + 1)));
+        const QString row = QString::fromStdString(match::cellText({1, i + 1})).mid(1);
+        const QString column = QString::fromStdString(match::cellText({i + 1, 1})).left(1);
+        painter.drawText(QRect(0, from, kEdgePixels, to - from), Qt::AlignCenter, row);
+        painter.drawText(QRect(kEdgePixels + from, bottom, to - from, kEdgePixels), Qt::AlignCenter,
+                         column);
+    }
 }
 
 void ReviewTable::paintEvent(QPaintEvent*) {
@@ -88,6 +109,8 @@ void ReviewTable::paintEvent(QPaintEvent*) {
     if (m_tableSize == 0) {
         return;
     }
+    paintEdgeNames(painter);
+    painter.translate(pictureOrigin());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(m_scale, m_scale);
     const int side = pictureSide(m_tableSize);
@@ -101,7 +124,10 @@ void ReviewTable::mousePressEvent(QMouseEvent* event) {
     }
     // The picture pixel under the pointer, and the cell of 80 pixels that
     // holds it; the grid line at the table's far edge belongs to no cell.
-    const QPointF p = event->position() / m_scale;
+    const QPointF p = (event->position() - pictureOrigin()) / m_scale;
+    if (p.x() < 0 || p.y() < 0) {
+        return;
+    }
     const int x = static_cast<int>(std::floor(p.x())) / render::Canvas::kCellSize + 1;
     const int y = static_cast<int>(std::floor(p.y())) / render::Canvas::kCellSize + 1;
     if (x >= 1 && x <= m_tableSize && y >= 1 && y <= m_tableSize) {

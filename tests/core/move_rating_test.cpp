@@ -34,6 +34,9 @@ constexpr double kWonByNine = 19.0;
 constexpr double kWonBySeven = 17.0;
 constexpr double kLostByFive = -15.0;
 
+// The table's 25 cells: no loss is said to be more.
+constexpr double kCells = 25.0;
+
 struct RatingCase {
     const char* name;
     Cell mover;
@@ -41,17 +44,24 @@ struct RatingCase {
     double lostBalls;
     double moverValue;  // the table the move left, for the mover
     bool betterShown;
+    bool gaveMatchAway;
 };
 
 TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
     const RatingCase cases[] = {
-        {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false},
-        {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false},
-        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine, false},
-        {"a jump that gives two balls away", Cell::Green, moveOf(1, 2, 3, 3), 2.0, kWonBySeven,
-         true},
-        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3),
-         kWonByNine - kLostByFive, kLostByFive, true},
+        {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"a smaller win: the balls of the margin", Cell::Green, moveOf(1, 2, 3, 3), 2.0,
+         kWonBySeven, true, false},
+        // 34 on the review's scale, which counts a decided match's ten
+        // balls twice: said as the match given away, never as more balls
+        // than the table holds.
+        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3), kCells, kLostByFive,
+         true, true},
     };
     const testing_support::Table table = tableOf(kGreenToFill);
     for (const RatingCase& c : cases) {
@@ -61,7 +71,9 @@ TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
         ASSERT_TRUE(rating);
         EXPECT_DOUBLE_EQ(rating->lostBalls, c.lostBalls);
         EXPECT_DOUBLE_EQ(rating->greenValue, c.moverValue);
-        EXPECT_EQ(rating->label, match::labelOfLoss(c.lostBalls));
+        EXPECT_EQ(rating->gaveMatchAway, c.gaveMatchAway);
+        EXPECT_EQ(rating->label,
+                  c.gaveMatchAway ? MoveLabel::Blunder : match::labelOfLoss(c.lostBalls));
         EXPECT_EQ(rating->better.has_value(), c.betterShown);
         if (rating->better) {
             EXPECT_EQ(rating->better->toX, 3);
@@ -90,6 +102,7 @@ TEST(MoveRating, RedsMovesAreValuedFromGreensSide) {
     EXPECT_EQ(best->label, MoveLabel::Best);
     EXPECT_DOUBLE_EQ(thrown->greenValue, -kLostByFive);
     EXPECT_EQ(thrown->label, MoveLabel::Blunder);
+    EXPECT_TRUE(thrown->gaveMatchAway);
 }
 
 // The bands grow with the loss, a move as good as the best is the best, and

@@ -322,7 +322,7 @@ TEST_F(ReviewWords, TheMoveTheTurningPointAndATryAreToldWithTheirNumbersInPlace)
     EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
               "Try again: pick a red ball, then an empty cell within its reach.");
     review.tryAgain.tried = match::CandidateMove{2, 5, 1, 5};  // a5-b5
-    review.tryAgain.lostBalls = 20.66;
+    review.tryAgain.triedRating.lostBalls = 20.66;
     review.tryAgain.verdict = match::TryAgain::Verdict::BestShown;
     EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
               shown("Your try a5-b5 is not as good either: 20.7 balls lost. The best move, a5-b3, "

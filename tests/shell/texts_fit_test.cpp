@@ -343,7 +343,7 @@ TEST_P(TextsFit, EveryReviewSentenceFitsItsPlace) {
     shown.tryAgain.judging = true;
     check("a try judged");
     shown.tryAgain.judging = false;
-    shown.tryAgain.lostBalls = 24.5;
+    shown.tryAgain.triedRating.lostBalls = 24.5;
     for (const auto verdict :
          {match::TryAgain::Verdict::AsGood, match::TryAgain::Verdict::NotAsGood,
           match::TryAgain::Verdict::BestShown}) {
