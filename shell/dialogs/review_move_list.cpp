@@ -4,12 +4,14 @@
 #include "shell/dialogs/review_move_list.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 
 #include "shell/dialogs/review_texts.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
@@ -18,16 +20,42 @@ namespace {
 constexpr int kTextPixels = 11;
 constexpr int kRowHeight = 14;
 // The columns' widths, the label's taking what is left.
-constexpr int kNumberWidth = 24;
-constexpr int kSideWidth = 36;
-constexpr int kMoveWidth = 38;
+constexpr int kNumberWidth = 22;
+constexpr int kSideWidth = 32;
+constexpr int kMoveWidth = 36;
 constexpr int kColumns = 4;
+// Room a cell's words keep from its edges, as the table's style draws them.
+constexpr int kCellPadding = 4;
 
 const QColor kCurrentRow(60, 60, 110);
+const QColor kBehindRows(0, 0, 0, 150);
 
 //: The side that played a move, in the review's list of moves.
 const char* const kSideNames[] = {QT_TRANSLATE_NOOP("shell::ReviewScreen", "green"),
                                   QT_TRANSLATE_NOOP("shell::ReviewScreen", "red")};
+
+// The list's font: its own size, or as much smaller as the longest side's
+// name and label in the player's language need to fit their columns, so
+// that no row is cut short.
+QFont rowFont(int labelWidth) {
+    return fittingFont(pixelFont(QStringLiteral("Arial"), kTextPixels), [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        const auto fits = [&](const QString& words, int column) {
+            return metrics.horizontalAdvance(words) + kCellPadding <= column;
+        };
+        for (const char* side : kSideNames) {
+            if (!fits(QCoreApplication::translate("shell::ReviewScreen", side), kSideWidth)) {
+                return false;
+            }
+        }
+        for (int label = 0; label < match::kMoveLabels; ++label) {
+            if (!fits(labelName(static_cast<match::MoveLabel>(label)), labelWidth)) {
+                return false;
+            }
+        }
+        return fits(moveWords({7, 7, 7, 7}), kMoveWidth);
+    });
+}
 
 }  // namespace
 
@@ -55,11 +83,10 @@ ReviewMoveList::ReviewMoveList(QRect geometry, QWidget* parent) : QTableWidget(p
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
-    setFont(pixelFont(QStringLiteral("Arial"), kTextPixels));
-    // The texture shows through, as behind the screen's other words.
-    viewport()->setAutoFillBackground(false);
+    setFont(rowFont(width() - kNumberWidth - kSideWidth - kMoveWidth));
+    // The texture shows through, darkened, so that the rows' colours read.
     QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::transparent);
+    colours.setColor(QPalette::Base, kBehindRows);
     colours.setColor(QPalette::Highlight, kCurrentRow);
     colours.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(colours);

@@ -223,9 +223,9 @@ TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
     shell::ReviewTable* table = screen()->table;
     const auto clickCell = [&](int x, int y) {
         const double side = 80 * table->scale();
-        QTest::mouseClick(
-            table, Qt::LeftButton, {},
-            QPoint(static_cast<int>(side * (x - 0.5)), static_cast<int>(side * (y - 0.5))));
+        QTest::mouseClick(table, Qt::LeftButton, {},
+                          table->pictureOrigin() + QPoint(static_cast<int>(side * (x - 0.5)),
+                                                          static_cast<int>(side * (y - 0.5))));
     };
     clickCell(better.fromX, better.fromY);
     EXPECT_EQ(review()->tryAgain.picked, (match::CellName{better.fromX, better.fromY}));
@@ -239,25 +239,28 @@ TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
     EXPECT_NE(played.move, better);
 }
 
-// The table's cells under the pointer, at the scale of each table size.
+// The table's cells under the pointer, at the scale of each table size,
+// right of the rows' names; a click on the names is on no cell.
 TEST(ReviewTable, AClickIsTheCellOfEightyPicturePixelsUnderItAtAnyScale) {
     QWidget parent;
     for (const int size : {5, 7}) {
-        shell::ReviewTable table(QRect(0, 0, 404, 404), &parent);
+        shell::ReviewTable table(QRect(0, 0, 344, 344), &parent);
         match::Board board;
         board.reset(size);
         table.showTable(board, size, match::TableStyle::Default, {}, match::Settings{});
         const double scale = table.scale();
-        EXPECT_EQ(scale, size == 5 ? 1.0 : 404.0 / 561) << size;
+        EXPECT_DOUBLE_EQ(scale, 330.0 / (size * 80 + 1)) << size;
         QSignalSpy clicked(&table, &shell::ReviewTable::cellClicked);
-        const auto at = [scale](double picture) {
-            return static_cast<int>(std::floor(picture * scale));
+        const QPoint origin = table.pictureOrigin();
+        const auto at = [&](double x, double y) {
+            return origin + QPoint(static_cast<int>(std::floor(x * scale)),
+                                   static_cast<int>(std::floor(y * scale)));
         };
-        const int last = size * 80 - 1;  // the last pixel of the last cell
-        QTest::mouseClick(&table, Qt::LeftButton, {},
-                          QPoint(at(5), at(5)));  // (0, 0) is the middle to QTest
-        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(81), at(79)));
-        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(last), at(last)));
+        const int last = size * 80 - 1;                           // the last pixel of the last cell
+        QTest::mouseClick(&table, Qt::LeftButton, {}, at(5, 5));  // (0, 0) is the middle to QTest
+        QTest::mouseClick(&table, Qt::LeftButton, {}, at(83, 79));  // past the scaled line
+        QTest::mouseClick(&table, Qt::LeftButton, {}, at(last, last));
+        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(origin.x() / 2, 20));  // "1"
         ASSERT_EQ(clicked.size(), 3) << size;
         const auto cell = [&clicked](int i) {
             return std::pair(clicked[i][0].toInt(), clicked[i][1].toInt());
