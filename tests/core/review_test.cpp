@@ -301,6 +301,37 @@ TEST(TryAgain, IsOfferedOnlyAtTheMistakesOfThePlayerWhoseMatchItIs) {
     }
 }
 
+// N and Shift+N: either side's mistakes and blunders, the unrated and the
+// lesser passed over; nothing changes at the last one.
+TEST(GoToMistake, StepsToTheNextAndThePreviousMistakeOfEitherSide) {
+    match::Review review;
+    review.match = std::get<match::ReplayedMatch>(match::replayRecord(recordOf(kShortMatch)));
+    const auto rated = [](match::MoveLabel label) {
+        match::MoveRating rating;
+        rating.label = label;
+        return std::optional<match::MoveRating>(rating);
+    };
+    review.ratings = {rated(match::MoveLabel::Blunder), rated(match::MoveLabel::Inaccuracy),
+                      std::nullopt, rated(match::MoveLabel::Mistake)};
+    const struct {
+        std::size_t from;
+        int direction;
+        std::optional<std::size_t> to;
+    } cases[] = {{0, 1, 1},
+                 {1, 1, 4},
+                 {2, 1, 4},
+                 {4, 1, std::nullopt},
+                 {4, -1, 1},
+                 {1, -1, std::nullopt},
+                 {0, -1, std::nullopt}};
+    for (const auto& c : cases) {
+        match::goToMove(review, c.from);
+        EXPECT_EQ(match::goToMistake(review, c.direction), c.to.has_value())
+            << c.from << " " << c.direction;
+        EXPECT_EQ(review.current, c.to.value_or(c.from)) << c.from << " " << c.direction;
+    }
+}
+
 // An abandoned match stopped where the player left it: no lead was kept to
 // a result, and the review names no move that turned it.
 TEST(TurningPoint, AnAbandonedMatchHasNone) {
