@@ -73,15 +73,19 @@ double countedLoss(const MoveRating& rating) {
     return std::min(rating.lostBalls, kMistakeBand);
 }
 
-double ballsOfScore(int score) {
+double tableBallsOfScore(int score) {
     const double balls = static_cast<double>(score) / search::kBallScore;
-    if (score >= search::kWinScore) {
-        return balls - search::kWinScore / search::kBallScore + kDecidedBalls;
-    }
-    if (score <= -search::kWinScore) {
-        return balls + search::kWinScore / search::kBallScore - kDecidedBalls;
-    }
-    return balls;
+    constexpr double kWinBalls = static_cast<double>(search::kWinScore) / search::kBallScore;
+    return score >= search::kWinScore    ? balls - kWinBalls
+           : score <= -search::kWinScore ? balls + kWinBalls
+                                         : balls;
+}
+
+double ballsOfScore(int score) {
+    const double balls = tableBallsOfScore(score);
+    return score >= search::kWinScore    ? balls + kDecidedBalls
+           : score <= -search::kWinScore ? balls - kDecidedBalls
+                                         : balls;
 }
 
 // The "Hard" computer's own node count: the review judges a move as deeply
@@ -111,12 +115,16 @@ std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover
     }
     MoveRating rating;
     rating.depth = found.depth;
-    const double bestValue = ballsOfScore(found.score);
-    const double playedValue = ballsOfScore(*found.scoredScore);
+    const double best = tableBallsOfScore(found.score);
+    const double kept = tableBallsOfScore(*found.scoredScore);
     const auto cells = static_cast<double>(tableSize * tableSize);
-    rating.lostBalls = std::clamp(bestValue - playedValue, 0.0, cells);
-    rating.gaveMatchAway = outcomeOf(*found.scoredScore) < outcomeOf(found.score);
+    rating.lostBalls = std::clamp(best - kept, 0.0, cells);
+    // A proved win for the played move too, by fewer balls, is only those
+    // balls lost; a played move still ahead in an open match may yet win.
+    rating.gaveMatchAway =
+        outcomeOf(*found.scoredScore) < outcomeOf(found.score) && best > 0 && kept <= 0;
     rating.label = rating.gaveMatchAway ? MoveLabel::Blunder : labelOfLoss(rating.lostBalls);
+    const double playedValue = ballsOfScore(*found.scoredScore);
     rating.greenValue = mover == Cell::Green ? playedValue : -playedValue;
     if (rating.label != MoveLabel::Best) {
         rating.better = candidateOf(*found.move);

@@ -29,10 +29,15 @@ bool asGoodAsBest(double lostBalls);
 
 // The search's score (100 to a ball, a decided match beyond every open one)
 // in balls: an open position's estimate as it is, a decided match as its
-// difference in balls plus kDecidedBalls towards the winner, so that
-// throwing a won match away costs more than any lead.
+// difference in balls plus kDecidedBalls towards the winner, so that on the
+// graph a won match stands above any lead.
 inline constexpr double kDecidedBalls = 10.0;
 double ballsOfScore(int score);
+// And as the table counts them: an open position's estimate, a decided
+// match's own difference in balls, without the decided match's extra ones.
+// A move's loss is counted in these, so that it is never more than the
+// balls a player can count on the table.
+double tableBallsOfScore(int score);
 
 // The review's search: the "Hard" computer's, with a count of nodes and no
 // time limit, so that the same record always gives the same review.
@@ -43,10 +48,10 @@ struct MoveRating {
     MoveLabel label = MoveLabel::Best;
     // Against the best move: never below 0, nor above the table's cells.
     double lostBalls = 0.0;
-    // The best move kept a result the search had proved that the one played
-    // lost: a won match no longer won, or an open one now lost. Always a
-    // blunder, and told in those words rather than in balls, since its loss
-    // counts the decided match's extra balls (kDecidedBalls).
+    // The best move kept the mover ahead, and a result the search proved
+    // better than the played move's, which left the mover no lead: a won
+    // match drawn, lost or left open without a lead, or a lead in an open
+    // match turned into a loss. Always a blunder, and told in those words.
     bool gaveMatchAway = false;
     double greenValue = 0.0;  // the table the move left, in balls: above 0 green is ahead
     // The best move, where it was better than the one played.

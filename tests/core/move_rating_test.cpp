@@ -34,9 +34,6 @@ constexpr double kWonByNine = 19.0;
 constexpr double kWonBySeven = 17.0;
 constexpr double kLostByFive = -15.0;
 
-// The table's 25 cells: no loss is said to be more.
-constexpr double kCells = 25.0;
-
 struct RatingCase {
     const char* name;
     Cell mover;
@@ -57,11 +54,11 @@ TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
          false},
         {"a smaller win: the balls of the margin", Cell::Green, moveOf(1, 2, 3, 3), 2.0,
          kWonBySeven, true, false},
-        // 34 on the review's scale, which counts a decided match's ten
-        // balls twice: said as the match given away, never as more balls
-        // than the table holds.
-        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3), kCells, kLostByFive,
-         true, true},
+        // The margins' 9 and -5 on the table, not the graph's 19 and -15:
+        // no more balls than the table holds, and said as the match given
+        // away.
+        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3), 9.0 + 5.0,
+         kLostByFive, true, true},
     };
     const testing_support::Table table = tableOf(kGreenToFill);
     for (const RatingCase& c : cases) {
@@ -127,6 +124,9 @@ TEST(MoveRating, ADecidedMatchOutweighsAnyLead) {
     EXPECT_DOUBLE_EQ(match::ballsOfScore(0), 0.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(10000 + 300), 13.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(-10000 - 100), -11.0);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(250), 2.5);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(10000 + 300), 3.0);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(-10000 - 100), -1.0);
 }
 
 }  // namespace
