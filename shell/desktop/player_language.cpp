@@ -33,7 +33,9 @@ bool loadPlayerLanguage(QTranslator& translator) {
 
 QLocale localeOfLanguage(const QString& language, const QLocale& system) {
     const QLocale spoken(language.isEmpty() ? QStringLiteral("en") : language);
-    return system.language() == spoken.language() ? system : spoken;
+    // By its name only: the system's locale itself writes numbers as
+    // LC_NUMERIC says, which is often C's "2.5" under German words.
+    return system.language() == spoken.language() ? QLocale(system.name()) : spoken;
 }
 
 QLocale playerLocale() {

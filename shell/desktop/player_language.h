@@ -25,8 +25,8 @@ bool loadPlayerLanguage(QTranslator& translator);
 
 // The locale the game writes its numbers and dates in, so that they read as
 // its words do ("2,5" beside German words): the locale of the language it
-// speaks, English for English. The system's own where it is of that same
-// language, its country's customs kept (en_GB, de_CH).
+// speaks, English for English; the system's country where the system's
+// locale is of that same language (en_GB, de_CH).
 QLocale localeOfLanguage(const QString& language, const QLocale& system);
 QLocale playerLocale();
 

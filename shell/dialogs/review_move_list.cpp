@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
 
 #include "shell/dialogs/review_texts.h"
 #include "shell/widgets/controls.h"
@@ -20,12 +21,10 @@ namespace {
 constexpr int kTextPixels = 11;
 constexpr int kRowHeight = 14;
 // The columns' widths, the label's taking what is left.
-constexpr int kNumberWidth = 22;
-constexpr int kSideWidth = 32;
+constexpr int kNumberWidth = 20;
+constexpr int kSideWidth = 36;
 constexpr int kMoveWidth = 36;
 constexpr int kColumns = 4;
-// Room a cell's words keep from its edges, as the table's style draws them.
-constexpr int kCellPadding = 4;
 
 const QColor kCurrentRow(60, 60, 110);
 const QColor kBehindRows(0, 0, 0, 150);
@@ -35,13 +34,14 @@ const char* const kSideNames[] = {QT_TRANSLATE_NOOP("shell::ReviewScreen", "gree
                                   QT_TRANSLATE_NOOP("shell::ReviewScreen", "red")};
 
 // The list's font: its own size, or as much smaller as the longest side's
-// name and label in the player's language need to fit their columns, so
-// that no row is cut short.
-QFont rowFont(int labelWidth) {
+// name and label in the player's language need to fit their columns, less
+// the margins the style keeps around a cell's words, so that no row is cut
+// short.
+QFont rowFont(int labelWidth, int margins) {
     return fittingFont(pixelFont(QStringLiteral("Arial"), kTextPixels), [&](const QFont& font) {
         const QFontMetrics metrics(font);
         const auto fits = [&](const QString& words, int column) {
-            return metrics.horizontalAdvance(words) + kCellPadding <= column;
+            return metrics.horizontalAdvance(words) + margins <= column;
         };
         for (const char* side : kSideNames) {
             if (!fits(QCoreApplication::translate("shell::ReviewScreen", side), kSideWidth)) {
@@ -83,7 +83,7 @@ ReviewMoveList::ReviewMoveList(QRect geometry, QWidget* parent) : QTableWidget(p
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
-    setFont(rowFont(width() - kNumberWidth - kSideWidth - kMoveWidth));
+    setFont(rowFont(width() - kNumberWidth - kSideWidth - kMoveWidth, textMargins()));
     // The texture shows through, darkened, so that the rows' colours read.
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kBehindRows);
@@ -139,6 +139,12 @@ void ReviewMoveList::setRow(int row, const QStringList& words, const QColor& col
             cell->setForeground(colour);
         }
     }
+}
+
+int ReviewMoveList::textMargins() const {
+    // As Qt's styles lay out an item view's text: a focus frame's margin and
+    // a pixel on either side.
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
 }
 
 QStringList ReviewMoveList::rowWords(int row) const {

@@ -32,6 +32,8 @@ signals:
     void moveClicked(std::size_t move);
 
 private:
+    // The pixels of a cell's width that its words may not take.
+    int textMargins() const;
     void setRow(int row, const QStringList& words, const QColor& colour);
 };
 

@@ -35,7 +35,7 @@ const QRect kHeader(110, 5, 680, 20);
 // beside it, and the summary and the words at the right.
 const QRect kTableBox(12, 40, 344, 344);
 const QRect kKeys(12, 390, 344, 56);
-const QRect kMoveList(366, 40, 152, 404);
+const QRect kMoveList(366, 40, 152, 406);  // 29 rows of 14 pixels
 constexpr int kWordsLeft = 528;
 constexpr int kWordsWidth = 260;
 constexpr int kValueColumn = 128;  // from kWordsLeft: green's values, red's after them

@@ -15,9 +15,9 @@ e2e_on_virtual_display "$@"
 e2e_setup "$1"
 DATA=$(dirname "$0")/data
 
-# The review's 5 x 5 table shows pixel for pixel, centred in the box at
-# (12, 40) of 404 x 404: its 401 pixels from (13, 41).
-review_cell() { echo $((13 + 80 * $1 - 40)) $((41 + 80 * $2 - 40)); }
+# The review's 5 x 5 table stands at (26, 40), right of its rows' names, its
+# 401 pixels scaled to 330.
+review_cell() { echo $((26 + (80 * $1 - 40) * 330 / 401)) $((40 + (80 * $2 - 40) * 330 / 401)); }
 empty_cell() { pixel_is $(review_cell "$1" "$2") "50,0,70"; }
 green_cell() { greenish $(review_cell "$1" "$2"); }
 red_cell() { reddish $(review_cell "$1" "$2"); }

@@ -319,14 +319,18 @@ TEST_P(TextsFit, EveryReviewSentenceFitsItsPlace) {
                     << what << ": " << nameOf(label, text.text);
             }
         }
-        // The list's rows, each word within its column.
+        // The list's rows, each word within its column as Qt's styles lay a
+        // cell's words out: a focus frame's margin and a pixel on either side.
         const shell::ReviewMoveList& list = *review->moveList;
         const QFontMetrics metrics(list.font());
+        const int margins =
+            2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
         EXPECT_GE(list.font().pixelSize(), shell::kSmallestTextPixels);
         for (int row = 0; row < list.rowCount(); ++row) {
             const QStringList words = list.rowWords(row);
             for (int column = 0; column < words.size(); ++column) {
-                EXPECT_LE(metrics.horizontalAdvance(words[column]), list.columnWidth(column))
+                EXPECT_LE(metrics.horizontalAdvance(words[column]) + margins,
+                          list.columnWidth(column))
                     << what << ": the list's " << words[column].toStdString();
             }
         }
