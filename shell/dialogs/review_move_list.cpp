@@ -67,8 +67,6 @@ ReviewMoveList::ReviewMoveList(QRect geometry, QWidget* parent) : QTableWidget(p
     setColumnCount(kColumns);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
-    verticalHeader()->setMinimumSectionSize(kRowHeight);
     setColumnWidth(0, kNumberWidth);
     setColumnWidth(1, kSideWidth);
     setColumnWidth(2, kMoveWidth);
@@ -84,6 +82,10 @@ ReviewMoveList::ReviewMoveList(QRect geometry, QWidget* parent) : QTableWidget(p
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     setFont(rowFont(width() - kNumberWidth - kSideWidth - kMoveWidth, textMargins()));
+    // Whole rows from the list's top to its bottom, whatever the font.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(kRowHeight);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
     // The texture shows through, darkened, so that the rows' colours read.
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kBehindRows);
