@@ -20,8 +20,8 @@ namespace {
 // nodes loses at most a ball in 9 moves of 10 (good), up to two and a half
 // in all but 1 or 2 of 100 (inaccuracy), and more only once in 50 moves
 // (mistake or blunder); "Easy" and "Normal" make a mistake or a blunder in
-// one move of four or five, the worst of them beyond five balls, often a won
-// match thrown away (blunder).
+// one move of four or five, one in twelve to twenty beyond five balls
+// (blunder).
 constexpr double kGoodBand = 1.0;
 constexpr double kInaccuracyBand = 2.5;
 constexpr double kMistakeBand = 5.0;

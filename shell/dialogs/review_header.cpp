@@ -3,7 +3,6 @@
 
 #include "shell/dialogs/review_header.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -12,14 +11,11 @@
 
 #include "match/match_replay.h"
 #include "match/match_statistics.h"
+#include "shell/dialogs/review_texts.h"
 
 namespace shell {
 
 namespace {
-
-QString translated(const char* text) {
-    return QCoreApplication::translate("shell::ReviewScreen", text);
-}
 
 // By who played red, as GameMode counts them from 1.
 const char* const kPlayers[] = {
@@ -63,7 +59,7 @@ QString reviewHeaderWords(const match::Review& review) {
     QStringList parts;
     const auto player = static_cast<std::size_t>(review.match.redPlayer) - 1;
     if (player < std::size(kPlayers)) {
-        parts << translated(kPlayers[player]);
+        parts << reviewScreenText(kPlayers[player]);
     }
     if (const std::optional<QString> date = dateWords(review.record)) {
         parts << *date;
@@ -73,7 +69,7 @@ QString reviewHeaderWords(const match::Review& review) {
     const std::optional<match::Outcome> outcome = match::recordOutcome(review.record);
     const char* const result = outcome ? kResults[static_cast<std::size_t>(*outcome)] : kPointsOnly;
     const QLocale locale;
-    parts << translated(result).arg(locale.toString(end.green), locale.toString(end.red));
+    parts << reviewScreenText(result).arg(locale.toString(end.green), locale.toString(end.red));
     // A dot between the parts, with spaces no line breaks at around it.
     return parts.join(QStringLiteral("\u00a0\u00b7 "));
 }

@@ -3,7 +3,6 @@
 
 #include "shell/dialogs/review_move_list.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
@@ -44,7 +43,7 @@ QFont rowFont(int labelWidth, int margins) {
             return metrics.horizontalAdvance(words) + margins <= column;
         };
         for (const char* side : kSideNames) {
-            if (!fits(QCoreApplication::translate("shell::ReviewScreen", side), kSideWidth)) {
+            if (!fits(reviewScreenText(side), kSideWidth)) {
                 return false;
             }
         }
@@ -109,7 +108,7 @@ void ReviewMoveList::showReview(const match::Review& review) {
             review.ratings[static_cast<std::size_t>(row)];
         setRow(row,
                {locale.toString(row + 1),
-                QCoreApplication::translate("shell::ReviewScreen", kSideNames[side]),
+                reviewScreenText(kSideNames[side]),
                 moveWords(played.move), rating ? labelName(rating->label) : QString()},
                side == 0 ? kGreenSideColour : kRedSideColour);
     }

@@ -15,9 +15,8 @@ namespace shell {
 
 namespace {
 
-// The texts stand in the review screen's context, whoever shows them.
 QString translated(const char* text) {
-    return QCoreApplication::translate("shell::ReviewScreen", text);
+    return reviewScreenText(text);
 }
 
 // By side (green, red), then as the texts say.
@@ -183,6 +182,10 @@ const char* tryAgainOffer(const match::Review& review) {
 }
 
 }  // namespace
+
+QString reviewScreenText(const char* text) {
+    return QCoreApplication::translate("shell::ReviewScreen", text);
+}
 
 QString moveWords(const match::CandidateMove& move) {
     // A hyphen that holds its cells together: a line of words never breaks

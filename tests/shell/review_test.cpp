@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <memory>
 #include <variant>
 
 #include "match/match_record.h"
@@ -280,15 +281,23 @@ TEST_F(Review, TheMoveListAndNGoToAMoveAndTheListFollows) {
     EXPECT_EQ(review()->current, mistakes[mistakes.size() - 2]) << "Shift+N: the one before";
 }
 
+// A review table of the size, its opening's balls on it, as the review
+// shows it in its box.
+std::unique_ptr<shell::ReviewTable> openingTable(int size, QWidget& parent) {
+    auto table = std::make_unique<shell::ReviewTable>(QRect(0, 0, 344, 344), &parent);
+    match::Board board;
+    board.reset(size);
+    table->showTable(board, size, match::TableStyle::Default, {}, match::Settings{});
+    return table;
+}
+
 // The table's cells under the pointer, at the scale of each table size,
 // right of the rows' names; a click on the names is on no cell.
 TEST(ReviewTable, AClickIsTheCellOfEightyPicturePixelsUnderItAtAnyScale) {
     QWidget parent;
     for (const int size : {5, 7}) {
-        shell::ReviewTable table(QRect(0, 0, 344, 344), &parent);
-        match::Board board;
-        board.reset(size);
-        table.showTable(board, size, match::TableStyle::Default, {}, match::Settings{});
+        const std::unique_ptr<shell::ReviewTable> shown = openingTable(size, parent);
+        shell::ReviewTable& table = *shown;
         const double scale = table.scale();
         EXPECT_DOUBLE_EQ(scale, 330.0 / (size * 80 + 1)) << size;
         QSignalSpy clicked(&table, &shell::ReviewTable::cellClicked);
@@ -464,13 +473,10 @@ TEST_F(ReviewWords, TheHeaderAndTheNumbersSpeakThePlayersLanguage) {
 TEST(ReviewTable, NamesEveryColumnAndRowAlongItsEdges) {
     QWidget parent;
     for (const int size : {5, 7}) {
-        shell::ReviewTable table(QRect(0, 0, 344, 344), &parent);
-        match::Board board;
-        board.reset(size);
-        table.showTable(board, size, match::TableStyle::Default, {}, match::Settings{});
-        const QImage shot = table.grab().toImage();
+        const std::unique_ptr<shell::ReviewTable> table = openingTable(size, parent);
+        const QImage shot = table->grab().toImage();
         const int edge = shell::ReviewTable::kEdgePixels;
-        const double cell = 80 * table.scale();
+        const double cell = 80 * table->scale();
         const auto written = [&shot](QRect strip) {
             for (int y = strip.top(); y <= strip.bottom(); ++y) {
                 for (int x = strip.left(); x <= strip.right(); ++x) {
