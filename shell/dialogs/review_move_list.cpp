@@ -107,8 +107,7 @@ void ReviewMoveList::showReview(const match::Review& review) {
         const std::optional<match::MoveRating>& rating =
             review.ratings[static_cast<std::size_t>(row)];
         setRow(row,
-               {locale.toString(row + 1),
-                reviewScreenText(kSideNames[side]),
+               {locale.toString(row + 1), reviewScreenText(kSideNames[side]),
                 moveWords(played.move), rating ? labelName(rating->label) : QString()},
                side == 0 ? kGreenSideColour : kRedSideColour);
     }
