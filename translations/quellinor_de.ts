@@ -466,6 +466,11 @@ schreib mir einfach:</translation>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
         <translation>Markierte rote Kugeln</translation>
     </message>
+    <message>
+        <source>Cell names</source>
+        <extracomment>Whether the table&apos;s columns (a, b, ...) and rows (1, 2, ...) are named at its edges, as the review and the records name the cells.</extracomment>
+        <translation>Feldnamen</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsPanel</name>

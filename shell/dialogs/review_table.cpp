@@ -8,17 +8,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/match_record.h"
 #include "match/review_drawing.h"
 #include "render/cell_frame.h"
+#include "shell/stage/cell_names.h"
 #include "shell/widgets/controls.h"
 
 namespace shell {
 
 namespace {
-
-constexpr int kEdgeTextPixels = 11;
-const QColor kEdgeText(192, 192, 192);
 
 // The side of a table's picture, its far grid lines included.
 int pictureSide(int tableSize) {
@@ -88,18 +85,16 @@ void ReviewTable::fitToBox() {
 }
 
 void ReviewTable::paintEdgeNames(QPainter& painter) const {
-    painter.setFont(pixelFont(QStringLiteral("Arial"), kEdgeTextPixels));
-    painter.setPen(kEdgeText);
+    painter.setFont(pixelFont(QStringLiteral("Arial"), kCellNamePixels));
+    painter.setPen(kCellNameColour);
     const double cell = render::Canvas::kCellSize * m_scale;
     const int bottom = height() - kEdgePixels;
     for (int i = 0; i < m_tableSize; ++i) {
         const int from = static_cast<int>(std::lround(cell * i));
         const int to = static_cast<int>(std::lround(cell * (i + 1)));
-        const QString row = QString::fromStdString(match::cellText({1, i + 1})).mid(1);
-        const QString column = QString::fromStdString(match::cellText({i + 1, 1})).left(1);
-        painter.drawText(QRect(0, from, kEdgePixels, to - from), Qt::AlignCenter, row);
+        painter.drawText(QRect(0, from, kEdgePixels, to - from), Qt::AlignCenter, rowName(i + 1));
         painter.drawText(QRect(kEdgePixels + from, bottom, to - from, kEdgePixels), Qt::AlignCenter,
-                         column);
+                         columnName(i + 1));
     }
 }
 

@@ -173,6 +173,16 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
     markedRedBox = named(new QCheckBox(panel), "markedRedBox");
     markedRedBox->setGeometry(130, 208, 13, 13);
     marked->setBuddy(markedRedBox);
+    //: Whether the table's columns (a, b, ...) and rows (1, 2, ...) are named
+    //: at its edges, as the review and the records name the cells.
+    QLabel* names =
+        named(makeLabel(tr("Cell names"), QRect(4, 224, 109, 16), kRedSideColour, panel),
+              "cellNamesLabel");
+    names->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitLabelText(names);
+    cellNamesBox = named(new QCheckBox(panel), "cellNamesBox");
+    cellNamesBox->setGeometry(130, 229, 13, 13);
+    names->setBuddy(cellNamesBox);
 
     okButton =
         makeButton("moreOptionsOkButton", "button_ok", tr("Ok"), QRect(41, 268, 68, 19), panel);
