@@ -30,12 +30,12 @@ constexpr double kMistakeBand = 5.0;
 constexpr double kNoLoss = 1e-9;
 
 // What a score proves of the match for the side it is from, worst first.
-enum class Outcome { Lost, Open, Won };
+enum class Proved { Lost, Open, Won };
 
-Outcome outcomeOf(int score) {
-    return score >= search::kWinScore    ? Outcome::Won
-           : score <= -search::kWinScore ? Outcome::Lost
-                                         : Outcome::Open;
+Proved provedOf(int score) {
+    return score >= search::kWinScore    ? Proved::Won
+           : score <= -search::kWinScore ? Proved::Lost
+                                         : Proved::Open;
 }
 
 search::Move searchMoveOf(const CandidateMove& move) {
@@ -122,7 +122,7 @@ std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover
     // A proved win for the played move too, by fewer balls, is only those
     // balls lost; a played move still ahead in an open match may yet win.
     rating.gaveMatchAway =
-        outcomeOf(*found.scoredScore) < outcomeOf(found.score) && best > 0 && kept <= 0;
+        provedOf(*found.scoredScore) < provedOf(found.score) && best > 0 && kept <= 0;
     rating.label = rating.gaveMatchAway ? MoveLabel::Blunder : labelOfLoss(rating.lostBalls);
     const double playedValue = ballsOfScore(*found.scoredScore);
     rating.greenValue = mover == Cell::Green ? playedValue : -playedValue;
