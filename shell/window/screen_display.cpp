@@ -70,6 +70,7 @@ void ScreenDisplay::showScreen(const match::Game& game) {
     const match::Screen& screen = game.screen;
     m_stage.boardArea->resize(game.boardAreaWidth, game.boardAreaHeight);
     m_stage.boardArea->showMarks(cellMarks(game));
+    m_stage.boardArea->showCellNames(game.settings.cellNames ? game.settings.tableSize : 0);
     m_stage.boardArea->announce(keyboardCursorReading(game));
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);

@@ -46,17 +46,24 @@ struct RatingCase {
     double lostBalls;
     double moverValue;  // the table the move left, for the mover
     bool betterShown;
+    bool gaveMatchAway;
 };
 
 TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
     const RatingCase cases[] = {
-        {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false},
-        {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false},
-        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine, false},
-        {"a jump that gives two balls away", Cell::Green, moveOf(1, 2, 3, 3), 2.0, kWonBySeven,
-         true},
-        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3),
-         kWonByNine - kLostByFive, kLostByFive, true},
+        {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"a smaller win: the balls of the margin", Cell::Green, moveOf(1, 2, 3, 3), 2.0,
+         kWonBySeven, true, false},
+        // The margins' 9 and -5 on the table, not the graph's 19 and -15:
+        // no more balls than the table holds, and said as the match given
+        // away.
+        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3), 9.0 + 5.0,
+         kLostByFive, true, true},
     };
     const testing_support::Table table = tableOf(kGreenToFill);
     for (const RatingCase& c : cases) {
@@ -66,7 +73,9 @@ TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
         ASSERT_TRUE(rating);
         EXPECT_DOUBLE_EQ(rating->lostBalls, c.lostBalls);
         EXPECT_DOUBLE_EQ(rating->greenValue, c.moverValue);
-        EXPECT_EQ(rating->label, match::labelOfLoss(c.lostBalls));
+        EXPECT_EQ(rating->gaveMatchAway, c.gaveMatchAway);
+        EXPECT_EQ(rating->label,
+                  c.gaveMatchAway ? MoveLabel::Blunder : match::labelOfLoss(c.lostBalls));
         EXPECT_EQ(rating->better.has_value(), c.betterShown);
         if (rating->better) {
             EXPECT_EQ(rating->better->toX, 3);
@@ -95,6 +104,7 @@ TEST(MoveRating, RedsMovesAreValuedFromGreensSide) {
     EXPECT_EQ(best->label, MoveLabel::Best);
     EXPECT_DOUBLE_EQ(thrown->greenValue, -kLostByFive);
     EXPECT_EQ(thrown->label, MoveLabel::Blunder);
+    EXPECT_TRUE(thrown->gaveMatchAway);
 }
 
 // The bands grow with the loss, a move as good as the best is the best, and
@@ -119,6 +129,9 @@ TEST(MoveRating, ADecidedMatchOutweighsAnyLead) {
     EXPECT_DOUBLE_EQ(match::ballsOfScore(0), 0.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(10000 + 300), 13.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(-10000 - 100), -11.0);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(250), 2.5);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(10000 + 300), 3.0);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(-10000 - 100), -1.0);
 }
 
 // The graph's value of a played match does not swing towards whoever just

@@ -17,11 +17,12 @@ namespace {
 
 using Shade = match::ReviewFrame::Shade;
 
-// The colours along the top outline of cell (x, y) of a 5 x 5 table, shown
+// The colours along the top outline of cell (x, 1) of a 5 x 5 table, shown
 // pixel for pixel, just inside the grid line.
 std::set<QRgb> frameColours(const QImage& table, int x) {
     std::set<QRgb> colours;
-    for (int column = 80 * (x - 1) + 2; column < 80 * x - 1; ++column) {
+    const int left = shell::ReviewTable::kEdgePixels;
+    for (int column = left + 80 * (x - 1) + 2; column < left + 80 * x - 1; ++column) {
         colours.insert(table.pixel(column, 1));
     }
     return colours;
@@ -29,7 +30,9 @@ std::set<QRgb> frameColours(const QImage& table, int x) {
 
 TEST(ReviewMarks, RedsMoveFramesAreBrokenByTheMarkGreensStayWhole) {
     QWidget parent;
-    shell::ReviewTable table(QRect(0, 0, 404, 404), &parent);
+    // Room for the picture at its own size beside the rows' names.
+    const int side = 404 + shell::ReviewTable::kEdgePixels;
+    shell::ReviewTable table(QRect(0, 0, side, side), &parent);
     match::Board board;
     board.reset(5);
     const std::vector<match::ReviewFrame> frames = {{1, 1, Shade::GreenMove},
