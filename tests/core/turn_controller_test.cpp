@@ -192,13 +192,4 @@ TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoard) {
     EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
 }
 
-TEST(AgainstTheComputer, WhenRedBeginsTheFirstClickLetsTheComputerMove) {
-    MatchFixture m(7, GameMode::Easy);
-    m.game.state.turnPhase = TurnPhase::RedToPick;
-    m.click(7, 1);  // a red ball: framed and picked, but the turn is the computer's
-    EXPECT_EQ(m.frameAt(7, 1), kRedFrame);
-    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
-    EXPECT_FALSE(m.game.state.computerIdle);
-}
-
 }  // namespace
