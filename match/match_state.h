@@ -41,7 +41,7 @@ struct MatchState {
     bool redStopped = false;
     bool greenStopLatched = false;
     bool redStopLatched = false;
-    bool redStartsNext = false;     // kept by the reset
+    bool redStartsNext = false;  // kept by the reset
     bool boardTouched = false;
     double mysticTimer = 0.0;       // the Mystic table's accumulator
     bool computerIdle = false;      // set: no computer move is requested

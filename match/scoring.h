@@ -30,8 +30,8 @@ void updateScore(Game& game);
 void showWhoseTurn(Game& game);
 
 // A colour none of whose balls has an empty cell within
-// two steps is stopped, and its notice shows. Each stop is announced with a sound once, until a click finds the colour
-// free again.
+// two steps is stopped, and its notice shows. Each stop is announced with a sound once, until a
+// click finds the colour free again.
 void updateStoppedSides(Game& game, bool greenCanMove, bool redCanMove);
 
 }  // namespace match
