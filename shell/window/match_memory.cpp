@@ -51,7 +51,7 @@ void MatchMemory::resumeKeptMatch() {
     }
     m_run([kept = *m_kept](match::Game& game) { match::resumeKeptMatch(game, kept); });
     m_kept.reset();
-    m_overlays.askToAbandon();
+    m_overlays.askToPlayOnKeptMatch();
 }
 
 match::MatchRecord MatchMemory::recordEndedMatch() {

@@ -73,6 +73,7 @@ TEST_F(MatchMemory, AMatchLeftAtQuitWaitsUnderThePauseDialogAndPlaysOn) {
     auto* pause = window->findChild<shell::PauseDialog*>();
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->isVisible());
+    EXPECT_TRUE(pause->keptLabel->isVisible()) << "the dialog says the match was kept";
     EXPECT_FALSE(game().screen.stageEnabled);
     EXPECT_FALSE(QFile::exists(appDir() + QStringLiteral("Data/kept-match.txt")))
         << "taken: the game holds it now";
@@ -84,6 +85,7 @@ TEST_F(MatchMemory, AMatchLeftAtQuitWaitsUnderThePauseDialogAndPlaysOn) {
     EXPECT_EQ(game().board.at(4, 2), Cell::Red) << "red moves on the table put back";
 
     window->onAbortClicked();
+    EXPECT_FALSE(pause->keptLabel->isVisible()) << "Abort pauses a match of this run";
     emit pause->yesButton->clicked();  // Yes: abandoned
     ASSERT_EQ(records().size(), 1);
     EXPECT_TRUE(record(0).contains(QStringLiteral("# result: abandoned\n")));
