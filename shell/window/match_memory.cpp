@@ -3,6 +3,7 @@
 
 #include "shell/window/match_memory.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QWidget>
 #include <utility>
@@ -65,6 +66,13 @@ void MatchMemory::keepForQuit() {
 }
 
 void MatchMemory::openStatistics() {
+    if (readMatchSummaries(m_appDir).empty()) {
+        if (say && match::screenOverStartMayOpen(m_game)) {
+            say(QCoreApplication::translate("shell::MatchMemory",
+                                            "No match recorded yet: nothing to count."));
+        }
+        return;
+    }
     bool opened = false;
     m_run([&opened](match::Game& game) { opened = match::openScreenOverStart(game); });
     if (!opened) {
