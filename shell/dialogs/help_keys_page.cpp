@@ -18,36 +18,57 @@ struct Row {
     const char* what;
 };
 
-#define KEYS(text) QT_TRANSLATE_NOOP("shell::HelpKeysPage", text)
-
 // Every key, in the order a player meets them.
 const Row kKeys[] = {
-    {KEYS("Esc"), KEYS("quit; a match in play is kept for the next start")},
-    {KEYS("Esc, Enter"), KEYS("in the pause dialog: play on, or give the match up")},
-    {KEYS("Enter"), KEYS("close the game-over dialog or this screen")},
-    {KEYS("R"), KEYS("review the match just played, or the latest recorded")},
-    {KEYS("S, then C"), KEYS("the statistics per opponent; C clears them")},
-    {KEYS("H"), KEYS("a hint: the move \"Hard\" would play, framed in blue")},
-    {KEYS("Ctrl+Z, Backspace"), KEYS("take the last move back")},
-    {KEYS("Ctrl+Shift+Z, Ctrl+Y"), KEYS("play a move taken back again")},
-    {KEYS("Arrow keys"), KEYS("the keyboard cursor on the table")},
-    {KEYS("Space, Enter"), KEYS("on the table: a click on the cursor's cell")},
-    {KEYS("Tab, Shift+Tab"), KEYS("through the buttons and the panels' controls")},
-    {KEYS("← →, Home, End"), KEYS("in a review: a move back or on, the opening, the end")},
-    {KEYS("T"), KEYS("in a review, at a mistake: try the move again")},
-    {KEYS("F11"), KEYS("full screen, or an ordinary window")},
-    {KEYS("→, ←"), KEYS("on this screen: this page, and the first")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Esc"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "quit; a match in play is kept for the next start")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Esc, Enter"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage",
+                       "in the pause dialog: play on, or give the match up")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Enter"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "close the game-over dialog or this screen")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "R"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage",
+                       "review the match just played, or the latest recorded")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "S, then C"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "the statistics per opponent; C clears them")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "H"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage",
+                       "a hint: the move \"Hard\" would play, framed in blue")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Ctrl+Z, Backspace"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "take the last move back")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Ctrl+Shift+Z, Ctrl+Y"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "play a move taken back again")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Arrow keys"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "the keyboard cursor on the table")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Space, Enter"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "on the table: a click on the cursor's cell")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Tab, Shift+Tab"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "through the buttons and the panels' controls")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "← →, Home, End"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage",
+                       "in a review: a move back or on, the opening, the end")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "T"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "in a review, at a mistake: try the move again")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "F11"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "full screen, or an ordinary window")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "→, ←"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "on this screen: this page, and the first")},
 };
 
 // What the buttons and panels offer besides.
 const Row kFeatures[] = {
-    {KEYS("Options"), KEYS("one or two players, the computer, the clock, sound")},
-    {KEYS("More"), KEYS("table size and style, colours, marked red balls")},
-    {KEYS("Abort"), KEYS("pause the match: give it up, or play on")},
-    {KEYS("Records"), KEYS("every match is recorded: R reviews it, S counts it")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Options"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage",
+                       "one or two players, the computer, the clock, sound")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "More"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "table size and style, colours, marked red balls")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Abort"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage", "pause the match: give it up, or play on")},
+    {QT_TRANSLATE_NOOP("shell::HelpKeysPage", "Records"),
+     QT_TRANSLATE_NOOP("shell::HelpKeysPage",
+                       "every match is recorded: R reviews it, S counts it")},
 };
-
-#undef KEYS
 
 constexpr int kKeysHeadingTop = 48;
 constexpr int kFeaturesHeadingTop = 330;
