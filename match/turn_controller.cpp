@@ -108,6 +108,9 @@ bool move(Game& game, int x, int y) {
     const bool moved = s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedMoved;
     if (moved) {
         game.history.note({RecordedStep::Kind::Move, {s.pickedX, s.pickedY}, {x, y}});
+        // The move has used its pick up: the next click on the source picks
+        // it again rather than taking back a pick that no longer shows.
+        s.ballPicked = false;
     }
     if (s.turnPhase == TurnPhase::RedToPick) {
         convertAround(game, Cell::Green, x, y);

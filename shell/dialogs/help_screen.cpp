@@ -95,25 +95,6 @@ QString translated(const char* text) {
     return QCoreApplication::translate("shell::HelpScreen", text);
 }
 
-// The lines of a text on rows from the top given, named name1, name2, ...
-// and coloured by turns, starting with first.
-QList<QLabel*> lines(const char* name, const QString& text, const int* rows, std::size_t rowCount,
-                     const QColor& first, QWidget* parent) {
-    const QColor& second = first == kRedSideColour ? kGreenSideColour : kRedSideColour;
-    QList<QLabel*> labels;
-    const QStringList texts = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        const int spacing = rowCount > 1 ? rows[rowCount - 1] - rows[rowCount - 2] : 16;
-        const int top = row < rowCount
-                            ? rows[row]
-                            : rows[rowCount - 1] + spacing * static_cast<int>(row - rowCount + 1);
-        labels << helpTextLabel(QLatin1String(name) + QString::number(i + 1), {kHelpTextLeft, top},
-                                texts[i], i % 2 == 0 ? first : second, parent);
-    }
-    return labels;
-}
-
 // A line centred on the middle its English words have at englishLeft.
 QLabel* centredLine(const QString& name, const char* text, int englishLeft, int top,
                     const QColor& colour, QWidget* parent) {
@@ -178,14 +159,14 @@ void HelpScreen::buildControls() {
     aboutHeading = helpHeading("aboutHeading", {16, 344},
                                //: Brevok is the name the game's maker goes by.
                                tr("About Me (Brevok):"), page);
-    const QList<QLabel*> rules = lines("rulesLine", translated(kRules), kRuleRows,
-                                       std::size(kRuleRows), kRedSideColour, page);
+    const QList<QLabel*> rules = helpTextLines("rulesLine", translated(kRules), kRuleRows,
+                                               std::size(kRuleRows), kRedSideColour, page);
     for (std::size_t i = 0; i < std::size(kNews); ++i) {
         helpTextLabel(QStringLiteral("newsLine%1").arg(i + 1), {kHelpTextLeft, kNewsRows[i]},
                       translated(kNews[i]), i % 2 == 0 ? kRedSideColour : kGreenSideColour, page);
     }
-    const QList<QLabel*> about = lines("aboutLine", translated(kAbout), kAboutRows,
-                                       std::size(kAboutRows), kGreenSideColour, page);
+    const QList<QLabel*> about = helpTextLines("aboutLine", translated(kAbout), kAboutRows,
+                                               std::size(kAboutRows), kGreenSideColour, page);
     QLabel* addressRow = about.last();
     const auto aboutLine = [&about](qsizetype after) {
         return QStringLiteral("aboutLine%1").arg(about.size() + after);

@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QString>
+#include <cstddef>
 
 class QLabel;
 class QWidget;
@@ -32,6 +34,12 @@ QFont helpTextFont();
 QLabel* helpTextLabel(const QString& name, QPoint at, const QString& text, const QColor& colour,
                       QWidget* parent, const QFont& font = helpTextFont(),
                       int right = kHelpTextRight);
+
+// The lines of a text on rows from the top given (a line past them on the
+// next row at the last spacing), named name1, name2, ... and coloured red
+// and green by turns, starting with first.
+QList<QLabel*> helpTextLines(const char* name, const QString& text, const int* rows,
+                             std::size_t rowCount, const QColor& first, QWidget* parent);
 
 // An underlined heading, grey until the colour play gives it its colours.
 QLabel* helpHeading(const char* name, QPoint at, const QString& text, QWidget* parent);

@@ -589,8 +589,8 @@ TEST(ComputerTurn, AbandoningDuringAMoveLeavesAnEmptyTable) {
     }
 }
 
-// Green copies onto the halted move's target, then clicks its left-over
-// pick. Were red's turn lowered to GreenPicked with nothing picked, no click
+// Green copies onto the halted move's target, then clicks the ball it
+// copied from. Were red's turn lowered to GreenPicked with nothing picked, no click
 // could ever move a ball again.
 TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) {
     Position p(GameMode::Easy, {{4, 2}, {7, 7}}, {{1, 1}, {1, 2}, {1, 3}, {5, 3}},
@@ -604,6 +604,8 @@ TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) 
     ASSERT_EQ(p.game.board.at(2, 2), Cell::Green);
     p.click(1, 2);
     EXPECT_FALSE(p.phase() == TurnPhase::GreenPicked && !p.game.state.ballPicked);
+    p.click(1, 2);  // the pick taken back
+    ASSERT_FALSE(p.game.state.ballPicked);
 
     p.put(Cell::Empty, {{6, 6}});
     for (int tick = 0; tick < 40; ++tick) {
