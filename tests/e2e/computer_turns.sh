@@ -49,8 +49,6 @@ e2e_wait "red to wall green in and move on with no click" moved_on
 xdotool mousemove 687 45 click 1  # Abort
 e2e_wait_pixel 196 250 "0,0,255" "the pause dialog"
 xdotool key Return  # Yes: the match given up
-# Start comes back under the pointer, lit; it takes a click all the same.
-start_shown() { pixel_is 687 61 "164,125,196" || pixel_is 687 61 "236,226,246"; }
 e2e_wait "the Start button" start_shown
 xdotool mousemove 687 61 click 1  # Start: red begins
 opening="G.....R$(printf '.%.0s' {1..35})R.....G"

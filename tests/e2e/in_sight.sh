@@ -75,9 +75,6 @@ xdotool mousemove 446 369 click 1
 review_shown() { ! pixel_is 232 300 "0,0,255" && greenish 53 81; }
 e2e_wait "Review: the review of the match over the start screen" review_shown
 xdotool key Escape
-# Start shows lit until the pointer moves over the background again: the
-# stage was disabled as it last moved.
-start_shown() { pixel_is 687 61 "164,125,196" || pixel_is 687 61 "236,226,246"; }
 e2e_wait "Esc: the start screen's Start button" start_shown
 xdotool mousemove 400 580
 e2e_wait_pixel 687 61 "164,125,196" "Start's light gone with the pointer"

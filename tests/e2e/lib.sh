@@ -297,6 +297,11 @@ expect_pixel() {  # x y "r,g,b" what
     fi
 }
 
+# The start screen's Start button, lit or not: it stays lit after a dialog
+# that came up under the pointer until the pointer moves over the background
+# again.
+start_shown() { pixel_is 687 61 "164,125,196" || pixel_is 687 61 "236,226,246"; }
+
 # Scaled, the artwork's edges blend with the background, so such colours are
 # judged by the channel that stands out rather than matched exactly.
 reddish() {  # x y
