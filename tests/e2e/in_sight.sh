@@ -70,9 +70,10 @@ play 5 5 4 5
 e2e_wait_pixel 232 300 "0,0,255" "the game-over dialog"
 # The dialog, 338 x 172, centred; its Review button at (179, 145) in it.
 xdotool mousemove 446 369 click 1
-# The review opens on the match's opening, its 5 x 5 table shown from (13, 41)
-# as in review.sh: green's ball on a1, where the start screen's table is empty.
-review_shown() { ! pixel_is 232 300 "0,0,255" && greenish 53 81; }
+# The review opens on the match's opening, its 5 x 5 table shown from (26, 40)
+# and scaled to 330 pixels as in review.sh: green's ball on a1, at (58, 72),
+# where the start screen's table is empty.
+review_shown() { ! pixel_is 232 300 "0,0,255" && greenish 58 72; }
 e2e_wait "Review: the review of the match over the start screen" review_shown
 xdotool key Escape
 e2e_wait "Esc: the start screen's Start button" start_shown
