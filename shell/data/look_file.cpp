@@ -3,19 +3,18 @@
 
 #include "shell/data/look_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QList>
 
 #include "shell/data/data_folder.h"
+#include "shell/data/file_reading.h"
+#include "shell/data/file_writing.h"
+#include "shell/data/printable_name.h"
 
 namespace shell {
 
 namespace {
 
 const QByteArray kMarkedRed = QByteArrayLiteral("marked-red");
-
-// More than the file ever holds; what lies beyond is not read.
-constexpr qint64 kMostBytes = 4096;
 
 }  // namespace
 
@@ -25,11 +24,15 @@ QString lookFilePath(const QString& appDir) {
 
 match::Settings readLookFile(const QString& appDir, match::Settings settings) {
     settings.markedRed = false;
-    QFile file(lookFilePath(appDir));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = lookFilePath(appDir);
+    const auto read = readPlainFile(path, kLongestDataFile);
+    if (const auto* refusal = std::get_if<ReadRefusal>(&read)) {
+        if (!refusal->missing()) {
+            sayLine(readRefusalLine(path, *refusal));
+        }
         return settings;
     }
-    for (const QByteArray& line : file.read(kMostBytes).split('\n')) {
+    for (const QByteArray& line : std::get<QByteArray>(read).split('\n')) {
         const qsizetype equals = line.indexOf('=');
         if (equals < 0 || line.left(equals).trimmed() != kMarkedRed) {
             continue;
@@ -39,13 +42,14 @@ match::Settings readLookFile(const QString& appDir, match::Settings settings) {
     return settings;
 }
 
-void writeLookFile(const QString& appDir, const match::Settings& settings) {
-    QSaveFile file(lookFilePath(appDir));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
+bool writeLookFile(const QString& appDir, const match::Settings& settings) {
+    const QString path = lookFilePath(appDir);
+    const WriteResult result =
+        writeFileWhole(path, kMarkedRed + (settings.markedRed ? "=1\n" : "=0\n"));
+    if (!result.written()) {
+        sayLine(writeFailureLine(path, result));
     }
-    file.write(kMarkedRed + (settings.markedRed ? "=1\n" : "=0\n"));
-    file.commit();
+    return result.written();
 }
 
 }  // namespace shell
