@@ -34,14 +34,13 @@ std::optional<std::pair<std::string, std::string>> readHeader(std::string_view t
 // Why a line that is no header is no step either, in the words the player
 // reads: its cells, or its reach, or its form.
 std::string whyNoStep(std::string_view line) {
-    const bool printable = std::all_of(line.begin(), line.end(),
-                                       [](char c) { return c >= ' ' && c < '\x7f'; });
+    const bool printable =
+        std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c < '\x7f'; });
     const bool moveForm = line.size() == 5 && line[2] == '-';
     const bool wipeForm = line.size() == 4 && line.substr(0, 2) == "x ";
     if (printable && (moveForm || wipeForm)) {
-        for (const std::string_view cell :
-             moveForm ? std::vector{line.substr(0, 2), line.substr(3)}
-                      : std::vector{line.substr(2)}) {
+        for (const std::string_view cell : moveForm ? std::vector{line.substr(0, 2), line.substr(3)}
+                                                    : std::vector{line.substr(2)}) {
             if (!readCell(cell)) {
                 return std::string(cell) + " is no cell of a table of this game: columns a to " +
                        static_cast<char>('a' + kLargestTable - 1) + ", rows 1 to " +

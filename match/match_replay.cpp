@@ -124,8 +124,7 @@ std::optional<ReplayedMove> replayMove(const Board& board, CellName from, CellNa
 RulesReplay::RulesReplay(const Board& table, int tableSize, TableStyle style)
     : m_table(table), m_size(tableSize), m_style(style) {}
 
-std::variant<std::optional<ReplayedMove>, std::string> RulesReplay::play(
-    const RecordedStep& step) {
+std::variant<std::optional<ReplayedMove>, std::string> RulesReplay::play(const RecordedStep& step) {
     const std::string text = stepText(step);
     if (!onTable(step.to, m_size) || !onTable(step.from, m_size)) {
         const CellName off = onTable(step.to, m_size) ? step.from : step.to;
@@ -164,9 +163,8 @@ std::variant<std::optional<ReplayedMove>, std::string> RulesReplay::play(
 
 std::optional<std::string> openingFault(const Board& opening, int tableSize, TableStyle style) {
     const int n = tableSize;
-    for (const auto& [x, y, ball] :
-         {std::tuple{1, 1, Cell::Green}, std::tuple{n, n, Cell::Green},
-          std::tuple{1, n, Cell::Red}, std::tuple{n, 1, Cell::Red}}) {
+    for (const auto& [x, y, ball] : {std::tuple{1, 1, Cell::Green}, std::tuple{n, n, Cell::Green},
+                                     std::tuple{1, n, Cell::Red}, std::tuple{n, 1, Cell::Red}}) {
         if (opening.at(x, y) != ball) {
             return "the opening has no " + sideName(ball) + " ball on " + cellText({x, y});
         }
@@ -202,8 +200,7 @@ std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record)
                            "is no table style of this game: Default, Holed or Mystic");
     }
     if (!red) {
-        return headerError(record, "red",
-                           "is no player of this game: human, Easy, Normal or Hard");
+        return headerError(record, "red", "is no player of this game: human, Easy, Normal or Hard");
     }
     if (record.steps.size() > kMostReplayedSteps) {
         return ReplayError{kMostReplayedSteps + 1, record.stepLine(kMostReplayedSteps),
@@ -225,8 +222,8 @@ std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record)
     std::optional<std::string> fault = holes ? cutHoles(opening, *holes, n) : std::nullopt;
     fault = fault ? fault : openingFault(opening, n, *style);
     if (fault) {
-        return ReplayError{0, record.headerLine("holes"), "holes " + holes.value_or("none") +
-                                                              ": " + *fault};
+        return ReplayError{0, record.headerLine("holes"),
+                           "holes " + holes.value_or("none") + ": " + *fault};
     }
 
     RulesReplay rules(opening, n, *style);

@@ -17,7 +17,7 @@ enum class Links { Refuse, Follow };
 struct ReadRefusal {
     enum class Kind { CannotOpen, IsLink, NotPlainFile, TooLong };
     Kind kind = Kind::CannotOpen;
-    int error = 0;      // errno when it could not be opened or read
+    int error = 0;     // errno when it could not be opened or read
     qint64 limit = 0;  // for TooLong
 
     bool missing() const;

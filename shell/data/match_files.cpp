@@ -122,8 +122,8 @@ std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
             summaries.push_back(*summary);
         } else {
             //: An error line. %1 is a file.
-            sayLine(tr("passing over the record %1: its result is not told")
-                        .arg(printableName(path)));
+            sayLine(
+                tr("passing over the record %1: its result is not told").arg(printableName(path)));
         }
     }
     return summaries;
@@ -172,9 +172,8 @@ bool clearMatchRecords(const QString& appDir, const QDateTime& when) {
 
 bool writeKeptMatch(const QString& appDir, const match::KeptMatch& kept, const FileCalls& calls) {
     const QString path = keptMatchFile(appDir);
-    const WriteResult result =
-        writeFileWhole(path, QByteArray::fromStdString(match::formatKeptMatch(kept)),
-                       Placing::Replace, calls);
+    const WriteResult result = writeFileWhole(
+        path, QByteArray::fromStdString(match::formatKeptMatch(kept)), Placing::Replace, calls);
     if (!result.written()) {
         sayLine(writeFailureLine(path, result));
         return false;
@@ -201,9 +200,8 @@ std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDate
     // again: a crash or a kill while it is played loses nothing. When it
     // cannot be moved aside it is not resumed at all, or it would come
     // back (and be recorded again) at every start.
-    if (exists(kept) &&
-        calls.rename(QFile::encodeName(kept).constData(), QFile::encodeName(resumed).constData()) !=
-            0) {
+    if (exists(kept) && calls.rename(QFile::encodeName(kept).constData(),
+                                     QFile::encodeName(resumed).constData()) != 0) {
         //: An error line at the start. %1 is a file, %2 why it could not be moved.
         sayLine(tr("the kept match %1 could not be moved aside (%2); it is not resumed")
                     .arg(printableName(kept), WriteResult{errno}.reason()));
@@ -221,8 +219,8 @@ std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDate
     const QString aside =
         userDataFolder(appDir) + QStringLiteral("kept-match.unreadable-%1.txt").arg(stamp(when));
     calls.rename(QFile::encodeName(resumed).constData(), QFile::encodeName(aside).constData());
-    const QString why = read ? tr("it is no match the game can play")
-                             : std::get<ReadRefusal>(text).reason();
+    const QString why =
+        read ? tr("it is no match the game can play") : std::get<ReadRefusal>(text).reason();
     //: An error line at the start. %1 is a file, %2 why it could not be read.
     sayLine(tr("the kept match could not be read (%2); it was set aside as %1")
                 .arg(printableName(aside), why));

@@ -51,8 +51,8 @@ std::optional<QString> latestMatchRecord(const QString& appDir);
 // The record in the file at path (readPlainFile: a link at the name is
 // refused unless links says to follow it); a file that cannot be read is an
 // error at line 0.
-std::variant<match::MatchRecord, match::RecordError> readMatchRecord(
-    const QString& path, Links links = Links::Refuse);
+std::variant<match::MatchRecord, match::RecordError> readMatchRecord(const QString& path,
+                                                                     Links links = Links::Refuse);
 
 // Moves the records into cleared-records/2026-12-15-093012/, out of the
 // statistics but not deleted. False when any of them stayed.

@@ -159,9 +159,9 @@ TEST(KeptMatch, AnythingButWhatWasWrittenIsRefused) {
              {"clock 50 0", "clock 50 nan"},
              {"\nend\n", "\nend\nmore\n"},
              // Each line as the writer writes it, but not what the rules play.
-             {"style 3", "style 1"},         // a wipe on a Default table
-             {"style 3", "style 2"},         // a Holed table without its holes
-             {"/.G.../", "/GG.../"},         // a ball no step put there
+             {"style 3", "style 1"},        // a wipe on a Default table
+             {"style 3", "style 2"},        // a Holed table without its holes
+             {"/.G.../", "/GG.../"},        // a ball no step put there
              {"step a1-b2", "step e5-d4"},  // a step to another table than the one kept
              {"board G...R", "board ....R"}}) {
         EXPECT_FALSE(match::parseKeptMatch(edited(from, to))) << from << " -> " << to;

@@ -103,16 +103,18 @@ TEST(MatchReplay, AStepTheRulesForbidIsNamed) {
         {"an all-hole table",
          "# red: human\n# size: 5\n# style: Holed\n# holes: b1 c1 d1 a2 b2 c2 d2 e2 a3 b3 c3 d3 "
          "e3 a4 b4 c4 d4 e4 b5 c5 d5\n",
-         0, 4, "holes b1 c1 d1 a2 b2 c2 d2 e2 a3 b3 c3 d3 e3 a4 b4 c4 d4 e4 b5 c5 d5: a Holed "
+         0, 4,
+         "holes b1 c1 d1 a2 b2 c2 d2 e2 a3 b3 c3 d3 e3 a4 b4 c4 d4 e4 b5 c5 d5: a Holed "
          "table has one hole in each row, off the corners' balls"},
         {"more steps than a review rates",
-         kHeaders5 + [] {
-             std::string jumps;
-             for (std::size_t i = 0; i <= match::kMostReplayedSteps / 2; ++i) {
-                 jumps += "a1-c1\ne1-e3\nc1-a1\ne3-e1\n";
-             }
-             return jumps;
-         }(),
+         kHeaders5 +
+             [] {
+                 std::string jumps;
+                 for (std::size_t i = 0; i <= match::kMostReplayedSteps / 2; ++i) {
+                     jumps += "a1-c1\ne1-e3\nc1-a1\ne3-e1\n";
+                 }
+                 return jumps;
+             }(),
          match::kMostReplayedSteps + 1, static_cast<int>(match::kMostReplayedSteps) + 6,
          "more than 2000 moves and wipes, more than a review rates"},
     };
