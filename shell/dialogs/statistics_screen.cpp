@@ -93,7 +93,9 @@ StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
     ask(false);
 }
 
-void StatisticsScreen::showStatistics(const match::Statistics& statistics) {
+void StatisticsScreen::showStatistics(const match::Statistics& statistics,
+                                      const QString& trouble) {
+    m_trouble = trouble;
     for (std::size_t row = 0; row < match::kOpponents; ++row) {
         const match::OpponentStatistics& s = statistics[row];
         const int values[kColumns] = {
@@ -107,7 +109,7 @@ void StatisticsScreen::showStatistics(const match::Statistics& statistics) {
 
 void StatisticsScreen::ask(bool asking) {
     question->setText(asking ? tr("Clear the statistics? The records are moved aside, not deleted.")
-                             : QString());
+                             : m_trouble);
     fitLabelText(question);
     okButton->setVisible(!asking);
     clearButton->setVisible(!asking);

@@ -20,12 +20,10 @@ namespace shell {
 
 namespace {
 
-match::MatchRecord record(const QString& appDir, const match::Game& game, match::MatchLeft left) {
+match::MatchRecord record(const match::Game& game, match::MatchLeft left) {
     const QDateTime now = QDateTime::currentDateTime();
     const std::string date = now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
-    match::MatchRecord made = match::recordOfMatch(game, date, left);
-    writeMatchRecord(appDir, made, now);
-    return made;
+    return match::recordOfMatch(game, date, left);
 }
 
 }  // namespace
@@ -37,7 +35,9 @@ MatchMemory::MatchMemory(const QString& appDir, const match::Game& game, Overlay
       m_overlays(overlays),
       m_window(window),
       m_run(std::move(run)) {
-    m_overlays.beforeAbandoning = [this] { record(m_appDir, m_game, match::MatchLeft::Abandoned); };
+    m_overlays.beforeAbandoning = [this] {
+        writeRecords(record(m_game, match::MatchLeft::Abandoned));
+    };
 }
 
 match::Settings MatchMemory::settingsToStartWith(match::Settings stored) {
@@ -55,10 +55,38 @@ void MatchMemory::resumeKeptMatch() {
 }
 
 match::MatchRecord MatchMemory::recordEndedMatch() {
-    return record(m_appDir, m_game, match::MatchLeft::Ended);
+    match::MatchRecord made = record(m_game, match::MatchLeft::Ended);
+    writeRecords(made);
+    return made;
+}
+
+void MatchMemory::writeRecords(std::optional<match::MatchRecord> record) {
+    const bool matchJustLeft = record.has_value();
+    if (record) {
+        m_unwritten.emplace_back(std::move(*record), QDateTime::currentDateTime());
+    }
+    std::vector<std::pair<match::MatchRecord, QDateTime>> failed;
+    for (auto& [unwritten, when] : m_unwritten) {
+        if (const std::optional<QString> why = writeMatchRecord(m_appDir, unwritten, when)) {
+            m_trouble = *why;
+            failed.emplace_back(std::move(unwritten), when);
+        }
+    }
+    m_unwritten = std::move(failed);
+    if (m_unwritten.empty()) {
+        m_trouble.clear();
+        // The match resumed at this start, if it was one, is recorded now:
+        // its copy would only bring it back.
+        if (matchJustLeft) {
+            letGoOfResumedMatch(m_appDir);
+        }
+    }
 }
 
 void MatchMemory::keepForQuit() {
+    if (!m_unwritten.empty()) {
+        writeRecords(std::nullopt);
+    }
     if (match::matchInPlay(m_game)) {
         writeKeptMatch(m_appDir, match::keepMatch(m_game));
     }
@@ -88,7 +116,8 @@ void MatchMemory::openStatistics() {
 }
 
 void MatchMemory::showStatistics() {
-    m_overlays.statisticsScreen().showStatistics(match::statistics(readMatchSummaries(m_appDir)));
+    m_overlays.statisticsScreen().showStatistics(match::statistics(readMatchSummaries(m_appDir)),
+                                                 m_trouble);
 }
 
 }  // namespace shell

@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "match/kept_match.h"
 #include "match/match_record.h"
@@ -42,13 +45,17 @@ public:
     // one about to be abandoned is recorded through the overlays.
     match::MatchRecord recordEndedMatch();
 
-    // Quitting keeps a match in play for the next start.
+    // Quitting keeps a match in play for the next start, and tries the
+    // records not yet written once more.
     void keepForQuit();
 
     // S: the statistics screen, at the start screen only.
     void openStatistics();
 
 private:
+    // Writes the records not written yet, this one last, each kept in
+    // memory for the next try while it fails, which the statistics say.
+    void writeRecords(std::optional<match::MatchRecord> record);
     void showStatistics();
 
     const QString m_appDir;
@@ -57,6 +64,8 @@ private:
     QWidget& m_window;
     RunVerb m_run;
     std::optional<match::KeptMatch> m_kept;
+    std::vector<std::pair<match::MatchRecord, QDateTime>> m_unwritten;
+    QString m_trouble;  // why the last record was not written
     bool m_answersHeard = false;  // the statistics screen's answers are connected
 };
 
