@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "shell/data/data_folder.h"
+#include "shell/data/data_folder_lock.h"
+#include "shell/data/printable_name.h"
 #include "shell/desktop/command_line.h"
 #include "shell/desktop/font_warm_up.h"
 #include "shell/desktop/game_title.h"
@@ -192,6 +194,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         toReview = std::move(std::get<match::MatchRecord>(record));
+    }
+    // The data folder is this game's alone while it runs.
+    const QString dataFolder = shell::userDataFolder(shell::programFolder());
+    const shell::DataFolderLock lock(dataFolder);
+    if (lock.takenByAnother()) {
+        shell::sayLine(shell::folderTakenLine(dataFolder));
+        return 1;
     }
     QApplication::setApplicationName(shell::kGameName);
     QApplication::setApplicationDisplayName(shell::gameTitle());
