@@ -11,7 +11,9 @@
 #include "match/match_keeping.h"
 #include "match/match_resume.h"
 #include "match/screen_over_start.h"
+#include "shell/data/data_folder.h"
 #include "shell/data/match_files.h"
+#include "shell/data/printable_name.h"
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/dialogs/overlays.h"
 #include "shell/dialogs/statistics_screen.h"
@@ -35,6 +37,10 @@ MatchMemory::MatchMemory(const QString& appDir, const match::Game& game, Overlay
       m_overlays(overlays),
       m_window(window),
       m_run(std::move(run)) {
+    if (const std::optional<QString> moved = dataFolderMovedLine(appDir)) {
+        sayLine(*moved);
+        m_trouble = *moved;
+    }
     m_overlays.beforeAbandoning = [this] {
         writeRecords(record(m_game, match::MatchLeft::Abandoned));
     };
@@ -74,7 +80,7 @@ void MatchMemory::writeRecords(std::optional<match::MatchRecord> record) {
     }
     m_unwritten = std::move(failed);
     if (m_unwritten.empty()) {
-        m_trouble.clear();
+        m_trouble = dataFolderMovedLine(m_appDir).value_or(QString());
         // The match resumed at this start, if it was one, is recorded now:
         // its copy would only bring it back.
         if (matchJustLeft) {

@@ -65,7 +65,8 @@ private:
     RunVerb m_run;
     std::optional<match::KeptMatch> m_kept;
     std::vector<std::pair<match::MatchRecord, QDateTime>> m_unwritten;
-    QString m_trouble;  // why the last record was not written
+    // Why the last record was not written, or that the data folder moved.
+    QString m_trouble;
     bool m_answersHeard = false;  // the statistics screen's answers are connected
 };
 
