@@ -72,10 +72,6 @@ std::variant<std::string, ReadRefusal> readWhole(const QString& path) {
     return std::get<QByteArray>(read).toStdString();
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("shell::MatchFiles", text);
-}
-
 }  // namespace
 
 QString recordsFolder(const QString& appDir) {
@@ -112,7 +108,8 @@ std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
         if (const auto* error = std::get_if<match::RecordError>(&record)) {
             //: An error line. %1 is a file, %2 a line number in it, %3 what is
             //: wrong there (in English, as the record's reader tells it).
-            sayLine(tr("passing over the record %1: line %2: %3")
+            sayLine(QCoreApplication::translate("shell::MatchFiles",
+                                                "passing over the record %1: line %2: %3")
                         .arg(printableName(path))
                         .arg(error->line)
                         .arg(QString::fromStdString(error->reason)));
@@ -122,8 +119,9 @@ std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
             summaries.push_back(*summary);
         } else {
             //: An error line. %1 is a file.
-            sayLine(
-                tr("passing over the record %1: its result is not told").arg(printableName(path)));
+            sayLine(QCoreApplication::translate(
+                        "shell::MatchFiles", "passing over the record %1: its result is not told")
+                        .arg(printableName(path)));
         }
     }
     return summaries;
@@ -187,7 +185,9 @@ void letGoOfResumedMatch(const QString& appDir, const FileCalls& calls) {
     const QString path = resumedMatchFile(appDir);
     if (calls.unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
         //: An error line. %1 is a file, %2 why it could not be removed.
-        sayLine(tr("%1 could not be removed: %2; the same match will come back at the next start")
+        sayLine(QCoreApplication::translate(
+                    "shell::MatchFiles",
+                    "%1 could not be removed: %2; the same match will come back at the next start")
                     .arg(printableName(path), WriteResult{errno}.reason()));
     }
 }
@@ -203,7 +203,9 @@ std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDate
     if (exists(kept) && calls.rename(QFile::encodeName(kept).constData(),
                                      QFile::encodeName(resumed).constData()) != 0) {
         //: An error line at the start. %1 is a file, %2 why it could not be moved.
-        sayLine(tr("the kept match %1 could not be moved aside (%2); it is not resumed")
+        sayLine(QCoreApplication::translate(
+                    "shell::MatchFiles",
+                    "the kept match %1 could not be moved aside (%2); it is not resumed")
                     .arg(printableName(kept), WriteResult{errno}.reason()));
         return std::nullopt;
     }
@@ -220,10 +222,13 @@ std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDate
         userDataFolder(appDir) + QStringLiteral("kept-match.unreadable-%1.txt").arg(stamp(when));
     calls.rename(QFile::encodeName(resumed).constData(), QFile::encodeName(aside).constData());
     const QString why =
-        read ? tr("it is no match the game can play") : std::get<ReadRefusal>(text).reason();
+        read ? QCoreApplication::translate("shell::MatchFiles", "it is no match the game can play")
+             : std::get<ReadRefusal>(text).reason();
     //: An error line at the start. %1 is a file, %2 why it could not be read.
-    sayLine(tr("the kept match could not be read (%2); it was set aside as %1")
-                .arg(printableName(aside), why));
+    sayLine(
+        QCoreApplication::translate("shell::MatchFiles",
+                                    "the kept match could not be read (%2); it was set aside as %1")
+            .arg(printableName(aside), why));
     return std::nullopt;
 }
 
