@@ -23,6 +23,7 @@
 #include "shell/desktop/player_language.h"
 #include "shell/desktop/quit_signals.h"
 #include "shell/desktop/screen_scale.h"
+#include "shell/desktop/x_activation.h"
 #include "shell/desktop/x_screen.h"
 #include "shell/widgets/controls.h"
 #include "shell/window/main_window.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
     const QString dataFolder = shell::userDataFolder(shell::programFolder());
     const shell::DataFolderLock lock(dataFolder);
     if (lock.takenByAnother()) {
+        shell::activateWindowOfProcess(lock.ownerProcess());
         shell::sayLine(shell::folderTakenLine(dataFolder));
         return 1;
     }

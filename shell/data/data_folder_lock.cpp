@@ -37,6 +37,11 @@ DataFolderLock::DataFolderLock(const QString& folder)
         removeLeftParts(QDir(folder).path() + QLatin1Char('/'));
     } else {
         m_takenByAnother = m_lock.error() == QLockFile::LockFailedError;
+        QString host;
+        QString application;
+        if (!m_takenByAnother || !m_lock.getLockInfo(&m_owner, &host, &application)) {
+            m_owner = 0;
+        }
     }
 }
 

@@ -20,10 +20,13 @@ public:
 
     // Another game holds the folder.
     bool takenByAnother() const { return m_takenByAnother; }
+    // Its process, when the lock names it; else 0.
+    qint64 ownerProcess() const { return m_owner; }
 
 private:
     QLockFile m_lock;
     bool m_takenByAnother = false;
+    qint64 m_owner = 0;
 };
 
 // The line a second game says before it ends, the folder named.

@@ -26,7 +26,9 @@ match::Settings readSettingsFile(const QString& appDir) {
     const QString path = settingsFilePath(appDir);
     const auto read = readPlainFile(path, kLongestDataFile);
     if (const auto* bytes = std::get_if<QByteArray>(&read)) {
-        stored = parseSettingsLine(bytes->left(bytes->indexOf('\n')).toStdString());
+        const qsizetype lineEnd = bytes->indexOf('\n');
+        stored =
+            parseSettingsLine(bytes->left(lineEnd < 0 ? bytes->size() : lineEnd).toStdString());
     } else {
         const ReadRefusal& refusal = std::get<ReadRefusal>(read);
         if (!refusal.missing()) {
