@@ -188,7 +188,7 @@ bool followsTheRules(const KeptMatch& kept) {
     if (openingFault(kept.positions.front().board, kept.tableSize, style)) {
         return false;
     }
-    RulesReplay rules(kept.positions.front().board, kept.tableSize, style);
+    RulesReplay rules(kept.positions.front().board, kept.tableSize, style, kept.gameMode);
     for (std::size_t i = 0; i < kept.positions.size(); ++i) {
         const PlayedPosition& position = kept.positions[i];
         if (i > 0 && position.steps.empty()) {

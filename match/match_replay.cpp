@@ -3,6 +3,7 @@
 
 #include "match/match_replay.h"
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <tuple>
@@ -33,29 +34,6 @@ std::string tableName(int tableSize) {
 
 std::string sideName(Cell side) {
     return side == Cell::Green ? "green" : "red";
-}
-
-bool canMove(const Board& board, int tableSize, Cell side) {
-    for (int x = 1; x <= tableSize; ++x) {
-        for (int y = 1; y <= tableSize; ++y) {
-            if (board.at(x, y) == side && board.hasRoom(x, y)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The table full, or a colour gone.
-bool matchOverOn(const Board& board, int tableSize) {
-    const BallCounts balls = countBalls(board, tableSize);
-    bool full = true;
-    for (int x = 1; x <= tableSize; ++x) {
-        for (int y = 1; y <= tableSize; ++y) {
-            full = full && board.at(x, y) != Cell::Empty;
-        }
-    }
-    return full || balls.green == 0 || balls.red == 0;
 }
 
 // The holes named by the "holes" header, "b1 d2" or "none", cut into board.
@@ -121,8 +99,11 @@ std::optional<ReplayedMove> replayMove(const Board& board, CellName from, CellNa
     return move;
 }
 
-RulesReplay::RulesReplay(const Board& table, int tableSize, TableStyle style)
-    : m_table(table), m_size(tableSize), m_style(style) {}
+RulesReplay::RulesReplay(const Board& table, int tableSize, TableStyle style, GameMode redPlayer)
+    : m_table(table),
+      m_size(tableSize),
+      m_style(style),
+      m_againstComputer(redPlayer != GameMode::TwoPlayers) {}
 
 std::variant<std::optional<ReplayedMove>, std::string> RulesReplay::play(const RecordedStep& step) {
     const std::string text = stepText(step);
@@ -138,26 +119,29 @@ std::variant<std::optional<ReplayedMove>, std::string> RulesReplay::play(const R
             return text + ": " + cellText(step.to) + " is a hole";
         }
         m_table.set(step.to.column, step.to.row, Cell::Empty);
+        m_wipedSinceMove.push_back(step.to);
         return std::nullopt;
     }
-    if (matchOverOn(m_table, m_size)) {
-        return text + ": the match was over (the table full or a colour gone)";
+    // The computer's jump lifts its ball at once, and the Mystic table may
+    // wipe the cell it left before the ball lands: the jump lands all the
+    // same, and the ball in the air is still red's.
+    Board table = m_table;
+    if (m_againstComputer && table.at(step.from.column, step.from.row) == Cell::Empty &&
+        moveReach(step.from.column, step.from.row, step.to.column, step.to.row) == MoveKind::Jump &&
+        std::find(m_wipedSinceMove.begin(), m_wipedSinceMove.end(), step.from) !=
+            m_wipedSinceMove.end()) {
+        table.set(step.from.column, step.from.row, Cell::Red);
     }
-    const Cell mover = m_table.at(step.from.column, step.from.row);
+    const Cell mover = table.at(step.from.column, step.from.row);
     if (mover != Cell::Green && mover != Cell::Red) {
         return text + ": no ball on " + cellText(step.from);
     }
     if (m_table.at(step.to.column, step.to.row) != Cell::Empty) {
         return text + ": " + cellText(step.to) + " is not empty";
     }
-    const Cell other = opponentOf(mover);
-    if (m_lastMover == mover && canMove(m_table, m_size, other)) {
-        return text + ": it was " + sideName(other) + "'s turn, and " + sideName(other) +
-               " could move";
-    }
-    std::optional<ReplayedMove> move = replayMove(m_table, step.from, step.to, m_size);
+    std::optional<ReplayedMove> move = replayMove(table, step.from, step.to, m_size);
     m_table = move->after;
-    m_lastMover = mover;
+    m_wipedSinceMove.clear();
     return move;
 }
 
@@ -226,7 +210,7 @@ std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record)
                            "holes " + holes.value_or("none") + ": " + *fault};
     }
 
-    RulesReplay rules(opening, n, *style);
+    RulesReplay rules(opening, n, *style, *red);
     for (std::size_t i = 0; i < record.steps.size(); ++i) {
         auto played = rules.play(record.steps[i]);
         if (const std::string* why = std::get_if<std::string>(&played)) {

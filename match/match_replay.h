@@ -59,13 +59,14 @@ inline constexpr std::size_t kMostReplayedSteps = 2000;
 // Plays a record's steps again through the rules, from the opening its
 // headers describe (the size, the style and the holes: only a Holed table
 // has them, one in each row, off the corners' balls). Who moved is read from
-// the ball on the move's own cell, since the record does not say who began;
-// after that the sides take turns, a side moving twice only when the other
-// had no move (a stopped side passes without a line). A step the rules would
-// not allow (no ball there, a target that is not empty or out of reach, a
-// cell beyond the table, the wrong side's turn, a move after the match was
-// over, a wipe off the Mystic table) is an error, as are more than
-// kMostReplayedSteps steps.
+// the ball on the move's own cell. Whose turn it was is not checked: the
+// record does not say, and the game itself lets a side move again at times
+// (against the computer, a second click before the computer chooses at the
+// next tick; with two players too, in runs the game's own play makes, as a
+// long soak of it shows). A step the rules would not allow (no
+// ball there, a target that is not empty or out of reach, a cell beyond the
+// table, a wipe off the Mystic table or of a hole) is an error, as are more
+// than kMostReplayedSteps steps.
 std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record);
 
 // Plays steps again through the same rules on a table of the size and
@@ -74,7 +75,7 @@ std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record)
 // counts it from 1 among the steps given.
 class RulesReplay {
 public:
-    RulesReplay(const Board& table, int tableSize, TableStyle style);
+    RulesReplay(const Board& table, int tableSize, TableStyle style, GameMode redPlayer);
 
     // The move's table before and after it, or nothing for a wipe; the
     // reason when the rules forbid the step.
@@ -85,7 +86,8 @@ private:
     Board m_table;
     int m_size;
     TableStyle m_style;
-    Cell m_lastMover = Cell::Empty;
+    bool m_againstComputer;
+    std::vector<CellName> m_wipedSinceMove;  // a jump's ball may be in the air
 };
 
 // Why a table is no opening of that size and style, if it is not one: the

@@ -90,8 +90,6 @@ TEST(MatchReplay, AStepTheRulesForbidIsNamed) {
         {"a hole off the table", "# red: Hard\n# size: 5\n# style: Holed\n# holes: g7\n", 0, 4,
          "holes g7: g7 is no cell of the 5 x 5 table"},
         // What the rules forbid though every step alone could be played.
-        {"green four times in a row", kHeaders5 + "a1-b2\nb2-c3\nc3-c4\nc4-d4\n", 2, 7,
-         "b2-c3: it was red's turn, and red could move"},
         {"a wipe on a Default table", kHeaders5 + "a1-b2\nx b2\n", 2, 7,
          "x b2: only the Mystic table wipes cells"},
         {"holes on a Default table",
@@ -124,6 +122,24 @@ TEST(MatchReplay, AStepTheRulesForbidIsNamed) {
         ASSERT_TRUE(std::holds_alternative<ReplayError>(replayed));
         EXPECT_EQ(std::get<ReplayError>(replayed), (ReplayError{c.step, c.line, c.reason}));
     }
+}
+
+// The computer's jump lifts its ball at once; the Mystic table may wipe the
+// cell it left before the ball lands, and the record then tells the wipe
+// first. The jump is red's all the same.
+TEST(MatchReplay, AComputersJumpLandsAfterTheWipeOfTheCellItLeft) {
+    const std::string headers = "# red: Easy\n# size: 5\n# style: Mystic\n# holes: none\n";
+    const auto replayed = match::replayRecord(recordOf(headers + "a1-b2\nx e1\ne1-c1\n"));
+    ASSERT_TRUE(std::holds_alternative<match::ReplayedMatch>(replayed));
+    const match::ReplayedMove& jump = std::get<match::ReplayedMatch>(replayed).moves[1];
+    EXPECT_EQ(jump.mover, Cell::Red);
+    EXPECT_EQ(jump.after.at(3, 1), Cell::Red) << "landed on c1";
+    EXPECT_EQ(jump.after.at(2, 2), Cell::Red) << "and took b2";
+    EXPECT_EQ(jump.after.at(5, 1), Cell::Empty) << "e1 wiped";
+    // Two players have no ball in the air: there the cell was empty.
+    const auto twoPlayers = match::replayRecord(
+        recordOf("# red: human\n# size: 5\n# style: Mystic\n# holes: none\na1-b2\nx e1\ne1-c1\n"));
+    EXPECT_TRUE(std::holds_alternative<ReplayError>(twoPlayers));
 }
 
 TEST(TurningPoint, IsTheMoveAfterWhichTheWinnersLeadStayed) {
