@@ -255,7 +255,9 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
     const auto time = number(lines.value("time"), 1, int{kNoTimeLimit});
     // The times a settings line can give.
     const bool timeKnown = time && (*time <= 10 || *time == kNoTimeLimit);
-    const auto style = number(lines.value("style"), 1, 3);
+    // 0 is no style ticked, which a settings file can give; it plays as
+    // Default.
+    const auto style = number(lines.value("style"), 0, 3);
     const auto redStartsNext = flag(lines.value("red-starts-next"));
     const auto touched = flag(lines.value("touched"));
     const std::optional<std::string_view> clock = lines.value("clock");

@@ -25,10 +25,12 @@
 
 #include "match/frame_tick.h"
 #include "match/hint.h"
+#include "match/kept_match.h"
 #include "match/match_clock.h"
 #include "match/match_flow.h"
 #include "match/match_keeping.h"
 #include "match/match_replay.h"
+#include "match/match_resume.h"
 #include "match/match_start.h"
 #include "match/options.h"
 #include "match/scoring.h"
@@ -703,6 +705,13 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                 }
                 // Esc or the quit cross, now and then.
                 can(roll(20) == 0 ? 1 : 0, [&] {
+                    // The match in play is kept, and its reader takes back
+                    // whatever the game keeps.
+                    if (match::matchInPlay(g)) {
+                        EXPECT_TRUE(
+                            match::parseKeptMatch(match::formatKeptMatch(match::keepMatch(g))))
+                            << "the kept match is refused, " << where();
+                    }
                     match::releaseSoundForQuit(g);
                     ++quits;
                     quitting = true;
