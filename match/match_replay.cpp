@@ -8,7 +8,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "match/moves.h"
+#include "match/move_reach.h"
 #include "match/record_names.h"
 
 namespace match {
