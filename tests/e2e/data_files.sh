@@ -27,9 +27,11 @@ start_and_move() {
     e2e_wait "green's copy" table_is 5 "G...R.G.............R...G"
 }
 
-# Two games, one data folder.
+# Two games, one data folder: the second brings the first to the front and
+# gives it the keyboard before it ends.
 e2e_settings mode=two-players size=5 animation=off
 e2e_start
+xdotool windowfocus --sync "$(xwininfo -root | awk '/Window id:/ {print $4}')"
 second=0
 timeout 10 "$WORK/quellinor" 2>"$WORK/second.stderr" >/dev/null || second=$?
 expect_equal "$second" 1 "the second game's exit status"
@@ -37,6 +39,8 @@ SEEN=$(cat "$WORK/second.stderr")
 expect "the second game says why" grep -q "another Quellinor is playing with the files in" \
     "$WORK/second.stderr"
 e2e_running "the first game, after the second was refused" || e2e_finish
+SEEN=$(xdotool getwindowfocus)
+expect "the first game's window given the keyboard" test "$SEEN" = "$(game_window)"
 
 # Killed during a resumed match: the match comes back again.
 start_and_move
