@@ -80,7 +80,9 @@ StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
                 rowColour(row), this, Qt::AlignCenter);
         }
     }
-    question = textLabel(QString(), QRect(16, 170, 568, 20), Qt::white, this, Qt::AlignCenter);
+    // Two lines, for a file that could not be written named with its folder.
+    question = textLabel(QString(), QRect(16, 168, 568, 29), Qt::white, this, Qt::AlignCenter);
+    question->setWordWrap(true);
     okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(216, 198, 73, 20), this);
     clearButton =
         makeButton("clearButton", "button_clear", tr("Clear"), QRect(311, 198, 73, 20), this);
