@@ -180,7 +180,7 @@ TEST_F(SettingsFile, ReplacesTheOldFileWholeAndLeavesNoTemporaryBehind) {
               QStringList{QStringLiteral("quellinor.cfg")});
 }
 
-TEST_F(SettingsFile, NowhereToWriteLosesTheSettingsQuietly) {
+TEST_F(SettingsFile, NowhereToWriteKeepsNothingAndTheNextStartHasTheDefaults) {
     // "Data" and the user's configuration folder are files here, so nothing
     // can be created inside either.
     for (const QString& path :
