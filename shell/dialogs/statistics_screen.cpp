@@ -95,8 +95,7 @@ StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
     ask(false);
 }
 
-void StatisticsScreen::showStatistics(const match::Statistics& statistics,
-                                      const QString& trouble) {
+void StatisticsScreen::showStatistics(const match::Statistics& statistics, const QString& trouble) {
     m_trouble = trouble;
     for (std::size_t row = 0; row < match::kOpponents; ++row) {
         const match::OpponentStatistics& s = statistics[row];
