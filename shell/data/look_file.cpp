@@ -14,7 +14,13 @@ namespace shell {
 
 namespace {
 
-const QByteArray kMarkedRed = QByteArrayLiteral("marked-red");
+// Each choice the file holds: its line's name and the setting it keeps.
+struct LookChoice {
+    const char* name;
+    bool match::Settings::*setting;
+};
+constexpr LookChoice kChoices[] = {{"marked-red", &match::Settings::markedRed},
+                                   {"cell-names", &match::Settings::cellNames}};
 
 }  // namespace
 
@@ -23,7 +29,9 @@ QString lookFilePath(const QString& appDir) {
 }
 
 match::Settings readLookFile(const QString& appDir, match::Settings settings) {
-    settings.markedRed = false;
+    for (const LookChoice& choice : kChoices) {
+        settings.*choice.setting = false;
+    }
     const QString path = lookFilePath(appDir);
     const auto read = readPlainFile(path, kLongestDataFile);
     if (const auto* refusal = std::get_if<ReadRefusal>(&read)) {
@@ -34,18 +42,22 @@ match::Settings readLookFile(const QString& appDir, match::Settings settings) {
     }
     for (const QByteArray& line : std::get<QByteArray>(read).split('\n')) {
         const qsizetype equals = line.indexOf('=');
-        if (equals < 0 || line.left(equals).trimmed() != kMarkedRed) {
-            continue;
+        for (const LookChoice& choice : kChoices) {
+            if (equals >= 0 && line.left(equals).trimmed() == choice.name) {
+                settings.*choice.setting = line.mid(equals + 1).trimmed() == "1";
+            }
         }
-        settings.markedRed = line.mid(equals + 1).trimmed() == "1";
     }
     return settings;
 }
 
 bool writeLookFile(const QString& appDir, const match::Settings& settings) {
+    QByteArray lines;
+    for (const LookChoice& choice : kChoices) {
+        lines += QByteArray(choice.name) + (settings.*choice.setting ? "=1\n" : "=0\n");
+    }
     const QString path = lookFilePath(appDir);
-    const WriteResult result =
-        writeFileWhole(path, kMarkedRed + (settings.markedRed ? "=1\n" : "=0\n"));
+    const WriteResult result = writeFileWhole(path, lines);
     if (!result.written()) {
         sayLine(writeFailureLine(path, result));
     }
