@@ -6,6 +6,8 @@
 #include <charconv>
 #include <utility>
 
+#include "match/match_replay.h"
+
 namespace match {
 
 namespace {
@@ -176,6 +178,42 @@ std::string positionText(const PlayedPosition& p) {
     return text;
 }
 
+// Whether the positions follow from one another by the rules: the opening
+// one of the table's size and style, then each the one its steps lead to
+// from the position before, the sides taking turns; the steps noted since
+// the last position also play from it.
+bool followsTheRules(const KeptMatch& kept) {
+    const TableStyle style =
+        kept.tableStyle == TableStyle::None ? TableStyle::Default : kept.tableStyle;
+    if (openingFault(kept.positions.front().board, kept.tableSize, style)) {
+        return false;
+    }
+    RulesReplay rules(kept.positions.front().board, kept.tableSize, style, kept.gameMode);
+    for (std::size_t i = 0; i < kept.positions.size(); ++i) {
+        const PlayedPosition& position = kept.positions[i];
+        if (i > 0 && position.steps.empty()) {
+            return false;
+        }
+        for (const RecordedStep& step : position.steps) {
+            if (std::holds_alternative<std::string>(rules.play(step))) {
+                return false;
+            }
+        }
+        if (!(rules.table() == position.board)) {
+            return false;
+        }
+        if (i == kept.current) {
+            RulesReplay noted = rules;
+            for (const RecordedStep& step : kept.noted) {
+                if (std::holds_alternative<std::string>(noted.play(step))) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string formatKeptMatch(const KeptMatch& kept) {
@@ -217,7 +255,9 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
     const auto time = number(lines.value("time"), 1, int{kNoTimeLimit});
     // The times a settings line can give.
     const bool timeKnown = time && (*time <= 10 || *time == kNoTimeLimit);
-    const auto style = number(lines.value("style"), 1, 3);
+    // 0 is no style ticked, which a settings file can give; it plays as
+    // Default.
+    const auto style = number(lines.value("style"), 0, 3);
     const auto redStartsNext = flag(lines.value("red-starts-next"));
     const auto touched = flag(lines.value("touched"));
     const std::optional<std::string_view> clock = lines.value("clock");
@@ -276,7 +316,7 @@ std::optional<KeptMatch> parseKeptMatch(std::string_view text) {
         }
         ahead = lines;
     }
-    if (!lines.atEnd() || kept.current >= kept.positions.size()) {
+    if (!lines.atEnd() || kept.current >= kept.positions.size() || !followsTheRules(kept)) {
         return std::nullopt;
     }
     return kept;

@@ -42,8 +42,11 @@ struct KeptMatch {
 std::string formatKeptMatch(const KeptMatch& kept);
 
 // Reads the text back; nothing when any line is not what formatKeptMatch
-// writes, or a value is out of its range (a truncated or edited file, or one
-// of a later version).
+// writes, a value is out of its range (a truncated or edited file, or one of
+// a later version), or the positions do not follow from the opening by the
+// rules, as the record's replay plays them (an edited table, a side moving
+// out of turn): such a match would be recorded as no match of the game's.
+
 std::optional<KeptMatch> parseKeptMatch(std::string_view text);
 
 }  // namespace match

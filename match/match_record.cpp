@@ -31,6 +31,27 @@ std::optional<std::pair<std::string, std::string>> readHeader(std::string_view t
     return std::pair{std::string(name), std::string(trimmed(text.substr(colon + 1)))};
 }
 
+// Why a line that is no header is no step either, in the words the player
+// reads: its cells, or its reach, or its form.
+std::string whyNoStep(std::string_view line) {
+    const bool printable =
+        std::all_of(line.begin(), line.end(), [](char c) { return c >= ' ' && c < '\x7f'; });
+    const bool moveForm = line.size() == 5 && line[2] == '-';
+    const bool wipeForm = line.size() == 4 && line.substr(0, 2) == "x ";
+    if (printable && (moveForm || wipeForm)) {
+        for (const std::string_view cell : moveForm ? std::vector{line.substr(0, 2), line.substr(3)}
+                                                    : std::vector{line.substr(2)}) {
+            if (!readCell(cell)) {
+                return std::string(cell) + " is no cell of a table of this game: columns a to " +
+                       static_cast<char>('a' + kLargestTable - 1) + ", rows 1 to " +
+                       std::to_string(kLargestTable);
+            }
+        }
+        return std::string(line) + " is no move of this game: a ball moves one or two cells";
+    }
+    return "neither a move (\"b2-c3\") nor a wipe (\"x d4\")";
+}
+
 }  // namespace
 
 std::optional<std::string> MatchRecord::header(std::string_view name) const {
@@ -40,6 +61,19 @@ std::optional<std::string> MatchRecord::header(std::string_view name) const {
         }
     }
     return std::nullopt;
+}
+
+int MatchRecord::headerLine(std::string_view name) const {
+    for (std::size_t i = 0; i < headers.size() && i < headerLines.size(); ++i) {
+        if (headers[i].first == name) {
+            return headerLines[i];
+        }
+    }
+    return 0;
+}
+
+int MatchRecord::stepLine(std::size_t step) const {
+    return step < stepLines.size() ? stepLines[step] : 0;
 }
 
 std::optional<CellName> readCell(std::string_view text) {
@@ -124,13 +158,15 @@ std::variant<MatchRecord, RecordError> parseRecord(std::string_view text) {
                 return RecordError{number, "a header after the first move"};
             }
             record.headers.push_back(*header);
+            record.headerLines.push_back(number);
             continue;
         }
         const std::optional<RecordedStep> step = readStep(line);
         if (!step) {
-            return RecordError{number, "neither a move (\"b2-c3\") nor a wipe (\"x d4\")"};
+            return RecordError{number, whyNoStep(line)};
         }
         record.steps.push_back(*step);
+        record.stepLines.push_back(number);
     }
     return record;
 }

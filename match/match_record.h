@@ -44,13 +44,29 @@ struct RecordedStep {
 //
 // Header lines begin with "#", the name and the value parted by ": ".
 struct MatchRecord {
+    MatchRecord() = default;
+    MatchRecord(std::vector<std::pair<std::string, std::string>> headers,
+                std::vector<RecordedStep> steps = {})
+        : headers(std::move(headers)), steps(std::move(steps)) {}
+
     std::vector<std::pair<std::string, std::string>> headers;
     std::vector<RecordedStep> steps;
+    // For a record read from a text, the line (from 1) of each header and of
+    // each step, so that what is wrong with one can be named by its line.
+    std::vector<int> headerLines;
+    std::vector<int> stepLines;
 
     // The value of the first header of that name.
     std::optional<std::string> header(std::string_view name) const;
+    // The line of that header, and of a step (from 0); 0 when not read from
+    // a text.
+    int headerLine(std::string_view name) const;
+    int stepLine(std::size_t step) const;
 
-    bool operator==(const MatchRecord&) const = default;
+    // The lines it was read from make no other record.
+    bool operator==(const MatchRecord& other) const {
+        return headers == other.headers && steps == other.steps;
+    }
 };
 
 // The largest table a record names cells of.

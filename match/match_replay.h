@@ -38,21 +38,61 @@ struct ReplayedMatch {
 };
 
 // Why a record could not be played again: the step, counted from 1 in the
-// record's list of steps (0 for the headers), and what was wrong.
+// record's list of steps (0 for the headers), the line of the record's text
+// it stands on (0 for a record not read from a text), and what was wrong.
 struct ReplayError {
     std::size_t step = 0;
+    int line = 0;
     std::string reason;
 
     bool operator==(const ReplayError&) const = default;
 };
 
-// Plays a record's steps again from the opening its headers describe (the
-// size, the style and the holes). Who moved is read from the ball on the
-// move's own cell, since the record does not say who began and a stopped
-// side passes without a line. A step that the rules would not allow (no
-// ball of a side there, a target that is not empty or out of reach, a cell
-// beyond the table) is an error.
+// The most steps (moves and wipes) a record may hold to be played again
+// and reviewed. A played match is far shorter (a 7 x 7 table fills in some
+// fifty moves; jumps alone could go on for ever, untimed), while the review
+// rates every move with the search and keeps a table of each: a record of
+// hundreds of thousands of moves would take minutes of every core and
+// gigabytes. Longer records are refused here, before anything is built.
+inline constexpr std::size_t kMostReplayedSteps = 2000;
+
+// Plays a record's steps again through the rules, from the opening its
+// headers describe (the size, the style and the holes: only a Holed table
+// has them, one in each row, off the corners' balls). Who moved is read from
+// the ball on the move's own cell. Whose turn it was is not checked: the
+// record does not say, and the game itself lets a side move again at times
+// (against the computer, a second click before the computer chooses at the
+// next tick; with two players too, in runs the game's own play makes, as a
+// long soak of it shows). A step the rules would not allow (no
+// ball there, a target that is not empty or out of reach, a cell beyond the
+// table, a wipe off the Mystic table or of a hole) is an error, as are more
+// than kMostReplayedSteps steps.
 std::variant<ReplayedMatch, ReplayError> replayRecord(const MatchRecord& record);
+
+// Plays steps again through the same rules on a table of the size and
+// style given, from a table already set (the opening or a later one);
+// where is what they tell of each step and of the turn. A step's error
+// counts it from 1 among the steps given.
+class RulesReplay {
+public:
+    RulesReplay(const Board& table, int tableSize, TableStyle style, GameMode redPlayer);
+
+    // The move's table before and after it, or nothing for a wipe; the
+    // reason when the rules forbid the step.
+    std::variant<std::optional<ReplayedMove>, std::string> play(const RecordedStep& step);
+    const Board& table() const { return m_table; }
+
+private:
+    Board m_table;
+    int m_size;
+    TableStyle m_style;
+    bool m_againstComputer;
+    std::vector<CellName> m_wipedSinceMove;  // a jump's ball may be in the air
+};
+
+// Why a table is no opening of that size and style, if it is not one: the
+// four corners' balls, and the holes as replayRecord takes them.
+std::optional<std::string> openingFault(const Board& opening, int tableSize, TableStyle style);
 
 // The move of the ball on from to to on board, as the rules play it: a copy
 // or a jump, and the conversion around the target; after and afterMove are

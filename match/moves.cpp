@@ -3,24 +3,10 @@
 
 #include "match/moves.h"
 
-#include <cstdlib>
-
 #include "match/ball_drawing.h"
 #include "match/game.h"
 
 namespace match {
-
-MoveKind moveReach(int sx, int sy, int tx, int ty) {
-    const int dx = std::abs(tx - sx);
-    const int dy = std::abs(ty - sy);
-    if (dx < 2 && dy < 2) {
-        return (dx == 0 && dy == 0) ? MoveKind::None : MoveKind::Copy;
-    }
-    if ((dx == 2 && dy < 3) || (dx < 3 && dy == 2)) {
-        return MoveKind::Jump;
-    }
-    return MoveKind::None;
-}
 
 void placeGreen(Game& game, int x, int y) {
     game.board.set(x, y, Cell::Green);

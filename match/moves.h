@@ -4,18 +4,11 @@
 #pragma once
 
 #include "match/cell.h"
+#include "match/move_reach.h"
 
 namespace match {
 
 struct Game;
-
-enum class MoveKind { None, Copy, Jump };
-
-// The reach of a move from (sx, sy) to (tx, ty), by distance alone: a copy to
-// one of the eight neighbours, a jump to one of the sixteen cells exactly two
-// steps away (straight, diagonal or knight-like). Whether the target is empty
-// is the caller's test.
-MoveKind moveReach(int sx, int sy, int tx, int ty);
 
 // Store the ball and draw it into the picture at once.
 void placeGreen(Game& game, int x, int y);

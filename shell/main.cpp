@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "shell/data/data_folder.h"
+#include "shell/data/data_folder_lock.h"
+#include "shell/data/printable_name.h"
 #include "shell/desktop/command_line.h"
 #include "shell/desktop/font_warm_up.h"
 #include "shell/desktop/game_title.h"
@@ -22,6 +24,7 @@
 #include "shell/desktop/player_language.h"
 #include "shell/desktop/quit_signals.h"
 #include "shell/desktop/screen_scale.h"
+#include "shell/desktop/x_activation.h"
 #include "shell/desktop/x_screen.h"
 #include "shell/widgets/controls.h"
 #include "shell/window/main_window.h"
@@ -194,6 +197,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         toReview = std::move(std::get<match::MatchRecord>(record));
+    }
+    // The data folder is this game's alone while it runs.
+    const QString dataFolder = shell::userDataFolder(shell::programFolder());
+    const shell::DataFolderLock lock(dataFolder);
+    if (lock.takenByAnother()) {
+        shell::activateWindowOfProcess(lock.ownerProcess());
+        shell::sayLine(shell::folderTakenLine(dataFolder));
+        return 1;
     }
     QApplication::setApplicationName(shell::kGameName);
     QApplication::setApplicationDisplayName(shell::gameTitle());

@@ -192,6 +192,48 @@ Auch Qts eigene Optionen wie -platform NAME werden angenommen.
     </message>
 </context>
 <context>
+    <name>shell::DataFolder</name>
+    <message>
+        <source>%1 cannot be written: the game keeps its settings and matches in %2, and those in %1 are not seen</source>
+        <extracomment>A line at the start. %1 is the folder beside the program, %2 the one in the user&apos;s home folder that the game uses instead.</extracomment>
+        <translation>%1 ist nicht beschreibbar: das Spiel bewahrt seine Einstellungen und Partien in %2 auf, die in %1 bleiben ungesehen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DataFolderLock</name>
+    <message>
+        <source>another Quellinor is playing with the files in %1; this one ends here</source>
+        <extracomment>An error line at the start of a second game. %1 is a folder.</extracomment>
+        <translation>ein anderes Quellinor spielt schon mit den Dateien in %1; dieses endet hier</translation>
+    </message>
+</context>
+<context>
+    <name>shell::FileAccess</name>
+    <message>
+        <source>it is a link, which the game does not follow</source>
+        <translation>es ist ein Verweis, dem das Spiel nicht folgt</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>es ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <extracomment>An error line. %1 is a file, %2 why it was not read.</extracomment>
+        <translation>%1 wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>An error line. %1 is a file, %2 why it could not be written.</extracomment>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>shell::GameOverDialog</name>
     <message>
         <source>Game over...</source>
@@ -606,14 +648,23 @@ schreib mir einfach:</translation>
         <translation>die Aufzeichnung %1 wird übergangen: ihr Ergebnis fehlt</translation>
     </message>
     <message>
-        <source>the match could not be kept in %1</source>
-        <extracomment>An error line at quitting. %1 is a file.</extracomment>
-        <translation>die Partie konnte nicht in %1 aufbewahrt werden</translation>
+        <source>%1 could not be removed: %2; the same match will come back at the next start</source>
+        <extracomment>An error line. %1 is a file, %2 why it could not be removed.</extracomment>
+        <translation>%1 konnte nicht entfernt werden: %2; dieselbe Partie kehrt beim nächsten Start zurück</translation>
     </message>
     <message>
-        <source>the kept match could not be read; it was set aside as %1</source>
-        <extracomment>An error line at the start. %1 is a file.</extracomment>
-        <translation>die aufbewahrte Partie war nicht lesbar; sie wurde als %1 beiseitegelegt</translation>
+        <source>the kept match %1 could not be moved aside (%2); it is not resumed</source>
+        <extracomment>An error line at the start. %1 is a file, %2 why it could not be moved.</extracomment>
+        <translation>die aufbewahrte Partie %1 ließ sich nicht beiseitelegen (%2); sie wird nicht fortgesetzt</translation>
+    </message>
+    <message>
+        <source>it is no match the game can play</source>
+        <translation>es ist keine Partie, die das Spiel spielen kann</translation>
+    </message>
+    <message>
+        <source>the kept match could not be read (%2); it was set aside as %1</source>
+        <extracomment>An error line at the start. %1 is a file, %2 why it could not be read.</extracomment>
+        <translation>die aufbewahrte Partie war nicht lesbar (%2); sie wurde als %1 beiseitegelegt</translation>
     </message>
 </context>
 <context>
@@ -625,11 +676,6 @@ schreib mir einfach:</translation>
 </context>
 <context>
     <name>shell::MatchReview</name>
-    <message>
-        <source>cannot review %1: it cannot be read</source>
-        <extracomment>An error line. %1 is a file that is missing or cannot be opened.</extracomment>
-        <translation>%1 lässt sich nicht analysieren: die Datei ist nicht lesbar</translation>
-    </message>
     <message>
         <source>cannot review %1: line %2: %3</source>
         <extracomment>An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.</extracomment>
@@ -653,6 +699,11 @@ schreib mir einfach:</translation>
     <message>
         <source>No match recorded yet: nothing to review.</source>
         <translation>Noch keine Partie aufgezeichnet: nichts anzusehen.</translation>
+    </message>
+    <message>
+        <source>cannot review %1: %2</source>
+        <extracomment>An error line. %1 is a file that is missing or cannot be opened, %2 why.</extracomment>
+        <translation>%1 lässt sich nicht analysieren: %2</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,48 @@ También se aceptan las opciones propias de Qt, como -platform NOMBRE.
     </message>
 </context>
 <context>
+    <name>shell::DataFolder</name>
+    <message>
+        <source>%1 cannot be written: the game keeps its settings and matches in %2, and those in %1 are not seen</source>
+        <extracomment>A line at the start. %1 is the folder beside the program, %2 the one in the user&apos;s home folder that the game uses instead.</extracomment>
+        <translation>%1 no admite escritura: el juego guarda sus ajustes y partidas en %2, y los de %1 no se leen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DataFolderLock</name>
+    <message>
+        <source>another Quellinor is playing with the files in %1; this one ends here</source>
+        <extracomment>An error line at the start of a second game. %1 is a folder.</extracomment>
+        <translation>otro Quellinor ya juega con los archivos de %1; este termina aquí</translation>
+    </message>
+</context>
+<context>
+    <name>shell::FileAccess</name>
+    <message>
+        <source>it is a link, which the game does not follow</source>
+        <translation>es un enlace, que el juego no sigue</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <extracomment>An error line. %1 is a file, %2 why it was not read.</extracomment>
+        <translation>no se leyó %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>An error line. %1 is a file, %2 why it could not be written.</extracomment>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>shell::GameOverDialog</name>
     <message>
         <source>Game over...</source>
@@ -606,14 +648,23 @@ escríbeme:</translation>
         <translation>se omite el registro %1: no indica su resultado</translation>
     </message>
     <message>
-        <source>the match could not be kept in %1</source>
-        <extracomment>An error line at quitting. %1 is a file.</extracomment>
-        <translation>no se pudo guardar la partida en %1</translation>
+        <source>%1 could not be removed: %2; the same match will come back at the next start</source>
+        <extracomment>An error line. %1 is a file, %2 why it could not be removed.</extracomment>
+        <translation>no se pudo eliminar %1: %2; la misma partida volverá en el próximo inicio</translation>
     </message>
     <message>
-        <source>the kept match could not be read; it was set aside as %1</source>
-        <extracomment>An error line at the start. %1 is a file.</extracomment>
-        <translation>no se pudo leer la partida guardada; se ha apartado como %1</translation>
+        <source>the kept match %1 could not be moved aside (%2); it is not resumed</source>
+        <extracomment>An error line at the start. %1 is a file, %2 why it could not be moved.</extracomment>
+        <translation>no se pudo apartar la partida guardada %1 (%2); no se reanuda</translation>
+    </message>
+    <message>
+        <source>it is no match the game can play</source>
+        <translation>no es una partida que el juego pueda jugar</translation>
+    </message>
+    <message>
+        <source>the kept match could not be read (%2); it was set aside as %1</source>
+        <extracomment>An error line at the start. %1 is a file, %2 why it could not be read.</extracomment>
+        <translation>no se pudo leer la partida guardada (%2); se apartó como %1</translation>
     </message>
 </context>
 <context>
@@ -625,11 +676,6 @@ escríbeme:</translation>
 </context>
 <context>
     <name>shell::MatchReview</name>
-    <message>
-        <source>cannot review %1: it cannot be read</source>
-        <extracomment>An error line. %1 is a file that is missing or cannot be opened.</extracomment>
-        <translation>no se puede analizar %1: no se puede leer</translation>
-    </message>
     <message>
         <source>cannot review %1: line %2: %3</source>
         <extracomment>An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.</extracomment>
@@ -653,6 +699,11 @@ escríbeme:</translation>
     <message>
         <source>No match recorded yet: nothing to review.</source>
         <translation>Aún no hay partidas grabadas: nada que analizar.</translation>
+    </message>
+    <message>
+        <source>cannot review %1: %2</source>
+        <extracomment>An error line. %1 is a file that is missing or cannot be opened, %2 why.</extracomment>
+        <translation>no se puede analizar %1: %2</translation>
     </message>
 </context>
 <context>

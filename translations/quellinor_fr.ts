@@ -192,6 +192,48 @@ Les options propres à Qt, comme -platform NOM, sont également acceptées.
     </message>
 </context>
 <context>
+    <name>shell::DataFolder</name>
+    <message>
+        <source>%1 cannot be written: the game keeps its settings and matches in %2, and those in %1 are not seen</source>
+        <extracomment>A line at the start. %1 is the folder beside the program, %2 the one in the user&apos;s home folder that the game uses instead.</extracomment>
+        <translation>%1 n’est pas accessible en écriture&#xa0;: le jeu garde ses réglages et ses parties dans %2, et ceux de %1 ne sont plus lus</translation>
+    </message>
+</context>
+<context>
+    <name>shell::DataFolderLock</name>
+    <message>
+        <source>another Quellinor is playing with the files in %1; this one ends here</source>
+        <extracomment>An error line at the start of a second game. %1 is a folder.</extracomment>
+        <translation>un autre Quellinor joue déjà avec les fichiers de %1&#xa0;; celui-ci s’arrête ici</translation>
+    </message>
+</context>
+<context>
+    <name>shell::FileAccess</name>
+    <message>
+        <source>it is a link, which the game does not follow</source>
+        <translation>c’est un lien, que le jeu ne suit pas</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <extracomment>%1 is a number of bytes.</extracomment>
+        <translation>il dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <extracomment>An error line. %1 is a file, %2 why it was not read.</extracomment>
+        <translation>%1 n’a pas été lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <extracomment>An error line. %1 is a file, %2 why it could not be written.</extracomment>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>shell::GameOverDialog</name>
     <message>
         <source>Game over...</source>
@@ -606,14 +648,23 @@ please drop me a line:</source>
         <translation>enregistrement %1 ignoré&#xa0;: son résultat n’est pas indiqué</translation>
     </message>
     <message>
-        <source>the match could not be kept in %1</source>
-        <extracomment>An error line at quitting. %1 is a file.</extracomment>
-        <translation>la partie n’a pas pu être conservée dans %1</translation>
+        <source>%1 could not be removed: %2; the same match will come back at the next start</source>
+        <extracomment>An error line. %1 is a file, %2 why it could not be removed.</extracomment>
+        <translation>impossible de supprimer %1&#xa0;: %2&#xa0;; la même partie reviendra au prochain démarrage</translation>
     </message>
     <message>
-        <source>the kept match could not be read; it was set aside as %1</source>
-        <extracomment>An error line at the start. %1 is a file.</extracomment>
-        <translation>la partie conservée est illisible&#xa0;; elle a été mise de côté sous le nom %1</translation>
+        <source>the kept match %1 could not be moved aside (%2); it is not resumed</source>
+        <extracomment>An error line at the start. %1 is a file, %2 why it could not be moved.</extracomment>
+        <translation>impossible de mettre de côté la partie gardée %1 (%2)&#xa0;; elle ne reprend pas</translation>
+    </message>
+    <message>
+        <source>it is no match the game can play</source>
+        <translation>ce n’est pas une partie que le jeu peut jouer</translation>
+    </message>
+    <message>
+        <source>the kept match could not be read (%2); it was set aside as %1</source>
+        <extracomment>An error line at the start. %1 is a file, %2 why it could not be read.</extracomment>
+        <translation>la partie gardée n’a pas pu être lue (%2)&#xa0;; elle a été mise de côté sous %1</translation>
     </message>
 </context>
 <context>
@@ -625,11 +676,6 @@ please drop me a line:</source>
 </context>
 <context>
     <name>shell::MatchReview</name>
-    <message>
-        <source>cannot review %1: it cannot be read</source>
-        <extracomment>An error line. %1 is a file that is missing or cannot be opened.</extracomment>
-        <translation>impossible d’analyser %1&#xa0;: le fichier est illisible</translation>
-    </message>
     <message>
         <source>cannot review %1: line %2: %3</source>
         <extracomment>An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.</extracomment>
@@ -653,6 +699,11 @@ please drop me a line:</source>
     <message>
         <source>No match recorded yet: nothing to review.</source>
         <translation>Aucune partie enregistrée : rien à revoir.</translation>
+    </message>
+    <message>
+        <source>cannot review %1: %2</source>
+        <extracomment>An error line. %1 is a file that is missing or cannot be opened, %2 why.</extracomment>
+        <translation>impossible d’analyser %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

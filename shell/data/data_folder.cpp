@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/data/printable_name.h"
+
 namespace shell {
 
 namespace {
@@ -96,6 +98,25 @@ QString settingsFolderFile(const QString& appDir, const QString& name) {
     const QString base =
         QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.config");
     return withTrailingSeparator(base) + QStringLiteral("quellinor/") + name;
+}
+
+std::optional<QString> dataFolderMovedLine(const QString& appDir) {
+    const QString data = resolvePath(appDir, QStringLiteral("Data"));
+    if (!QFileInfo::exists(data) || folderWritable(data)) {
+        return std::nullopt;
+    }
+    for (const char* name : {"quellinor.cfg", "kept-match.txt", "records"}) {
+        if (QFileInfo::exists(resolvePath(appDir, QStringLiteral("Data/") + QLatin1String(name)))) {
+            //: A line at the start. %1 is the folder beside the program, %2 the
+            //: one in the user's home folder that the game uses instead.
+            return QCoreApplication::translate(
+                       "shell::DataFolder",
+                       "%1 cannot be written: the game keeps its settings and matches in %2, "
+                       "and those in %1 are not seen")
+                .arg(printableName(QDir(data).path()), printableName(userDataFolder(appDir)));
+        }
+    }
+    return std::nullopt;
 }
 
 QString userDataFolder(const QString& appDir) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace shell {
 
@@ -41,6 +42,13 @@ QString settingsFolderFile(const QString& appDir, const QString& name);
 // $XDG_DATA_HOME/quellinor/, or ~/.local/share/quellinor/ when that variable
 // is unset, empty or not an absolute path.
 QString userDataFolder(const QString& appDir);
+
+// When the program's Data folder holds the game's files (the settings, the
+// kept match, the records) but can no longer be written, so that the game
+// keeps them in the user's folders from now on: the line that names both,
+// for the player to be told once at the start. Nothing otherwise, such as
+// for a system-wide install, whose Data folder holds only the sounds.
+std::optional<QString> dataFolderMovedLine(const QString& appDir);
 
 // Whether the file can be opened for reading.
 bool fileReadable(const QString& path);

@@ -3,10 +3,12 @@
 
 #include "shell/data/look_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QList>
 
 #include "shell/data/data_folder.h"
+#include "shell/data/file_reading.h"
+#include "shell/data/file_writing.h"
+#include "shell/data/printable_name.h"
 
 namespace shell {
 
@@ -20,9 +22,6 @@ struct LookChoice {
 constexpr LookChoice kChoices[] = {{"marked-red", &match::Settings::markedRed},
                                    {"cell-names", &match::Settings::cellNames}};
 
-// More than the file ever holds; what lies beyond is not read.
-constexpr qint64 kMostBytes = 4096;
-
 }  // namespace
 
 QString lookFilePath(const QString& appDir) {
@@ -33,11 +32,15 @@ match::Settings readLookFile(const QString& appDir, match::Settings settings) {
     for (const LookChoice& choice : kChoices) {
         settings.*choice.setting = false;
     }
-    QFile file(lookFilePath(appDir));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = lookFilePath(appDir);
+    const auto read = readPlainFile(path, kLongestDataFile);
+    if (const auto* refusal = std::get_if<ReadRefusal>(&read)) {
+        if (!refusal->missing()) {
+            sayLine(readRefusalLine(path, *refusal));
+        }
         return settings;
     }
-    for (const QByteArray& line : file.read(kMostBytes).split('\n')) {
+    for (const QByteArray& line : std::get<QByteArray>(read).split('\n')) {
         const qsizetype equals = line.indexOf('=');
         for (const LookChoice& choice : kChoices) {
             if (equals >= 0 && line.left(equals).trimmed() == choice.name) {
@@ -48,15 +51,17 @@ match::Settings readLookFile(const QString& appDir, match::Settings settings) {
     return settings;
 }
 
-void writeLookFile(const QString& appDir, const match::Settings& settings) {
-    QSaveFile file(lookFilePath(appDir));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
-    }
+bool writeLookFile(const QString& appDir, const match::Settings& settings) {
+    QByteArray lines;
     for (const LookChoice& choice : kChoices) {
-        file.write(QByteArray(choice.name) + (settings.*choice.setting ? "=1\n" : "=0\n"));
+        lines += QByteArray(choice.name) + (settings.*choice.setting ? "=1\n" : "=0\n");
     }
-    file.commit();
+    const QString path = lookFilePath(appDir);
+    const WriteResult result = writeFileWhole(path, lines);
+    if (!result.written()) {
+        sayLine(writeFailureLine(path, result));
+    }
+    return result.written();
 }
 
 }  // namespace shell

@@ -23,9 +23,9 @@ QString lookFilePath(const QString& appDir);
 // without the line, leaves the choice at its default: off.
 match::Settings readLookFile(const QString& appDir, match::Settings settings);
 
-// Replaces the file in one step (a temporary file renamed over it), as the
-// settings file is replaced, into a folder that reading the settings file
-// made. Failure is silent.
-void writeLookFile(const QString& appDir, const match::Settings& settings);
+// Replaces the file whole, as the settings file is replaced, into a folder
+// that reading the settings file made; a failure leaves the old file and
+// says a line.
+bool writeLookFile(const QString& appDir, const match::Settings& settings);
 
 }  // namespace shell

@@ -3,23 +3,27 @@
 
 #include "shell/data/match_files.h"
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <tuple>
 #include <variant>
 
 #include "shell/data/data_folder.h"
+#include "shell/data/file_reading.h"
+#include "shell/data/printable_name.h"
 
 namespace shell {
 
 namespace {
 
-// Files larger than this are no file of ours.
-constexpr qint64 kLargestFile = 4 * 1024 * 1024;
+// More records ending in one second than anyone plays: past that, the
+// folder is taken to be broken rather than tried for ever.
+constexpr int kMostRecordsASecond = 1000;
 
 // The date and time that name the files; each field is written at its full
 // width, so the stamps are all as long as the format.
@@ -30,43 +34,42 @@ QString stamp(const QDateTime& when) {
 }
 
 // A record's name without ".txt" as its stamp and its number: 1 for none,
-// n for "-n". A name of any other form is a stamp of its own.
+// n for "-n".
 std::tuple<QString, qulonglong> stampAndNumber(const QString& name) {
     const qsizetype length = kStampFormat.size();
-    if (name.size() > length + 1 && name.at(length) == QLatin1Char('-')) {
-        bool isNumber = false;
-        const qulonglong number = name.mid(length + 1).toULongLong(&isNumber);
-        if (isNumber) {
-            return {name.left(length), number};
-        }
+    if (name.size() > length + 1) {
+        return {name.left(length), name.mid(length + 1).toULongLong()};
     }
     return {name, 1};
+}
+
+// Records are named by their date and time, and nothing else counts as one:
+// a note left in the folder never becomes the latest match.
+bool stampNamed(const QString& baseName) {
+    static const QRegularExpression form(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{6}(-[1-9]\\d{0,8})?$"));
+    return form.match(baseName).hasMatch();
 }
 
 QString keptMatchFile(const QString& appDir) {
     return userDataFolder(appDir) + QStringLiteral("kept-match.txt");
 }
 
-bool writeWhole(const QString& path, const std::string& text) {
-    QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+QString resumedMatchFile(const QString& appDir) {
+    return userDataFolder(appDir) + QStringLiteral("kept-match.resumed.txt");
 }
 
-std::optional<std::string> readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) {
-        return std::nullopt;
-    }
-    return file.readAll().toStdString();
+bool exists(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
-void warn(const QString& text) {
-    std::fputs(qPrintable(QStringLiteral("quellinor: ") + text + QLatin1Char('\n')), stderr);
+std::variant<std::string, ReadRefusal> readWhole(const QString& path) {
+    auto read = readPlainFile(path, kLongestDataFile);
+    if (auto* refusal = std::get_if<ReadRefusal>(&read)) {
+        return *refusal;
+    }
+    return std::get<QByteArray>(read).toStdString();
 }
 
 }  // namespace
@@ -75,14 +78,27 @@ QString recordsFolder(const QString& appDir) {
     return userDataFolder(appDir) + QStringLiteral("records/");
 }
 
-bool writeMatchRecord(const QString& appDir, const match::MatchRecord& record,
-                      const QDateTime& when) {
+std::optional<QString> writeMatchRecord(const QString& appDir, const match::MatchRecord& record,
+                                        const QDateTime& when, const FileCalls& calls) {
     const QString base = recordsFolder(appDir) + stamp(when);
+    const QByteArray text = QByteArray::fromStdString(match::formatRecord(record));
     QString path = base + QStringLiteral(".txt");
-    for (int n = 2; QFile::exists(path); ++n) {
+    WriteResult result;
+    // Created under a name no file had, so that two games ending in the same
+    // second each keep their own; a link under the name is passed over too.
+    for (int n = 2; n <= kMostRecordsASecond; ++n) {
+        result = writeFileWhole(path, text, Placing::CreateNew, calls);
+        if (result.error != EEXIST && result.error != WriteResult::kIsLink) {
+            break;
+        }
         path = base + QStringLiteral("-%1.txt").arg(n);
     }
-    return writeWhole(path, match::formatRecord(record));
+    if (result.written()) {
+        return std::nullopt;
+    }
+    const QString line = writeFailureLine(path, result);
+    sayLine(line);
+    return line;
 }
 
 std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
@@ -92,28 +108,29 @@ std::vector<match::MatchSummary> readMatchSummaries(const QString& appDir) {
         if (const auto* error = std::get_if<match::RecordError>(&record)) {
             //: An error line. %1 is a file, %2 a line number in it, %3 what is
             //: wrong there (in English, as the record's reader tells it).
-            warn(QCoreApplication::translate("shell::MatchFiles",
-                                             "passing over the record %1: line %2: %3")
-                     .arg(path)
-                     .arg(error->line)
-                     .arg(QString::fromStdString(error->reason)));
+            sayLine(QCoreApplication::translate("shell::MatchFiles",
+                                                "passing over the record %1: line %2: %3")
+                        .arg(printableName(path))
+                        .arg(error->line)
+                        .arg(QString::fromStdString(error->reason)));
             continue;
         }
         if (const auto summary = match::summarise(std::get<match::MatchRecord>(record))) {
             summaries.push_back(*summary);
         } else {
             //: An error line. %1 is a file.
-            warn(QCoreApplication::translate("shell::MatchFiles",
-                                             "passing over the record %1: its result is not told")
-                     .arg(path));
+            sayLine(QCoreApplication::translate(
+                        "shell::MatchFiles", "passing over the record %1: its result is not told")
+                        .arg(printableName(path)));
         }
     }
     return summaries;
 }
 
 QStringList recordFilesOldestFirst(const QString& appDir) {
-    QFileInfoList files =
-        QDir(recordsFolder(appDir)).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
+    QFileInfoList files = QDir(recordsFolder(appDir))
+                              .entryInfoList({QStringLiteral("*.txt")}, QDir::Files | QDir::System);
+    files.removeIf([](const QFileInfo& file) { return !stampNamed(file.completeBaseName()); });
     std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         return stampAndNumber(a.completeBaseName()) < stampAndNumber(b.completeBaseName());
     });
@@ -129,12 +146,13 @@ std::optional<QString> latestMatchRecord(const QString& appDir) {
     return files.isEmpty() ? std::nullopt : std::optional(files.last());
 }
 
-std::variant<match::MatchRecord, match::RecordError> readMatchRecord(const QString& path) {
-    const std::optional<std::string> text = readWhole(path);
-    if (!text) {
-        return match::RecordError{0, "it cannot be read"};
+std::variant<match::MatchRecord, match::RecordError> readMatchRecord(const QString& path,
+                                                                     Links links) {
+    const auto read = readPlainFile(path, kLongestDataFile, links);
+    if (const auto* refusal = std::get_if<ReadRefusal>(&read)) {
+        return match::RecordError{0, refusal->reason().toStdString()};
     }
-    return match::parseRecord(*text);
+    return match::parseRecord(std::get<QByteArray>(read).toStdString());
 }
 
 bool clearMatchRecords(const QString& appDir, const QDateTime& when) {
@@ -142,7 +160,7 @@ bool clearMatchRecords(const QString& appDir, const QDateTime& when) {
     const QString aside = userDataFolder(appDir) + QStringLiteral("cleared-records/") + stamp(when);
     bool allMoved = true;
     for (const QString& name :
-         records.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+         records.entryList({QStringLiteral("*.txt")}, QDir::Files | QDir::System, QDir::Name)) {
         allMoved = QDir().mkpath(aside) &&
                    QFile::rename(records.filePath(name), aside + QLatin1Char('/') + name) &&
                    allMoved;
@@ -150,32 +168,67 @@ bool clearMatchRecords(const QString& appDir, const QDateTime& when) {
     return allMoved;
 }
 
-void writeKeptMatch(const QString& appDir, const match::KeptMatch& kept) {
-    if (!writeWhole(keptMatchFile(appDir), match::formatKeptMatch(kept))) {
-        //: An error line at quitting. %1 is a file.
-        warn(QCoreApplication::translate("shell::MatchFiles", "the match could not be kept in %1")
-                 .arg(keptMatchFile(appDir)));
+bool writeKeptMatch(const QString& appDir, const match::KeptMatch& kept, const FileCalls& calls) {
+    const QString path = keptMatchFile(appDir);
+    const WriteResult result = writeFileWhole(
+        path, QByteArray::fromStdString(match::formatKeptMatch(kept)), Placing::Replace, calls);
+    if (!result.written()) {
+        sayLine(writeFailureLine(path, result));
+        return false;
+    }
+    // Kept anew: the copy it was resumed from has had its day.
+    letGoOfResumedMatch(appDir, calls);
+    return true;
+}
+
+void letGoOfResumedMatch(const QString& appDir, const FileCalls& calls) {
+    const QString path = resumedMatchFile(appDir);
+    if (calls.unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        //: An error line. %1 is a file, %2 why it could not be removed.
+        sayLine(QCoreApplication::translate(
+                    "shell::MatchFiles",
+                    "%1 could not be removed: %2; the same match will come back at the next start")
+                    .arg(printableName(path), WriteResult{errno}.reason()));
     }
 }
 
-std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDateTime& when) {
-    const QString path = keptMatchFile(appDir);
-    if (!QFile::exists(path)) {
+std::optional<match::KeptMatch> takeKeptMatch(const QString& appDir, const QDateTime& when,
+                                              const FileCalls& calls) {
+    const QString kept = keptMatchFile(appDir);
+    const QString resumed = resumedMatchFile(appDir);
+    // The match stays on the disk, moved aside, until it ends or is kept
+    // again: a crash or a kill while it is played loses nothing. When it
+    // cannot be moved aside it is not resumed at all, or it would come
+    // back (and be recorded again) at every start.
+    if (exists(kept) && calls.rename(QFile::encodeName(kept).constData(),
+                                     QFile::encodeName(resumed).constData()) != 0) {
+        //: An error line at the start. %1 is a file, %2 why it could not be moved.
+        sayLine(QCoreApplication::translate(
+                    "shell::MatchFiles",
+                    "the kept match %1 could not be moved aside (%2); it is not resumed")
+                    .arg(printableName(kept), WriteResult{errno}.reason()));
         return std::nullopt;
     }
-    const std::optional<std::string> text = readWhole(path);
-    std::optional<match::KeptMatch> kept = text ? match::parseKeptMatch(*text) : std::nullopt;
-    if (kept) {
-        QFile::remove(path);
-        return kept;
+    if (!exists(resumed)) {
+        return std::nullopt;
+    }
+    const auto text = readWhole(resumed);
+    const auto* read = std::get_if<std::string>(&text);
+    std::optional<match::KeptMatch> match = read ? match::parseKeptMatch(*read) : std::nullopt;
+    if (match) {
+        return match;
     }
     const QString aside =
         userDataFolder(appDir) + QStringLiteral("kept-match.unreadable-%1.txt").arg(stamp(when));
-    QFile::rename(path, aside);
-    //: An error line at the start. %1 is a file.
-    warn(QCoreApplication::translate("shell::MatchFiles",
-                                     "the kept match could not be read; it was set aside as %1")
-             .arg(aside));
+    calls.rename(QFile::encodeName(resumed).constData(), QFile::encodeName(aside).constData());
+    const QString why =
+        read ? QCoreApplication::translate("shell::MatchFiles", "it is no match the game can play")
+             : std::get<ReadRefusal>(text).reason();
+    //: An error line at the start. %1 is a file, %2 why it could not be read.
+    sayLine(
+        QCoreApplication::translate("shell::MatchFiles",
+                                    "the kept match could not be read (%2); it was set aside as %1")
+            .arg(printableName(aside), why));
     return std::nullopt;
 }
 

@@ -4,11 +4,12 @@
 #include "shell/data/settings_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "shell/data/data_folder.h"
+#include "shell/data/file_reading.h"
+#include "shell/data/file_writing.h"
+#include "shell/data/printable_name.h"
 
 namespace shell {
 
@@ -23,22 +24,29 @@ match::Settings defaultSettings() {
 match::Settings readSettingsFile(const QString& appDir) {
     std::optional<match::Settings> stored;
     const QString path = settingsFilePath(appDir);
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        stored = parseSettingsLine(file.readLine(64).toStdString());
+    const auto read = readPlainFile(path, kLongestDataFile);
+    if (const auto* bytes = std::get_if<QByteArray>(&read)) {
+        const qsizetype lineEnd = bytes->indexOf('\n');
+        stored =
+            parseSettingsLine(bytes->left(lineEnd < 0 ? bytes->size() : lineEnd).toStdString());
     } else {
+        const ReadRefusal& refusal = std::get<ReadRefusal>(read);
+        if (!refusal.missing()) {
+            sayLine(readRefusalLine(path, refusal));
+        }
         QDir().mkpath(QFileInfo(path).path());
     }
     return stored.value_or(defaultSettings());
 }
 
-void writeSettingsFile(const QString& appDir, const match::Settings& settings) {
-    QSaveFile file(settingsFilePath(appDir));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return;
+bool writeSettingsFile(const QString& appDir, const match::Settings& settings) {
+    const QString path = settingsFilePath(appDir);
+    const WriteResult result =
+        writeFileWhole(path, QByteArray::fromStdString(formatSettingsLine(settings) + "\r\n"));
+    if (!result.written()) {
+        sayLine(writeFailureLine(path, result));
     }
-    file.write(QByteArray::fromStdString(formatSettingsLine(settings) + "\r\n"));
-    file.commit();
+    return result.written();
 }
 
 }  // namespace shell

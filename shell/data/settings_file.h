@@ -24,12 +24,13 @@ match::Settings defaultSettings();
 // not an absolute path.
 QString settingsFilePath(const QString& appDir);
 
-// The file's settings, or the defaults when it is missing or
-// unreadable, in which case its folder is created for the write at quit.
+// The file's settings, or the defaults when it is missing or unreadable
+// (a line says why, unless it is missing), in which case its folder is
+// created for the write at quit.
 match::Settings readSettingsFile(const QString& appDir);
 
-// Replaces the file in one step (a temporary file renamed over
-// it), so that a crash or a full disk never leaves it torn. Failure is silent.
-void writeSettingsFile(const QString& appDir, const match::Settings& settings);
+// Replaces the file whole (writeFileWhole), so that a crash or a full disk
+// never leaves it torn; a failure leaves the old file and says a line.
+bool writeSettingsFile(const QString& appDir, const match::Settings& settings);
 
 }  // namespace shell

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QtGlobal>
+
 class QWidget;
 
 namespace shell {
@@ -13,5 +15,10 @@ namespace shell {
 // after that event, the X server and window managers ignore so old a
 // request, and the window would never be active again. Elsewhere Qt's own.
 void activateNow(QWidget& window);
+
+// Brings the shown window of another process of ours to the front and gives
+// it the keyboard, as a second game does for the first before it ends. On X
+// only (the window named by its _NET_WM_PID); false where it was not found.
+bool activateWindowOfProcess(qint64 process);
 
 }  // namespace shell

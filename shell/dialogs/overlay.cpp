@@ -61,4 +61,16 @@ void Overlay::showEvent(QShowEvent* event) {
         Qt::QueuedConnection);
 }
 
+// A hidden overlay must not stay its window's focus: where a view shows the
+// stage, the overlay's window is the view's frame, and the view's scene
+// gives the keys to the frame's focus widget whenever the view has the
+// focus (after a click on the table), so they went to the hidden overlay.
+void Overlay::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && (focus == this || isAncestorOf(focus))) {
+        focus->clearFocus();
+    }
+}
+
 }  // namespace shell

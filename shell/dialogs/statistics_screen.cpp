@@ -80,7 +80,9 @@ StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
                 rowColour(row), this, Qt::AlignCenter);
         }
     }
-    question = textLabel(QString(), QRect(16, 170, 568, 20), Qt::white, this, Qt::AlignCenter);
+    // Two lines, for a file that could not be written named with its folder.
+    question = textLabel(QString(), QRect(16, 168, 568, 29), Qt::white, this, Qt::AlignCenter);
+    question->setWordWrap(true);
     okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(216, 198, 73, 20), this);
     clearButton =
         makeButton("clearButton", "button_clear", tr("Clear"), QRect(311, 198, 73, 20), this);
@@ -93,7 +95,8 @@ StatisticsScreen::StatisticsScreen(QWidget& window) : Overlay(window) {
     ask(false);
 }
 
-void StatisticsScreen::showStatistics(const match::Statistics& statistics) {
+void StatisticsScreen::showStatistics(const match::Statistics& statistics, const QString& trouble) {
+    m_trouble = trouble;
     for (std::size_t row = 0; row < match::kOpponents; ++row) {
         const match::OpponentStatistics& s = statistics[row];
         const int values[kColumns] = {
@@ -107,7 +110,7 @@ void StatisticsScreen::showStatistics(const match::Statistics& statistics) {
 
 void StatisticsScreen::ask(bool asking) {
     question->setText(asking ? tr("Clear the statistics? The records are moved aside, not deleted.")
-                             : QString());
+                             : m_trouble);
     fitLabelText(question);
     okButton->setVisible(!asking);
     clearButton->setVisible(!asking);

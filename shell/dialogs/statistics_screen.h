@@ -26,14 +26,15 @@ class StatisticsScreen : public Overlay {
 public:
     explicit StatisticsScreen(QWidget& window);
 
-    // Shows these numbers, not asking anything.
-    void showStatistics(const match::Statistics& statistics);
+    // Shows these numbers, not asking anything, and under them the line
+    // that tells of a record that could not be written, if any.
+    void showStatistics(const match::Statistics& statistics, const QString& trouble = {});
 
     // The table's numbers, a row for each opponent and a column for each
     // count, in the order the header names them.
     static constexpr int kColumns = 7;
     std::array<std::array<QLabel*, kColumns>, match::kOpponents> numbers{};
-    QLabel* question = nullptr;  // asks before clearing, or tells it was done
+    QLabel* question = nullptr;  // asks before clearing, or tells of a record not written
     Picture* okButton = nullptr;
     Picture* clearButton = nullptr;
     Picture* yesButton = nullptr;
@@ -49,6 +50,8 @@ protected:
 private:
     void ask(bool asking);
     bool asking() const;
+
+    QString m_trouble;
 };
 
 }  // namespace shell

@@ -12,7 +12,9 @@
 #include "match/match_keeping.h"
 #include "match/match_resume.h"
 #include "match/screen_over_start.h"
+#include "shell/data/data_folder.h"
 #include "shell/data/match_files.h"
+#include "shell/data/printable_name.h"
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/dialogs/overlays.h"
 #include "shell/dialogs/statistics_screen.h"
@@ -21,12 +23,10 @@ namespace shell {
 
 namespace {
 
-match::MatchRecord record(const QString& appDir, const match::Game& game, match::MatchLeft left) {
+match::MatchRecord record(const match::Game& game, match::MatchLeft left) {
     const QDateTime now = QDateTime::currentDateTime();
     const std::string date = now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
-    match::MatchRecord made = match::recordOfMatch(game, date, left);
-    writeMatchRecord(appDir, made, now);
-    return made;
+    return match::recordOfMatch(game, date, left);
 }
 
 }  // namespace
@@ -38,7 +38,13 @@ MatchMemory::MatchMemory(const QString& appDir, const match::Game& game, Overlay
       m_overlays(overlays),
       m_window(window),
       m_run(std::move(run)) {
-    m_overlays.beforeAbandoning = [this] { record(m_appDir, m_game, match::MatchLeft::Abandoned); };
+    if (const std::optional<QString> moved = dataFolderMovedLine(appDir)) {
+        sayLine(*moved);
+        m_trouble = *moved;
+    }
+    m_overlays.beforeAbandoning = [this] {
+        writeRecords(record(m_game, match::MatchLeft::Abandoned));
+    };
 }
 
 match::Settings MatchMemory::settingsToStartWith(match::Settings stored) {
@@ -56,17 +62,47 @@ void MatchMemory::resumeKeptMatch() {
 }
 
 match::MatchRecord MatchMemory::recordEndedMatch() {
-    return record(m_appDir, m_game, match::MatchLeft::Ended);
+    match::MatchRecord made = record(m_game, match::MatchLeft::Ended);
+    writeRecords(made);
+    return made;
+}
+
+void MatchMemory::writeRecords(std::optional<match::MatchRecord> record) {
+    const bool matchJustLeft = record.has_value();
+    if (record) {
+        m_unwritten.emplace_back(std::move(*record), QDateTime::currentDateTime());
+    }
+    std::vector<std::pair<match::MatchRecord, QDateTime>> failed;
+    for (auto& [unwritten, when] : m_unwritten) {
+        if (const std::optional<QString> why = writeMatchRecord(m_appDir, unwritten, when)) {
+            m_trouble = *why;
+            failed.emplace_back(std::move(unwritten), when);
+        }
+    }
+    m_unwritten = std::move(failed);
+    if (m_unwritten.empty()) {
+        m_trouble = dataFolderMovedLine(m_appDir).value_or(QString());
+        // The match resumed at this start, if it was one, is recorded now:
+        // its copy would only bring it back.
+        if (matchJustLeft) {
+            letGoOfResumedMatch(m_appDir);
+        }
+    }
 }
 
 void MatchMemory::keepForQuit() {
+    if (!m_unwritten.empty()) {
+        writeRecords(std::nullopt);
+    }
     if (match::matchInPlay(m_game)) {
         writeKeptMatch(m_appDir, match::keepMatch(m_game));
     }
 }
 
 void MatchMemory::openStatistics() {
-    if (readMatchSummaries(m_appDir).empty()) {
+    // With nothing recorded the screen would be empty, unless it has a
+    // failure to name: a record that could not be written, a moved folder.
+    if (m_trouble.isEmpty() && readMatchSummaries(m_appDir).empty()) {
         if (say && match::screenOverStartMayOpen(m_game)) {
             say(QCoreApplication::translate("shell::MatchMemory",
                                             "No match recorded yet: nothing to count."));
@@ -96,7 +132,8 @@ void MatchMemory::openStatistics() {
 }
 
 void MatchMemory::showStatistics() {
-    m_overlays.statisticsScreen().showStatistics(match::statistics(readMatchSummaries(m_appDir)));
+    m_overlays.statisticsScreen().showStatistics(match::statistics(readMatchSummaries(m_appDir)),
+                                                 m_trouble);
 }
 
 }  // namespace shell

@@ -3,10 +3,13 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "match/kept_match.h"
 #include "match/match_record.h"
@@ -43,7 +46,8 @@ public:
     // one about to be abandoned is recorded through the overlays.
     match::MatchRecord recordEndedMatch();
 
-    // Quitting keeps a match in play for the next start.
+    // Quitting keeps a match in play for the next start, and tries the
+    // records not yet written once more.
     void keepForQuit();
 
     // S: the statistics screen, at the start screen only; with no record to
@@ -54,6 +58,9 @@ public:
     std::function<void(const QString&)> say;
 
 private:
+    // Writes the records not written yet, this one last, each kept in
+    // memory for the next try while it fails, which the statistics say.
+    void writeRecords(std::optional<match::MatchRecord> record);
     void showStatistics();
 
     const QString m_appDir;
@@ -62,6 +69,9 @@ private:
     QWidget& m_window;
     RunVerb m_run;
     std::optional<match::KeptMatch> m_kept;
+    std::vector<std::pair<match::MatchRecord, QDateTime>> m_unwritten;
+    // Why the last record was not written, or that the data folder moved.
+    QString m_trouble;
     bool m_answersHeard = false;  // the statistics screen's answers are connected
 };
 

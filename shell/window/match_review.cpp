@@ -14,6 +14,7 @@
 #include "match/review.h"
 #include "match/screen_over_start.h"
 #include "shell/data/match_files.h"
+#include "shell/data/printable_name.h"
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/dialogs/overlays.h"
 #include "shell/dialogs/review_screen.h"
@@ -28,9 +29,8 @@ constexpr int kTickMilliseconds = 44;
 // The error lines, each after the program's name; the reasons at the ends
 // of the others come from the record's reader and the rules, in English.
 // A record's reader tells a file it cannot read as an error at line 0.
-//: An error line. %1 is a file that is missing or cannot be opened.
-const char* const kUnreadable =
-    QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review %1: it cannot be read");
+//: An error line. %1 is a file that is missing or cannot be opened, %2 why.
+const char* const kUnreadable = QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review %1: %2");
 //: An error line. %1 is a file, %2 a line number in it, %3 what is wrong there.
 const char* const kBadLine =
     QT_TRANSLATE_NOOP("shell::MatchReview", "cannot review %1: line %2: %3");
@@ -55,21 +55,23 @@ void warn(const QString& line) {
 
 }  // namespace
 
-std::variant<match::MatchRecord, QString> reviewableRecord(const QString& path) {
-    auto read = readMatchRecord(path);
+std::variant<match::MatchRecord, QString> reviewableRecord(const QString& path, Links links) {
+    const QString name = printableName(path);
+    auto read = readMatchRecord(path, links);
     if (const auto* error = std::get_if<match::RecordError>(&read)) {
-        return error->line == 0 ? errorLine(kUnreadable).arg(path)
-                                : errorLine(kBadLine)
-                                      .arg(path)
-                                      .arg(error->line)
-                                      .arg(QString::fromStdString(error->reason));
+        const QString reason = QString::fromStdString(error->reason);
+        return error->line == 0 ? errorLine(kUnreadable).arg(name, reason)
+                                : errorLine(kBadLine).arg(name).arg(error->line).arg(reason);
     }
     match::MatchRecord& record = std::get<match::MatchRecord>(read);
     const auto replayed = match::replayRecord(record);
     if (const auto* error = std::get_if<match::ReplayError>(&replayed)) {
         const QString reason = QString::fromStdString(error->reason);
-        return error->step == 0 ? errorLine(kBadHeaders).arg(path, reason)
-                                : errorLine(kBadStep).arg(path).arg(error->step).arg(reason);
+        if (error->line > 0) {
+            return errorLine(kBadLine).arg(name).arg(error->line).arg(reason);
+        }
+        return error->step == 0 ? errorLine(kBadHeaders).arg(name, reason)
+                                : errorLine(kBadStep).arg(name).arg(error->step).arg(reason);
     }
     return std::move(record);
 }
@@ -116,7 +118,7 @@ void MatchReview::reviewLatestRecord() {
         }
         return;
     }
-    const auto record = reviewableRecord(*path);
+    const auto record = reviewableRecord(*path, Links::Refuse);
     if (const auto* why = std::get_if<QString>(&record)) {
         warn(*why);
         return;

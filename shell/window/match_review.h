@@ -14,6 +14,7 @@
 #include "match/match_record.h"
 #include "match/review_analyst.h"
 #include "match/review_state.h"
+#include "shell/data/file_reading.h"
 #include "shell/widgets/verb_runner.h"
 
 class QWidget;
@@ -33,8 +34,10 @@ using AnalystFactory = std::function<std::unique_ptr<match::Analyst>()>;
 AnalystFactory threadedAnalyst();
 
 // The record in the file at path, if it can be reviewed; else the line that
-// tells why, naming the file and its line or its step.
-std::variant<match::MatchRecord, QString> reviewableRecord(const QString& path);
+// tells why, naming the file and its line or its step. A file the player
+// names may be a link (links Follow); one of the game's own may not.
+std::variant<match::MatchRecord, QString> reviewableRecord(const QString& path,
+                                                           Links links = Links::Follow);
 
 // The review of a match: its record played again and rated by the analyst,
 // shown on the review screen over the start screen, with the stage disabled

@@ -83,18 +83,6 @@ TEST(KeptMatch, ComesBackAsItWasLeftAndPlaysOnAlike) {
              f.click(2, 1);
              f.tick(300);
          }},
-        {"green stopped", 5, GameMode::TwoPlayers, TableStyle::Default, 50,
-         [](Played& f) {
-             for (int x = 1; x <= 5; ++x) {
-                 for (int y = 1; y <= 5; ++y) {
-                     f.game.board.set(x, y, Cell::Red);
-                 }
-             }
-             f.game.board.set(1, 1, Cell::Green);
-             f.game.board.set(5, 5, Cell::Empty);
-             f.tick(3);
-             match::recordStep(f.game, match::Step::PlayerMove);
-         }},
         {"in the middle of the computer's move", 7, GameMode::Hard, TableStyle::Default, 50,
          [](Played& f) {
              f.click(1, 1);
@@ -205,9 +193,27 @@ TEST(KeptMatch, AnythingButWhatWasWrittenIsRefused) {
              {"position 0 1", "position 0 2"},
              {"step a1-b2", "step a1-a1"},
              {"clock 50 0", "clock 50 nan"},
-             {"\nend\n", "\nend\nmore\n"}}) {
+             {"\nend\n", "\nend\nmore\n"},
+             // Each line as the writer writes it, but not what the rules play.
+             {"style 3", "style 1"},        // a wipe on a Default table
+             {"style 3", "style 2"},        // a Holed table without its holes
+             {"/.G.../", "/GG.../"},        // a ball no step put there
+             {"step a1-b2", "step e5-d4"},  // a step to another table than the one kept
+             {"board G...R", "board ....R"}}) {
         EXPECT_FALSE(match::parseKeptMatch(edited(from, to))) << from << " -> " << to;
     }
+}
+
+// A table set by hand, with no step that leads to it, is no match of the
+// game's: resumed, it would be recorded as one the review refuses.
+TEST(KeptMatch, APositionNoStepLedToIsRefused) {
+    Played played(5, GameMode::TwoPlayers, TableStyle::Default, 50);
+    played.click(1, 1);
+    played.click(2, 2);
+    ASSERT_TRUE(match::parseKeptMatch(match::formatKeptMatch(match::keepMatch(played.game))));
+    played.game.board.set(3, 3, Cell::Green);
+    match::recordStep(played.game, match::Step::PlayerMove);
+    EXPECT_FALSE(match::parseKeptMatch(match::formatKeptMatch(match::keepMatch(played.game))));
 }
 
 }  // namespace

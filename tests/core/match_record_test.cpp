@@ -61,11 +61,17 @@ TEST(MatchRecord, ABadLineIsReportedWithItsNumber) {
     struct Case {
         const char* text;
         int line;
+        std::string reason = {};  // when the words matter
     };
+    const std::string noMove = " is no move of this game: a ball moves one or two cells";
+    const std::string noCell = " is no cell of a table of this game: columns a to g, rows 1 to 7";
     const Case cases[] = {
-        {"a1-a1\n", 1},               // no move at all
-        {"a1-a4\n", 1},               // three steps
-        {"# red: Easy\nh1-g1\n", 2},  // beyond the largest table
+        {"a1-a1\n", 1, "a1-a1" + noMove},  // onto itself
+        {"a1-a4\n", 1},                    // three steps
+        {"# red: Easy\n\n# size: 7\nc3-c4\na1-e5\n", 5, "a1-e5" + noMove},
+        {"# red: Easy\nh1-g1\n", 2, "h1" + noCell},  // beyond the largest table
+        {"a9-a1\n", 1, "a9" + noCell},
+        {"x h8\n", 1, "h8" + noCell},
         {"a0-a1\n", 1},
         {"a1-b2\nx d\n", 2},
         {"x d4 \nx d44\n", 2},
@@ -81,6 +87,9 @@ TEST(MatchRecord, ABadLineIsReportedWithItsNumber) {
         const auto read = match::parseRecord(c.text);
         ASSERT_TRUE(std::holds_alternative<match::RecordError>(read)) << c.text;
         EXPECT_EQ(std::get<match::RecordError>(read).line, c.line) << c.text;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(std::get<match::RecordError>(read).reason, c.reason) << c.text;
+        }
     }
 }
 

@@ -20,12 +20,17 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "match/frame_tick.h"
 #include "match/hint.h"
+#include "match/kept_match.h"
 #include "match/match_clock.h"
 #include "match/match_flow.h"
+#include "match/match_keeping.h"
+#include "match/match_replay.h"
+#include "match/match_resume.h"
 #include "match/match_start.h"
 #include "match/options.h"
 #include "match/scoring.h"
@@ -533,6 +538,15 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                 ASSERT_TRUE(g.state.matchOver) << where();
                 ASSERT_EQ(dialog, Dialog::None) << where();
                 EXPECT_EQ(g.state.result, resultFor(g)) << where();
+                // Whatever the game plays, the review's rules play again.
+                const match::MatchRecord record =
+                    match::recordOfMatch(g, "", match::MatchLeft::Ended);
+                const auto replayed = match::replayRecord(record);
+                if (const auto* refused = std::get_if<match::ReplayError>(&replayed)) {
+                    ADD_FAILURE() << "the replay refuses step " << refused->step << ": "
+                                  << refused->reason << ", " << where() << "\n"
+                                  << match::formatRecord(record);
+                }
                 dialog = Dialog::GameOver;
                 ++gameOvers;
             }
@@ -691,6 +705,13 @@ TEST(MatchSoak, EveryVerbOverEveryModeSizeAndStyleKeepsTheGameSoundAndNeverStran
                 }
                 // Esc or the quit cross, now and then.
                 can(roll(20) == 0 ? 1 : 0, [&] {
+                    // The match in play is kept, and its reader takes back
+                    // whatever the game keeps.
+                    if (match::matchInPlay(g)) {
+                        EXPECT_TRUE(
+                            match::parseKeptMatch(match::formatKeptMatch(match::keepMatch(g))))
+                            << "the kept match is refused, " << where();
+                    }
                     match::releaseSoundForQuit(g);
                     ++quits;
                     quitting = true;

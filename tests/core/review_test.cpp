@@ -40,9 +40,11 @@ const std::string kHeaders5 =
     "# red: human\n# size: 5\n# style: Default\n# holes: none\n# result: green\n";
 
 // Red begins (a1 is green's, a5 red's); green copies; red jumps from e1 to
-// c2, converting b2; a wipe takes e5's green ball; green's copy to a2 takes
-// b2 back.
-const std::string kShortMatch = kHeaders5 + "a5-b4\na1-b2\ne1-c2\nx e5\na1-a2\n";
+// c2, converting b2; a wipe of the Mystic table takes e5's green ball;
+// green's copy to a2 takes b2 back.
+const std::string kShortMatch =
+    "# red: human\n# size: 5\n# style: Mystic\n# holes: none\n# result: green\n"
+    "a5-b4\na1-b2\ne1-c2\nx e5\na1-a2\n";
 
 TEST(MatchReplay, PlaysTheRecordAgainWithWhoeverOwnedTheBall) {
     const auto replayed = match::replayRecord(recordOf(kShortMatch));
@@ -73,23 +75,72 @@ TEST(MatchReplay, AStepTheRulesForbidIsNamed) {
         const char* name;
         std::string record;
         std::size_t step;
+        int line;
+        std::string reason;
     } cases[] = {
-        {"no ball there", kHeaders5 + "c3-c4\n", 1},
+        {"no ball there", kHeaders5 + "c3-c4\n", 1, 6, "c3-c4: no ball on c3"},
         {"onto a hole", "# red: human\n# size: 5\n# style: Holed\n# holes: c1 b2 d3 c4 b5\na1-b2\n",
-         1},
-        {"onto a ball", kHeaders5 + "a1-b2\ne1-c3\na1-b2\n", 3},
-        {"beyond a 5 x 5 table", kHeaders5 + "a1-b2\ne5-f6\n", 2},
-        {"a wipe of a hole",
-         "# red: human\n# size: 5\n# style: Holed\n# holes: c1 b2 d3 c4 b5\nx b2\n", 1},
-        {"no table size", "# red: human\n# style: Default\na1-b2\n", 0},
-        {"a hole off the table", "# red: Hard\n# size: 5\n# style: Holed\n# holes: g7\n", 0},
+         1, 5, "a1-b2: b2 is not empty"},
+        {"onto a ball", kHeaders5 + "a1-b2\ne1-c3\na1-b2\n", 3, 8, "a1-b2: b2 is not empty"},
+        {"beyond a 5 x 5 table", kHeaders5 + "a1-b2\ne5-f6\n", 2, 7,
+         "e5-f6: f6 is no cell of the 5 x 5 table"},
+        {"no table size", "# red: human\n# style: Default\na1-b2\n", 0, 0,
+         "the record names no size"},
+        {"a 9 x 9 table", "# red: human\n# size: 9\n# style: Default\na1-b2\n", 0, 2,
+         "size 9 is no table of this game: 5, 6 or 7 cells a side"},
+        {"a hole off the table", "# red: Hard\n# size: 5\n# style: Holed\n# holes: g7\n", 0, 4,
+         "holes g7: g7 is no cell of the 5 x 5 table"},
+        // What the rules forbid though every step alone could be played.
+        {"a wipe on a Default table", kHeaders5 + "a1-b2\nx b2\n", 2, 7,
+         "x b2: only the Mystic table wipes cells"},
+        {"holes on a Default table",
+         "# red: human\n# size: 5\n# style: Default\n# holes: c3\na1-b2\n", 0, 4,
+         "holes c3: only a Holed table has holes"},
+        {"a hole on a corner's ball",
+         "# red: human\n# size: 5\n# style: Holed\n# holes: a1 b2 d3 c4 b5\ne5-d4\n", 0, 4,
+         "holes a1 b2 d3 c4 b5: the opening has no green ball on a1"},
+        {"an all-hole table",
+         "# red: human\n# size: 5\n# style: Holed\n# holes: b1 c1 d1 a2 b2 c2 d2 e2 a3 b3 c3 d3 "
+         "e3 a4 b4 c4 d4 e4 b5 c5 d5\n",
+         0, 4,
+         "holes b1 c1 d1 a2 b2 c2 d2 e2 a3 b3 c3 d3 e3 a4 b4 c4 d4 e4 b5 c5 d5: a Holed "
+         "table has one hole in each row, off the corners' balls"},
+        {"more steps than a review rates",
+         kHeaders5 +
+             [] {
+                 std::string jumps;
+                 for (std::size_t i = 0; i <= match::kMostReplayedSteps / 2; ++i) {
+                     jumps += "a1-c1\ne1-e3\nc1-a1\ne3-e1\n";
+                 }
+                 return jumps;
+             }(),
+         match::kMostReplayedSteps + 1, static_cast<int>(match::kMostReplayedSteps) + 6,
+         "more than 2000 moves and wipes, more than a review rates"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto replayed = match::replayRecord(recordOf(c.record));
         ASSERT_TRUE(std::holds_alternative<ReplayError>(replayed));
-        EXPECT_EQ(std::get<ReplayError>(replayed).step, c.step);
+        EXPECT_EQ(std::get<ReplayError>(replayed), (ReplayError{c.step, c.line, c.reason}));
     }
+}
+
+// The computer's jump lifts its ball at once; the Mystic table may wipe the
+// cell it left before the ball lands, and the record then tells the wipe
+// first. The jump is red's all the same.
+TEST(MatchReplay, AComputersJumpLandsAfterTheWipeOfTheCellItLeft) {
+    const std::string headers = "# red: Easy\n# size: 5\n# style: Mystic\n# holes: none\n";
+    const auto replayed = match::replayRecord(recordOf(headers + "a1-b2\nx e1\ne1-c1\n"));
+    ASSERT_TRUE(std::holds_alternative<match::ReplayedMatch>(replayed));
+    const match::ReplayedMove& jump = std::get<match::ReplayedMatch>(replayed).moves[1];
+    EXPECT_EQ(jump.mover, Cell::Red);
+    EXPECT_EQ(jump.after.at(3, 1), Cell::Red) << "landed on c1";
+    EXPECT_EQ(jump.after.at(2, 2), Cell::Red) << "and took b2";
+    EXPECT_EQ(jump.after.at(5, 1), Cell::Empty) << "e1 wiped";
+    // Two players have no ball in the air: there the cell was empty.
+    const auto twoPlayers = match::replayRecord(
+        recordOf("# red: human\n# size: 5\n# style: Mystic\n# holes: none\na1-b2\nx e1\ne1-c1\n"));
+    EXPECT_TRUE(std::holds_alternative<ReplayError>(twoPlayers));
 }
 
 TEST(TurningPoint, IsTheMoveAfterWhichTheWinnersLeadStayed) {

@@ -36,6 +36,6 @@ printf '# green: human\n# red: human\n# size: 5\n# style: Default\nnot a move\n'
 out=$(timeout 20 xvfb-run -a -s '-screen 0 800x600x24' "$PROGRAM" --review "$record" 2>&1 >/dev/null)
 check "a record that cannot be read" 1 $? "$out" "^quellinor: cannot review $record: line 5: "
 out=$(timeout 20 xvfb-run -a -s '-screen 0 800x600x24' "$PROGRAM" --review="$record.missing" 2>&1 >/dev/null)
-check "a record file that is not there" 1 $? "$out" "^quellinor: cannot review $record.missing: it cannot be read$"
+check "a record file that is not there" 1 $? "$out" "^quellinor: cannot review $record.missing: No such file or directory$"
 [ "$failures" -eq 0 ] || exit 1
 echo "command line: --help, --version, an unknown option and a record that cannot be reviewed answered"

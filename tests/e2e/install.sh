@@ -80,6 +80,9 @@ e2e_finish
 mkdir "$WORK/elsewhere" "$WORK/config"
 cd "$WORK/elsewhere"
 export XDG_CONFIG_HOME=$WORK/config
+# The matches and the data folder's lock too: the home folder is shared
+# with whatever else runs on the machine.
+export XDG_DATA_HOME=$WORK/data
 # A session's folder of its own, as every desktop session has: the sound
 # server's client, which the game brings up once its first frame shows,
 # keeps its runtime files there (without one, it links a folder in /tmp from

@@ -65,6 +65,9 @@ e2e_finish
 mkdir "$WORK/elsewhere" "$WORK/config"
 cd "$WORK/elsewhere"
 export XDG_CONFIG_HOME=$WORK/config
+# The matches and the data folder's lock too: the home folder is shared
+# with whatever else runs on the machine.
+export XDG_DATA_HOME=$WORK/data
 E2E_PROGRAM=$root/usr/games/quellinor
 e2e_game_name "$E2E_PROGRAM"
 e2e_start

@@ -52,4 +52,37 @@ TEST(MediaTest, FindsAllEightFilesInAFolderOfAnyLetterCase) {
     EXPECT_FALSE(shell::mediaComplete(appDir));
 }
 
+// A Data folder made read-only after the game kept its files there: the
+// player is told where they are kept now. One that holds only the sounds
+// (a system-wide install) says nothing.
+TEST(DataFolder, ABeforeUsedDataFolderThatCannotBeWrittenIsNamed) {
+    QTemporaryDir folder;
+    const QString appDir = folder.path() + QLatin1Char('/');
+    const QString data = appDir + QStringLiteral("Data");
+    QDir(folder.path()).mkdir(QStringLiteral("Data"));
+    QFile sound(data + QStringLiteral("/1.wav"));
+    ASSERT_TRUE(sound.open(QIODevice::WriteOnly));
+    sound.close();
+    const auto readOnly = [&](bool yes) {
+        ASSERT_TRUE(QFile::setPermissions(
+            data,
+            QFile::ReadOwner | QFile::ExeOwner | (yes ? QFile::Permissions() : QFile::WriteOwner)));
+    };
+    readOnly(true);
+    EXPECT_EQ(shell::dataFolderMovedLine(appDir), std::nullopt) << "only the sounds";
+    readOnly(false);
+    EXPECT_EQ(shell::dataFolderMovedLine(appDir), std::nullopt) << "writable";
+    QFile settings(data + QStringLiteral("/quellinor.cfg"));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.close();
+    readOnly(true);
+    const std::optional<QString> line = shell::dataFolderMovedLine(appDir);
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->startsWith(data + QStringLiteral(" cannot be written: the game keeps its "
+                                                       "settings and matches in ")))
+        << line->toStdString();
+    EXPECT_TRUE(line->contains(shell::userDataFolder(appDir)));
+    readOnly(false);
+}
+
 }  // namespace

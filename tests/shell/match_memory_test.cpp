@@ -78,6 +78,8 @@ TEST_F(MatchMemory, AMatchLeftAtQuitWaitsUnderThePauseDialogAndPlaysOn) {
     EXPECT_FALSE(game().screen.stageEnabled);
     EXPECT_FALSE(QFile::exists(appDir() + QStringLiteral("Data/kept-match.txt")))
         << "taken: the game holds it now";
+    EXPECT_TRUE(QFile::exists(appDir() + QStringLiteral("Data/kept-match.resumed.txt")))
+        << "and its copy stays until the match ends";
 
     emit pause->noButton->clicked();  // No: play on
     EXPECT_TRUE(game().screen.stageEnabled);
@@ -92,6 +94,8 @@ TEST_F(MatchMemory, AMatchLeftAtQuitWaitsUnderThePauseDialogAndPlaysOn) {
     EXPECT_TRUE(record(0).contains(QStringLiteral("# result: abandoned\n")));
     EXPECT_TRUE(record(0).endsWith(QStringLiteral("a1-b2\ne1-d2\n"))) << record(0).toStdString();
     EXPECT_FALSE(game().state.matchRunning);
+    EXPECT_FALSE(QFile::exists(appDir() + QStringLiteral("Data/kept-match.resumed.txt")))
+        << "recorded, so its copy is gone";
     window->quitGame();
     EXPECT_FALSE(QFile::exists(appDir() + QStringLiteral("Data/kept-match.txt")))
         << "nothing in play, nothing kept";
@@ -144,6 +148,33 @@ TEST_F(MatchMemory, AFinishedMatchIsRecordedOnceAndCountedOnTheStatisticsScreen)
     type(*screen, Qt::Key_Escape);
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(game().screen.stageEnabled);
+}
+
+// A record that could not be written stays in memory: the statistics screen
+// names it, and the next write or the quit tries it again.
+TEST_F(MatchMemory, ARecordNotWrittenIsNamedAndWrittenAtTheNextTry) {
+    const QString records = appDir() + QStringLiteral("Data/records");
+    QFile blocker(records);  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    open();
+    for (int match = 0; match < 2; ++match) {
+        window->onStartClicked();
+        clickCell(1, 1);
+        clickCell(2, 2);
+        window->onAbortClicked();
+        emit window->findChild<shell::PauseDialog*>()->yesButton->clicked();
+    }
+    type(*window, Qt::Key_S, QStringLiteral("s"));
+    auto* screen = window->findChild<shell::StatisticsScreen*>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->question->text().contains(QStringLiteral("could not be written")))
+        << screen->question->text().toStdString();
+    type(*screen, Qt::Key_Escape);
+
+    ASSERT_TRUE(QFile::remove(records));
+    window->quitGame();
+    EXPECT_EQ(this->records().size(), 2) << "both matches, written at the quit";
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <variant>
 
@@ -543,11 +545,19 @@ TEST(ReviewableRecord, AnUnreadableOrUnplayableRecordIsOneLineNamingTheFileAndWh
         QString path;
         QString why;
     } cases[] = {
-        {folder.filePath(QStringLiteral("missing.txt")), QStringLiteral(": it cannot be read")},
+        {folder.filePath(QStringLiteral("missing.txt")),
+         QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {QStringLiteral("/dev/zero"), QStringLiteral(": it is not a plain file")},
         {store("line.txt", kTwoPlayersOnFive + "a1-b2\nnot a move\n"),
          QStringLiteral(": line 7: ")},
         {store("step.txt", kTwoPlayersOnFive + "a1-b2\ne1-d2\na1-b2\n"),
-         QStringLiteral(": step 3: ")},
+         QStringLiteral(": line 8: a1-b2: b2 is not empty")},
+        {store("far.txt", kTwoPlayersOnFive + "a1-b2\ne1-d2\n\na1-e5\n"),
+         QStringLiteral(": line 9: a1-e5 is no move of this game: a ball moves one or two cells")},
+        {store("itself.txt", kTwoPlayersOnFive + "a1-a1\n"),
+         QStringLiteral(": line 6: a1-a1 is no move of this game: a ball moves one or two cells")},
+        {store("nine.txt", "# red: human\n# style: Default\n# size: 9\na1-b2\n"),
+         QStringLiteral(": line 3: size 9 is no table of this game: 5, 6 or 7 cells a side")},
         {store("headers.txt", "# size: 5\na1-b2\n"), QStringLiteral(": its headers: ")},
     };
     for (const auto& c : cases) {

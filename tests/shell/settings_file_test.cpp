@@ -151,6 +151,18 @@ TEST_F(SettingsFile, ABrokenFileReadsAsTheDefaults) {
     }
 }
 
+// The file's first line, with or without its line break, or with more
+// lines after it.
+TEST_F(SettingsFile, ItsFirstLineIsReadWithOrWithoutALineBreak) {
+    for (const QByteArray& content : {QByteArray("11510000"), QByteArray("11510000\n"),
+                                      QByteArray("11510000\r\n30010002\r\n")}) {
+        store(content);
+        EXPECT_EQ(shell::readSettingsFile(appDir()),
+                  make(1, 6, 5, true, false, false, false, TableStyle::Default))
+            << content.constData();
+    }
+}
+
 TEST_F(SettingsFile, TenMinutesAndNoLimitSurviveARestart) {
     QDir(folder.path()).mkdir(QStringLiteral("Data"));
     for (int minutes : {10, 50, 1}) {
@@ -168,7 +180,7 @@ TEST_F(SettingsFile, ReplacesTheOldFileWholeAndLeavesNoTemporaryBehind) {
               QStringList{QStringLiteral("quellinor.cfg")});
 }
 
-TEST_F(SettingsFile, NowhereToWriteLosesTheSettingsQuietly) {
+TEST_F(SettingsFile, NowhereToWriteKeepsNothingAndTheNextStartHasTheDefaults) {
     // "Data" and the user's configuration folder are files here, so nothing
     // can be created inside either.
     for (const QString& path :
