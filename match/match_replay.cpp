@@ -139,7 +139,13 @@ std::variant<std::optional<ReplayedMove>, std::string> RulesReplay::play(const R
     if (m_table.at(step.to.column, step.to.row) != Cell::Empty) {
         return text + ": " + cellText(step.to) + " is not empty";
     }
+    if (mover == m_lastMover && m_leftByLastMove.canMove(opponentOf(mover), m_size)) {
+        return text + ": " + sideName(mover) + " moves again, but " + sideName(opponentOf(mover)) +
+               " could move";
+    }
     std::optional<ReplayedMove> move = replayMove(table, step.from, step.to, m_size);
+    m_lastMover = mover;
+    m_leftByLastMove = move->after;
     m_table = move->after;
     m_wipedSinceMove.clear();
     return move;

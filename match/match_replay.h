@@ -88,6 +88,11 @@ private:
     TableStyle m_style;
     bool m_againstComputer;
     std::vector<CellName> m_wipedSinceMove;  // a jump's ball may be in the air
+    // A side moves twice in a row only when the other had no move on the
+    // table the first move left: wipes since then only give room, never take
+    // it, so that table is where the other side must have been stopped.
+    Cell m_lastMover = Cell::Empty;
+    Board m_leftByLastMove;
 };
 
 // Why a table is no opening of that size and style, if it is not one: the

@@ -145,6 +145,16 @@ void pick(Game& game, int x, int y) {
     game.display.presentBoard();
 }
 
+// The tick sees a side stopped; a move that gives it room again ends the
+// stop at once, or the next click, before the tick, would still pass the
+// stopped side's turn over and let the mover move twice.
+void clearStopsTheMoveEnded(Game& game) {
+    MatchState& s = game.state;
+    const int size = game.settings.tableSize;
+    s.greenStopped = s.greenStopped && !game.board.canMove(Cell::Green, size);
+    s.redStopped = s.redStopped && !game.board.canMove(Cell::Red, size);
+}
+
 }  // namespace
 
 void boardClicked(Game& game, int pixelX, int pixelY) {
@@ -185,6 +195,9 @@ void boardClicked(Game& game, int pixelX, int pixelY) {
         }
         if (!unpicked && !dropVanishedPick(game)) {
             moved = move(game, x, y);
+            if (moved) {
+                clearStopsTheMoveEnded(game);
+            }
             pick(game, x, y);
         }
     }

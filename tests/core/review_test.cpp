@@ -91,6 +91,8 @@ TEST(MatchReplay, AStepTheRulesForbidIsNamed) {
         {"a hole off the table", "# red: Hard\n# size: 5\n# style: Holed\n# holes: g7\n", 0, 4,
          "holes g7: g7 is no cell of the 5 x 5 table"},
         // What the rules forbid though every step alone could be played.
+        {"green twice while red could move", kHeaders5 + "a1-b2\nb2-c3\n", 2, 7,
+         "b2-c3: green moves again, but red could move"},
         {"a wipe on a Default table", kHeaders5 + "a1-b2\nx b2\n", 2, 7,
          "x b2: only the Mystic table wipes cells"},
         {"holes on a Default table",

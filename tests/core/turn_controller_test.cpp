@@ -126,6 +126,22 @@ TEST(TwoPlayers, AStoppedSidesTurnPassesToTheOther) {
     EXPECT_EQ(r.phase(), TurnPhase::GreenPicked);
 }
 
+// Red was stopped when the tick last looked; green's move leaves red room.
+// The next click, before the next tick, is red's: green never moves twice
+// on a stop that the move itself ended.
+TEST(TwoPlayers, AMoveThatGivesAStoppedSideRoomEndsItsStopAtOnce) {
+    MatchFixture m;
+    m.game.state.redStopped = true;
+    m.click(1, 1);
+    m.click(2, 2);
+    ASSERT_EQ(m.phase(), TurnPhase::RedToPick);
+    EXPECT_FALSE(m.game.state.redStopped);
+    m.click(2, 2);
+    EXPECT_EQ(m.phase(), TurnPhase::RedToPick) << "green picked again";
+    m.click(1, 5);
+    EXPECT_EQ(m.phase(), TurnPhase::RedPicked);
+}
+
 TEST(TwoPlayers, AnUnpickAlwaysReturnsTheMoverToPicking) {
     // Red's indicator still shows from the last match while green begins:
     // the unpick must not leave green with a pick phase and nothing picked.
