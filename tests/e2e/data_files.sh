@@ -49,14 +49,14 @@ e2e_wait_exit 10
 expect "the match kept at quit" test -s "$DATA/kept-match.txt"
 for start in 1 2; do
     e2e_start
-    e2e_wait_pixel 117 240 "0,0,255" "the pause dialog over the kept match (start $start)"
+    e2e_wait_pixel 196 250 "0,0,255" "the pause dialog over the kept match (start $start)"
     kill -9 "$PROGRAM"
     wait "$PROGRAM" 2>/dev/null || true
     PROGRAM=
 done
 expect "the kept match, aside while it is played" test -s "$DATA/kept-match.resumed.txt"
 e2e_start
-e2e_wait_pixel 117 240 "0,0,255" "the pause dialog over the match killed twice"
+e2e_wait_pixel 196 250 "0,0,255" "the pause dialog over the match killed twice"
 xdotool key Escape  # No: play on
 e2e_wait "the kept table" table_is 5 "G...R.G.............R...G"
 xdotool key Escape
