@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cstdio>
 #include <utility>
 
 #include "match/background_thinker.h"
@@ -59,7 +60,13 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
       m_memory(appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); }),
       m_review(
           appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); },
-          std::move(makeAnalyst)) {
+          std::move(makeAnalyst)),
+      m_network(
+          m_game, [this](const GameVerb& verb) { run(verb); },
+          [](const QString& line) {
+              std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+              std::fflush(stdout);
+          }) {
     setWindowTitle(gameTitle());
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -100,7 +107,20 @@ void MainWindow::connectEvents() {
 
 void MainWindow::run(const GameVerb& verb) {
     verb(m_game);
+    m_network.afterVerb();
     showScreen();
+}
+
+bool MainWindow::hostMatch(quint16 port) {
+    return !m_game.state.matchRunning && m_network.host(port);
+}
+
+bool MainWindow::joinMatch(const QString& address, quint16 port, const std::string& code) {
+    if (m_game.state.matchRunning) {
+        return false;
+    }
+    m_network.join(address, port, code);
+    return true;
 }
 
 void MainWindow::showScreen() {
@@ -200,6 +220,7 @@ void MainWindow::onFrameTick() {
     m_stage.placeSlides(positions);
     const bool wasOver = m_game.state.matchOver;
     match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
+    m_network.tick();
     if (m_game.state.matchOver && !wasOver) {
         m_review.matchEnded(m_memory.recordEndedMatch());
     }
