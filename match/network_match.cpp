@@ -110,6 +110,8 @@ void leaveNetworkMatch(Game& game) {
     game.peerColour = Cell::Empty;
     game.settings = game.ownSettings;
     game.settings.tableDirty = true;
+    fitBoardArea(game);
+    resetForNewMatch(game);
 }
 
 NetworkConversation::NetworkConversation(Role role, std::string code)

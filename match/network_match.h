@@ -30,7 +30,8 @@ void beginHostedMatch(Game& game);
 std::vector<std::string> hostMatchLines(const Game& game);
 // The line that sends this table's own last move, with its digest.
 std::string ownMoveLine(const Game& game, const RecordedStep& step);
-// This player's own settings back, the network match done with.
+// This player's own settings back and the empty table at its own size,
+// the network match done with (over or given up).
 void leaveNetworkMatch(Game& game);
 
 // What one received line did.

@@ -182,7 +182,7 @@ bool startNetworkMatch(shell::MainWindow& window, const shell::CommandLine& comm
         if (!window.hostMatch(commandLine.hostPort)) {
             //: An error line of --host. %1 is the port.
             return fail(QCoreApplication::translate("shell::Program",
-                                                    "cannot host on port %1: it is in use")
+                                                    "cannot host on port %1: it is in use or not open to this user")
                             .arg(commandLine.hostPort));
         }
         //: The line --host prints; %1 is the port, %2 the join code.

@@ -28,8 +28,8 @@ constexpr int kMostReconnects = 300;  // ten minutes of trying
 }  // namespace
 
 NetworkPlay::NetworkPlay(const match::Game& game, RunVerb run,
-                         std::function<void(const QString&)> tell)
-    : m_game(game), m_run(std::move(run)), m_tell(std::move(tell)) {
+                         std::function<void(const QString&)> tell, std::function<void()> abandon)
+    : m_game(game), m_run(std::move(run)), m_tell(std::move(tell)), m_abandon(std::move(abandon)) {
     m_server.setMaxPendingConnections(static_cast<int>(kMostVisitors));
     connect(&m_server, &QTcpServer::newConnection, this, &NetworkPlay::admitVisitors);
     m_reconnect.setSingleShot(true);
@@ -197,7 +197,7 @@ void NetworkPlay::hearHost(std::string_view line) {
 
 void NetworkPlay::hostLost() {
     retire(std::move(m_hostLink));
-    if (m_joinRefused || m_game.state.matchOver || ++m_reconnects > kMostReconnects) {
+    if (m_joinRefused || ++m_reconnects > kMostReconnects) {
         return;
     }
     if (m_reconnects == 1 && m_game.peerColour != match::Cell::Empty) {
@@ -237,7 +237,8 @@ void NetworkPlay::heardEvent(match::NetworkEvent event) {
             break;
         case NetworkEvent::PeerAbandoned:
             m_tell(tr("The other player gave the match up"));
-            m_run(match::abandonMatch);
+            m_peerAbandoned = true;
+            m_abandon();
             break;
         default:
             break;
@@ -265,14 +266,40 @@ void NetworkPlay::afterVerb() {
         send(match::ownMoveLine(m_game, steps.back()));
         m_knownSteps = steps.size();
     }
-    if (m_wasRunning && !s.matchRunning && !s.matchOver) {
-        send(match::peerLine(match::SignalMessage{match::Signal::Abandon}));
-    }
+    const bool ended = m_wasRunning && !s.matchRunning;
     m_wasRunning = s.matchRunning;
+    m_matchOver = m_matchOver || s.matchOver;
+    if (ended) {
+        if (!m_matchOver && !m_peerAbandoned) {
+            send(match::peerLine(match::SignalMessage{match::Signal::Abandon}));
+        }
+        endNetworkMatch();
+    }
+}
+
+void NetworkPlay::endNetworkMatch() {
+    send(match::peerLine(match::SignalMessage{match::Signal::Bye}));
+    m_server.close();
+    m_reconnect.stop();
+    m_joinRefused = true;  // nothing to come back to
+    for (auto& visitor : m_visitors) {
+        visitor->link->close();
+        retire(std::move(visitor));
+    }
+    m_visitors.clear();
+    for (std::unique_ptr<Visitor>* link : {&m_guest, &m_hostLink}) {
+        if (*link) {
+            (*link)->link->close();
+            retire(std::move(*link));
+        }
+    }
+    m_run(match::leaveNetworkMatch);
 }
 
 void NetworkPlay::tick() {
     const match::MatchState& s = m_game.state;
+    // The match ends at a tick; its table is left when the dialog closes.
+    m_matchOver = m_matchOver || s.matchOver;
     if (!m_guest || s.clockMinutes >= match::kNoTimeLimit || !s.matchRunning) {
         return;
     }

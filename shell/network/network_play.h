@@ -35,7 +35,10 @@ class NetworkPlay : public QObject {
     Q_OBJECT
 
 public:
-    NetworkPlay(const match::Game& game, RunVerb run, std::function<void(const QString&)> tell);
+    // abandon gives the match up as the pause dialog's Yes does, the record
+    // kept: the peer gave it up.
+    NetworkPlay(const match::Game& game, RunVerb run, std::function<void(const QString&)> tell,
+                std::function<void()> abandon);
     ~NetworkPlay() override;
 
     // Listens on port (0: any free port); false when it cannot.
@@ -45,7 +48,9 @@ public:
     void join(const QString& address, quint16 port, const std::string& code);
 
     // After every verb: this table's new moves go to the peer, a match
-    // given up here is given up there.
+    // given up here is given up there; once the match is over (its dialog
+    // closed) or given up, the link is closed, hosting ends and the table
+    // is this player's own again.
     void afterVerb();
     // Every frame tick: the host's clock goes to the guest.
     void tick();
@@ -69,6 +74,7 @@ private:
     void heardEvent(match::NetworkEvent event);
     void send(const std::string& line);
     void noteKnownSteps();
+    void endNetworkMatch();
     // A visitor's link may be inside its own callback: it goes on the
     // event loop's next turn.
     void retire(std::unique_ptr<Visitor> visitor);
@@ -76,6 +82,7 @@ private:
     const match::Game& m_game;
     RunVerb m_run;
     std::function<void(const QString&)> m_tell;
+    std::function<void()> m_abandon;
     std::string m_code;
     // The host's side.
     QTcpServer m_server;
@@ -95,7 +102,9 @@ private:
     // Both: the moves both tables have.
     std::size_t m_knownSteps = 0;
     bool m_wasRunning = false;
-    bool m_hearing = false;  // a line of the peer's is being heard
+    bool m_matchOver = false;
+    bool m_hearing = false;        // a line of the peer's is being heard
+    bool m_peerAbandoned = false;  // the peer gave the match up: nothing to tell it
 };
 
 }  // namespace shell

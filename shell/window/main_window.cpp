@@ -11,6 +11,7 @@
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
 #include "match/keyboard_cursor.h"
+#include "match/match_flow.h"
 #include "match/match_start.h"
 #include "match/sound.h"
 #include "match/start_up.h"
@@ -66,6 +67,12 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
           [](const QString& line) {
               std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
               std::fflush(stdout);
+          },
+          [this] {
+              if (m_overlays.beforeAbandoning) {
+                  m_overlays.beforeAbandoning();
+              }
+              run(match::abandonMatch);
           }) {
     setWindowTitle(gameTitle());
     setAutoFillBackground(true);
@@ -162,7 +169,11 @@ void MainWindow::storeForQuit() {
         return;
     }
     m_stored = true;
-    m_memory.keepForQuit();
+    // A guest's match lives on at the host, which it joins again; the host
+    // keeps it as any match is kept.
+    if (m_game.peerColour != match::Cell::Green) {
+        m_memory.keepForQuit();
+    }
     match::releaseSoundForQuit(m_game);
     const match::Settings stored = match::settingsToStore(m_game);
     writeSettingsFile(m_appDir, stored);
