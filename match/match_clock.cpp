@@ -41,8 +41,8 @@ void startMatchClock(Game& game) {
 
 void tickMatchClock(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
-    if (!statusPanelAtRest || untimed(s) || game.peerColour == Cell::Green || !game.screen.stageEnabled || s.matchOver ||
-        !s.boardTouched) {
+    if (!statusPanelAtRest || untimed(s) || game.peerColour == Cell::Green ||
+        !game.screen.stageEnabled || s.matchOver || !s.boardTouched) {
         return;
     }
     if (!s.timeOut) {

@@ -158,9 +158,9 @@ Heard NetworkConversation::hearAsHost(Game& game, const PeerMessage& message) {
         }
         m_guestNonce = join->guestNonce;
         m_stage = Stage::Playing;
-        return {NetworkEvent::Admitted,
-                {peerLine(WelcomeMessage{
-                    joinProof(m_code, Prover::Host, m_hostNonce, m_guestNonce)})}};
+        return {
+            NetworkEvent::Admitted,
+            {peerLine(WelcomeMessage{joinProof(m_code, Prover::Host, m_hostNonce, m_guestNonce)})}};
     }
     if (const auto* move = std::get_if<MoveMessage>(&message); move && playing()) {
         return hearMove(game, *move, Cell::Red);
@@ -175,9 +175,10 @@ Heard NetworkConversation::hearAsGuest(Game& game, const PeerMessage& message) {
                 m_hostNonce = challenge->hostNonce;
                 m_guestNonce = newNonce();
                 m_stage = Stage::Proving;
-                return {NetworkEvent::None,
-                        {peerLine(JoinMessage{m_guestNonce, joinProof(m_code, Prover::Guest,
-                                                                      m_hostNonce, m_guestNonce)})}};
+                return {
+                    NetworkEvent::None,
+                    {peerLine(JoinMessage{m_guestNonce, joinProof(m_code, Prover::Guest,
+                                                                  m_hostNonce, m_guestNonce)})}};
             }
             break;
         case Stage::Proving:

@@ -44,8 +44,8 @@ bool isHex(std::string_view word, std::size_t digits) {
 
 // A small number without sign or leading zero.
 std::optional<int> number(std::string_view word) {
-    if (word.empty() || !std::all_of(word.begin(), word.end(),
-                                     [](char c) { return c >= '0' && c <= '9'; })) {
+    if (word.empty() ||
+        !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     int value = 0;
@@ -94,10 +94,9 @@ constexpr std::array<Named, 4> kRefusals = {
      {"busy", static_cast<std::uint8_t>(Refusal::Busy)},
      {"version", static_cast<std::uint8_t>(Refusal::Version)},
      {"closed", static_cast<std::uint8_t>(Refusal::Closed)}}};
-constexpr std::array<Named, 3> kSignals = {
-    {{"ping", static_cast<std::uint8_t>(Signal::Ping)},
-     {"abandon", static_cast<std::uint8_t>(Signal::Abandon)},
-     {"bye", static_cast<std::uint8_t>(Signal::Bye)}}};
+constexpr std::array<Named, 3> kSignals = {{{"ping", static_cast<std::uint8_t>(Signal::Ping)},
+                                            {"abandon", static_cast<std::uint8_t>(Signal::Abandon)},
+                                            {"bye", static_cast<std::uint8_t>(Signal::Bye)}}};
 constexpr std::array<Named, 2> kMovers = {{{"green", static_cast<std::uint8_t>(Cell::Green)},
                                            {"red", static_cast<std::uint8_t>(Cell::Red)}}};
 
@@ -115,8 +114,7 @@ std::optional<PeerMessage> readGreeting(const std::vector<std::string_view>& w) 
     if (w[2] == "challenge" && w.size() == 4 && isHex(w[3], kNonceDigits)) {
         return ChallengeMessage{std::string(w[3])};
     }
-    if (w[2] == "join" && w.size() == 5 && isHex(w[3], kNonceDigits) &&
-        isHex(w[4], kProofDigits)) {
+    if (w[2] == "join" && w.size() == 5 && isHex(w[3], kNonceDigits) && isHex(w[4], kProofDigits)) {
         return JoinMessage{std::string(w[3]), std::string(w[4])};
     }
     return std::nullopt;
@@ -215,8 +213,7 @@ std::string peerLine(const PeerMessage& message) {
         }
         std::string operator()(const WelcomeMessage& m) const { return "welcome " + m.proof; }
         std::string operator()(const RefusedMessage& m) const {
-            return "refused " +
-                   std::string(nameOf(kRefusals, static_cast<std::uint8_t>(m.reason)));
+            return "refused " + std::string(nameOf(kRefusals, static_cast<std::uint8_t>(m.reason)));
         }
         std::string operator()(const MatchMessage& m) const {
             return "match " + std::to_string(m.tableSize) + " " +

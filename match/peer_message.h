@@ -95,9 +95,9 @@ struct SignalMessage {
     bool operator==(const SignalMessage&) const = default;
 };
 
-using PeerMessage = std::variant<ChallengeMessage, JoinMessage, WelcomeMessage, RefusedMessage,
-                                 MatchMessage, OpeningMessage, MoveMessage, PlayMessage,
-                                 ClockMessage, SignalMessage>;
+using PeerMessage =
+    std::variant<ChallengeMessage, JoinMessage, WelcomeMessage, RefusedMessage, MatchMessage,
+                 OpeningMessage, MoveMessage, PlayMessage, ClockMessage, SignalMessage>;
 
 // One line as received, its line feed taken off; nothing for a line that
 // is not a message of this version.

@@ -177,12 +177,14 @@ bool startNetworkMatch(shell::MainWindow& window, const shell::CommandLine& comm
             //: An error line of --host or --join while the match kept at the last quit is
             //: on the table.
             return fail(QCoreApplication::translate(
-                "shell::Program", "no network match: a match kept at the last quit is on the table"));
+                "shell::Program",
+                "no network match: a match kept at the last quit is on the table"));
         }
         if (!window.hostMatch(commandLine.hostPort)) {
             //: An error line of --host. %1 is the port.
-            return fail(QCoreApplication::translate("shell::Program",
-                                                    "cannot host on port %1: it is in use or not open to this user")
+            return fail(QCoreApplication::translate(
+                            "shell::Program",
+                            "cannot host on port %1: it is in use or not open to this user")
                             .arg(commandLine.hostPort));
         }
         //: The line --host prints; %1 is the port, %2 the join code.

@@ -51,9 +51,8 @@ void NetworkPlay::admitVisitors() {
             socket->deleteLater();
             continue;
         }
-        auto visitor = std::make_unique<Visitor>(
-            Visitor{nullptr, match::NetworkConversation(match::NetworkConversation::Role::Host,
-                                                        m_code)});
+        auto visitor = std::make_unique<Visitor>(Visitor{
+            nullptr, match::NetworkConversation(match::NetworkConversation::Role::Host, m_code)});
         Visitor* const v = visitor.get();
         v->link = std::make_unique<PeerLink>(
             socket, [this, v](std::string_view line) { hearVisitor(v, line); },
@@ -115,8 +114,9 @@ void NetworkPlay::seat(Visitor* visitor) {
     Visitor* const guest = m_guest.get();
     guest->link->handOver([this, guest](std::string_view line) { hearVisitor(guest, line); },
                           [this] {
-                              m_tell(tr("The guest's link was lost; the match waits for the "
-                                        "guest to come back"));
+                              m_tell(
+                                  tr("The guest's link was lost; the match waits for the "
+                                     "guest to come back"));
                               retire(std::move(m_guest));
                           },
                           kPeerPatienceMilliseconds);
@@ -220,9 +220,8 @@ void NetworkPlay::heardEvent(match::NetworkEvent event) {
         case NetworkEvent::HostUnproven:
         case NetworkEvent::Refused:
             m_joinRefused = true;
-            m_tell(event == NetworkEvent::WrongCode
-                       ? tr("The host refused the join code")
-                       : tr("The host did not let this game join"));
+            m_tell(event == NetworkEvent::WrongCode ? tr("The host refused the join code")
+                                                    : tr("The host did not let this game join"));
             break;
         case NetworkEvent::Desynchronised:
             // The link starts afresh and the guest catches up again.

@@ -87,8 +87,8 @@ private:
     // The host's side.
     QTcpServer m_server;
     std::vector<std::unique_ptr<Visitor>> m_visitors;  // connected, not yet seated
-    std::unique_ptr<Visitor> m_guest;                   // the guest seated
-    std::vector<std::unique_ptr<Visitor>> m_retired;    // closed, gone at the next turn
+    std::unique_ptr<Visitor> m_guest;                  // the guest seated
+    std::vector<std::unique_ptr<Visitor>> m_retired;   // closed, gone at the next turn
     int m_wrongCodes = 0;
     bool m_matchBegun = false;
     QString m_clockSent;

@@ -100,17 +100,18 @@ TEST(Sha256, MatchesThePublishedVectors) {
     EXPECT_EQ(match::hexText(match::sha256("abc")),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     // 56 bytes: the length no longer fits the first padded block.
-    EXPECT_EQ(match::hexText(
-                  match::sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(
+        match::hexText(match::sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
     EXPECT_EQ(match::hexText(match::sha256(std::string(1000000, 'a'))),
               "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
     // RFC 4231, test cases 2 and 6 (a key longer than a block).
     EXPECT_EQ(match::hexText(match::hmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-    EXPECT_EQ(match::hexText(match::hmacSha256(
-                  std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First")),
-              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+    EXPECT_EQ(
+        match::hexText(match::hmacSha256(std::string(131, '\xaa'),
+                                         "Test Using Larger Than Block-Size Key - Hash Key First")),
+        "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
 }
 
 TEST(JoinCode, ProofsDependOnTheCodeBothNoncesAndTheSide) {
@@ -121,8 +122,8 @@ TEST(JoinCode, ProofsDependOnTheCodeBothNoncesAndTheSide) {
     EXPECT_NE(proof, match::joinProof("123457", match::Prover::Guest, host, guest));
     EXPECT_NE(proof, match::joinProof("123456", match::Prover::Host, host, guest));
     EXPECT_NE(proof, match::joinProof("123456", match::Prover::Guest, guest, host));
-    EXPECT_TRUE(match::sameProof(proof, match::joinProof("123456", match::Prover::Guest, host,
-                                                         guest)));
+    EXPECT_TRUE(
+        match::sameProof(proof, match::joinProof("123456", match::Prover::Guest, host, guest)));
     EXPECT_FALSE(match::sameProof(proof, proof.substr(1)));
 
     const std::string code = match::newJoinCode();
