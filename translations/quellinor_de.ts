@@ -515,6 +515,14 @@ schreib mir einfach:</translation>
         <source>The other player gave the match up</source>
         <translation>Der andere Spieler hat die Partie aufgegeben</translation>
     </message>
+    <message>
+        <source>A friend is waiting to join: the match on this table comes first</source>
+        <translation>Jemand möchte beitreten: die Partie auf diesem Spielfeld geht vor</translation>
+    </message>
+    <message>
+        <source>A match is on this table: joining waits until it is over</source>
+        <translation>Auf diesem Spielfeld läuft eine Partie: der Beitritt wartet, bis sie vorbei ist</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsPanel</name>

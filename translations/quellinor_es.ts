@@ -515,6 +515,14 @@ escríbeme:</translation>
         <source>The other player gave the match up</source>
         <translation>El otro jugador abandonó la partida</translation>
     </message>
+    <message>
+        <source>A friend is waiting to join: the match on this table comes first</source>
+        <translation>Un amigo espera para unirse: primero va la partida de este tablero</translation>
+    </message>
+    <message>
+        <source>A match is on this table: joining waits until it is over</source>
+        <translation>Hay una partida en este tablero: la unión espera a que termine</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsPanel</name>

@@ -515,6 +515,14 @@ please drop me a line:</source>
         <source>The other player gave the match up</source>
         <translation>L’autre joueur a abandonné la partie</translation>
     </message>
+    <message>
+        <source>A friend is waiting to join: the match on this table comes first</source>
+        <translation>Un ami attend de rejoindre la partie&#xa0;: celle de ce plateau passe d’abord</translation>
+    </message>
+    <message>
+        <source>A match is on this table: joining waits until it is over</source>
+        <translation>Une partie est sur ce plateau&#xa0;: la connexion attend qu’elle soit finie</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsPanel</name>

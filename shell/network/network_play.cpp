@@ -5,6 +5,7 @@
 
 #include <QTcpSocket>
 #include <algorithm>
+#include <utility>
 
 #include "match/game.h"
 #include "match/join_code.h"
@@ -81,6 +82,16 @@ void NetworkPlay::hearVisitor(Visitor* visitor, std::string_view line) {
     }
     switch (heard.event) {
         case match::NetworkEvent::Admitted:
+            // A match this player began at this table while waiting is not
+            // swept away by a guest, who tries again until it is over.
+            if (localMatchInPlay()) {
+                if (!std::exchange(m_toldLocalMatch, true)) {
+                    m_tell(tr("A friend is waiting to join: the match on this table comes first"));
+                }
+                visitor->link->close();
+                dismiss(visitor);
+                return;
+            }
             if (m_guest) {
                 visitor->link->send(match::peerLine(match::RefusedMessage{match::Refusal::Busy}));
                 visitor->link->close();
@@ -188,6 +199,16 @@ void NetworkPlay::connectToHost() {
 }
 
 void NetworkPlay::hearHost(std::string_view line) {
+    if (localMatchInPlay()) {
+        // The host's table would replace a match this player began here
+        // while waiting: the join waits until that match is over.
+        if (!std::exchange(m_toldLocalMatch, true)) {
+            m_tell(tr("A match is on this table: joining waits until it is over"));
+        }
+        m_hostLink->link->close();
+        hostLost();
+        return;
+    }
     const match::Heard heard = hear(m_hostLink->conversation, line);
     for (const std::string& reply : heard.replies) {
         m_hostLink->link->send(reply);
@@ -249,6 +270,10 @@ void NetworkPlay::send(const std::string& line) {
     if (peer != nullptr && peer->conversation.admitted()) {
         peer->link->send(line);
     }
+}
+
+bool NetworkPlay::localMatchInPlay() const {
+    return m_game.peerColour == match::Cell::Empty && m_game.state.matchRunning;
 }
 
 void NetworkPlay::noteKnownSteps() {

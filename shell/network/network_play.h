@@ -74,6 +74,7 @@ private:
     void heardEvent(match::NetworkEvent event);
     void send(const std::string& line);
     void noteKnownSteps();
+    bool localMatchInPlay() const;
     void endNetworkMatch();
     // A visitor's link may be inside its own callback: it goes on the
     // event loop's next turn.
@@ -99,6 +100,7 @@ private:
     QTimer m_reconnect;
     int m_reconnects = 0;
     bool m_joinRefused = false;
+    bool m_toldLocalMatch = false;
     // Both: the moves both tables have.
     std::size_t m_knownSteps = 0;
     bool m_wasRunning = false;

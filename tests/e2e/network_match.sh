@@ -98,11 +98,10 @@ join() {
     run_side guest "$NET_GUEST" --join "$HOST_ADDRESS:$PORT" --code "$CODE"
     GUEST_PID=$SIDE_PID
 }
-join
 
-table_of() {  # side
+table_of() {  # side [size]
     DISPLAY=$(display_of "$1") import -window root -depth 8 "$ROOT/$1.ppm"
-    e2e_screen read "$ROOT/$1.ppm" 5
+    e2e_screen read "$ROOT/$1.ppm" "${2:-5}"
 }
 click_on() {  # side x y
     DISPLAY=$(display_of "$1") xdotool mousemove $(centre "$2" "$3") click 1
@@ -131,8 +130,24 @@ stranger() {  # what [count]
 }
 
 TABLE="G...R...............R...G"
+# A match the host began at its own table while waiting is not swept away by
+# the guest, who joins once it has been given up (Abort, then Enter).
+for _ in $(seq 100); do
+    [ -n "$(DISPLAY=$(display_of host) xdotool search --onlyvisible --name "^$GAME_NAME" 2>/dev/null)" ] && break
+    sleep 0.1
+done
+DISPLAY=$(display_of host) xdotool mousemove 687 61 click 1
+join
+sleep 3
+expect_equal "$(table_of host)" "$TABLE" "the host's own match, with a guest at the door"
+expect_equal "$(table_of guest 6)" "$(printf '.%.0s' $(seq 36))" \
+    "the guest's own empty table while the host plays its own match"
+DISPLAY=$(display_of host) xdotool mousemove 687 45 click 1
+sleep 1
+DISPLAY=$(display_of host) xdotool key Return
 wait_both "$TABLE" "the match to begin on both tables at once" 20
-MOVER=G
+# The colours take turns to begin: the host's own match began with green.
+MOVER=R
 LAST_FROM=
 TURNS=0
 MOVES=0
@@ -201,7 +216,8 @@ for side in host guest; do
     done
     over_on "$side" || { echo "FAIL: no game-over dialog on the $side's screen" >&2; FAILURES=$((FAILURES + 1)); }
 done
-moves_of() { grep -hv '^#' "$ROOT/$1/Data/records/"*.txt 2>/dev/null; }
+# The latest record of each: the host's first, given up, has one of its own.
+moves_of() { grep -hv '^#' "$(ls -t "$ROOT/$1/Data/records/"*.txt | head -n 1)" 2>/dev/null; }
 for _ in $(seq 50); do
     [ -n "$(moves_of host)" ] && [ -n "$(moves_of guest)" ] && break
     sleep 0.2
