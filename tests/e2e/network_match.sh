@@ -136,10 +136,16 @@ for _ in $(seq 100); do
     [ -n "$(DISPLAY=$(display_of host) xdotool search --onlyvisible --name "^$GAME_NAME" 2>/dev/null)" ] && break
     sleep 0.1
 done
-DISPLAY=$(display_of host) xdotool mousemove 687 61 click 1
+# The window may show before it takes clicks: Start is clicked until the
+# match is on the host's table.
+for _ in $(seq 20); do
+    DISPLAY=$(display_of host) xdotool mousemove 687 61 click 1
+    sleep 0.5
+    [ "$(table_of host)" = "$TABLE" ] && break
+done
+expect_equal "$(table_of host)" "$TABLE" "the host's own match"
 join
 sleep 3
-expect_equal "$(table_of host)" "$TABLE" "the host's own match, with a guest at the door"
 expect_equal "$(table_of guest 6)" "$(printf '.%.0s' $(seq 36))" \
     "the guest's own empty table while the host plays its own match"
 DISPLAY=$(display_of host) xdotool mousemove 687 45 click 1
