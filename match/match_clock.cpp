@@ -41,7 +41,7 @@ void startMatchClock(Game& game) {
 
 void tickMatchClock(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
-    if (!statusPanelAtRest || untimed(s) || game.peerColour == Cell::Green ||
+    if (!statusPanelAtRest || untimed(s) || game.peerColour == Cell::Green || game.peerAway ||
         !game.screen.stageEnabled || s.matchOver || !s.boardTouched) {
         return;
     }

@@ -108,6 +108,7 @@ void leaveNetworkMatch(Game& game) {
         return;
     }
     game.peerColour = Cell::Empty;
+    game.peerAway = false;
     game.settings = game.ownSettings;
     game.settings.tableDirty = true;
     fitBoardArea(game);

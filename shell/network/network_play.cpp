@@ -129,12 +129,14 @@ void NetworkPlay::seat(Visitor* visitor) {
                                   tr("The guest's link was lost; the match waits for the "
                                      "guest to come back"));
                               retire(std::move(m_guest));
+                              m_run([](match::Game& game) { game.peerAway = true; });
                           },
                           kPeerPatienceMilliseconds);
     if (!m_matchBegun) {
         m_matchBegun = true;
         m_run(match::beginHostedMatch);
     }
+    m_run([](match::Game& game) { game.peerAway = false; });
     for (const std::string& line : match::hostMatchLines(m_game)) {
         send(line);
     }

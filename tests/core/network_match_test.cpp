@@ -197,6 +197,17 @@ TEST(NetworkMatch, TheGuestShowsTheHostsClockAndLeavesWithItsOwnSettings) {
     match::frameTick(guest);
     EXPECT_TRUE(guest.state.matchOver);
 
+    // The host's clock runs, and waits while its guest is away.
+    match::Game& host = pair.hostTable.game;
+    host.state.boardTouched = true;
+    const double seconds = host.state.clockSeconds;
+    host.peerAway = true;
+    match::frameTick(host);
+    EXPECT_EQ(host.state.clockSeconds, seconds);
+    host.peerAway = false;
+    match::frameTick(host);
+    EXPECT_NE(host.state.clockSeconds, seconds);
+
     match::leaveNetworkMatch(guest);
     EXPECT_EQ(guest.peerColour, Cell::Empty);
     EXPECT_EQ(guest.settings.tableSize, own.tableSize);
