@@ -231,8 +231,27 @@ done
 expect_equal "$(moves_of guest)" "$(moves_of host)" "the guest's record of the match's moves"
 expect_equal "$(moves_of host | wc -l)" "$MOVES" "the moves in the host's record"
 echo "played $MOVES moves over $TURNS turns, $(moves_of host | wc -l) moves recorded on each side"
-for pid in "$HOST_PID" "$GUEST_PID"; do
-    kill -0 "$pid" 2>/dev/null || { echo "FAIL: a program ended before the test did" >&2; FAILURES=$((FAILURES + 1)); }
+# Both end as a quit does, on the signal a logout sends: under the
+# sanitizers a fault or a leak found on the way out is a failing status.
+for side in host guest; do
+    pid=$([ "$side" = host ] && echo "$HOST_PID" || echo "$GUEST_PID")
+    kill -0 "$pid" 2>/dev/null || { echo "FAIL: the $side's program ended before the test did" >&2; FAILURES=$((FAILURES + 1)); continue; }
+    kill -TERM "$pid"
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    status=0
+    if kill -0 "$pid" 2>/dev/null; then
+        status="still running 30 s after SIGTERM"
+    else
+        wait "$pid" || status=$?
+    fi
+    expect_equal "$status" 0 "the $side's exit status after SIGTERM"
+    if grep -E "runtime error|ERROR: .*Sanitizer" "$ROOT/$side.err" >&2; then
+        echo "FAIL: the $side's program reported the above" >&2
+        FAILURES=$((FAILURES + 1))
+    fi
 done
 cat "$ROOT/host.out" "$ROOT/guest.out"
 [ "$FAILURES" -eq 0 ] || exit 1
