@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "match/frame_tick.h"
+#include "match/hint.h"
 #include "match/match_keeping.h"
 #include "match/peer_moves.h"
 #include "match/table_exchange.h"
+#include "match/take_back.h"
 #include "match/turn_controller.h"
 #include "tests/support/recording_frontend.h"
 
@@ -144,6 +146,15 @@ TEST(NetworkMatch, MovesCrossBothWaysAndAreCheckedByTheRules) {
     EXPECT_EQ(pair.toHost(pair.click(pair.guestTable, 6, 1, 4, 1)), NetworkEvent::PeerMoved);
     EXPECT_EQ(guest.board, host.board);
     EXPECT_EQ(host.history.playedSteps(), guest.history.playedSteps());
+
+    // No hint from the search and no taking back against a friend.
+    for (match::Game* table : {&host, &guest}) {
+        const match::Board now = table->board;
+        match::askForHint(*table);
+        EXPECT_FALSE(table->hint.thinking);
+        match::takeBackMove(*table);
+        EXPECT_EQ(table->board, now);
+    }
 }
 
 TEST(NetworkMatch, AGuestComingBackFindsTheSameTable) {
