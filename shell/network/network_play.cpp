@@ -4,11 +4,9 @@
 #include "shell/network/network_play.h"
 
 #include <QTcpSocket>
-#include <algorithm>
 #include <utility>
 
 #include "match/game.h"
-#include "match/join_code.h"
 #include "match/match_flow.h"
 #include "match/nearest.h"
 
@@ -16,13 +14,6 @@ namespace shell {
 
 namespace {
 
-// A stranger gets a few seconds to prove the code, a seated peer somewhat
-// longer to say anything (each side pings every 3 s).
-constexpr int kProvingMilliseconds = 10000;
-constexpr int kPeerPatienceMilliseconds = 12000;
-constexpr std::size_t kMostVisitors = 8;
-constexpr int kWrongCodeDelayMilliseconds = 2000;
-constexpr int kMostWrongCodes = 5;
 constexpr int kReconnectMilliseconds = 2000;
 constexpr int kMostReconnects = 300;  // ten minutes of trying
 
@@ -31,7 +22,6 @@ constexpr int kMostReconnects = 300;  // ten minutes of trying
 NetworkPlay::NetworkPlay(const match::Game& game, RunVerb run,
                          std::function<void(const QString&)> tell, std::function<void()> abandon)
     : m_game(game), m_run(std::move(run)), m_tell(std::move(tell)), m_abandon(std::move(abandon)) {
-    m_server.setMaxPendingConnections(static_cast<int>(kMostVisitors));
     connect(&m_server, &QTcpServer::newConnection, this, &NetworkPlay::admitVisitors);
     m_reconnect.setSingleShot(true);
     m_reconnect.setInterval(kReconnectMilliseconds);
@@ -39,29 +29,6 @@ NetworkPlay::NetworkPlay(const match::Game& game, RunVerb run,
 }
 
 NetworkPlay::~NetworkPlay() = default;
-
-bool NetworkPlay::host(quint16 port) {
-    m_code = match::newJoinCode();
-    return m_server.listen(QHostAddress::Any, port);
-}
-
-void NetworkPlay::admitVisitors() {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        if (m_visitors.size() >= kMostVisitors) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto visitor = std::make_unique<Visitor>(Visitor{
-            nullptr, match::NetworkConversation(match::NetworkConversation::Role::Host, m_code)});
-        Visitor* const v = visitor.get();
-        v->link = std::make_unique<PeerLink>(
-            socket, [this, v](std::string_view line) { hearVisitor(v, line); },
-            [this, v] { dismiss(v); }, kProvingMilliseconds);
-        v->link->send(v->conversation.greeting());
-        m_visitors.push_back(std::move(visitor));
-    }
-}
 
 match::Heard NetworkPlay::hear(match::NetworkConversation& conversation, std::string_view line) {
     // The peer's moves are played by the verb: they are the table's known
@@ -74,113 +41,11 @@ match::Heard NetworkPlay::hear(match::NetworkConversation& conversation, std::st
     return heard;
 }
 
-void NetworkPlay::hearVisitor(Visitor* visitor, std::string_view line) {
-    const match::Heard heard = hear(visitor->conversation, line);
-    if (visitor == m_guest.get()) {
-        heardEvent(heard.event);
-        return;
-    }
-    switch (heard.event) {
-        case match::NetworkEvent::Admitted:
-            // A match this player began at this table while waiting is not
-            // swept away by a guest, who tries again until it is over.
-            if (localMatchInPlay()) {
-                if (!std::exchange(m_toldLocalMatch, true)) {
-                    m_tell(tr("A friend is waiting to join: the match on this table comes first"));
-                }
-                visitor->link->close();
-                dismiss(visitor);
-                return;
-            }
-            if (m_guest) {
-                visitor->link->send(match::peerLine(match::RefusedMessage{match::Refusal::Busy}));
-                visitor->link->close();
-                dismiss(visitor);
-                return;
-            }
-            visitor->link->send(heard.replies.front());
-            seat(visitor);
-            return;
-        case match::NetworkEvent::WrongCode:
-            refuseWrongCode(visitor);
-            return;
-        default:
-            // Not the protocol, or not this version of it.
-            if (line.starts_with("quellinor ")) {
-                visitor->link->send(
-                    match::peerLine(match::RefusedMessage{match::Refusal::Version}));
-            }
-            visitor->link->close();
-            dismiss(visitor);
-    }
-}
-
-void NetworkPlay::seat(Visitor* visitor) {
-    const auto found = std::find_if(m_visitors.begin(), m_visitors.end(),
-                                    [visitor](const auto& v) { return v.get() == visitor; });
-    m_guest = std::move(*found);
-    m_visitors.erase(found);
-    // From now on the link is the guest's: it waits longer, and losing it
-    // keeps the seat open for the guest to come back.
-    Visitor* const guest = m_guest.get();
-    guest->link->handOver([this, guest](std::string_view line) { hearVisitor(guest, line); },
-                          [this] {
-                              m_tell(
-                                  tr("The guest's link was lost; the match waits for the "
-                                     "guest to come back"));
-                              retire(std::move(m_guest));
-                              m_run([](match::Game& game) { game.peerAway = true; });
-                          },
-                          kPeerPatienceMilliseconds);
-    if (!m_matchBegun) {
-        m_matchBegun = true;
-        m_run(match::beginHostedMatch);
-    }
-    m_run([](match::Game& game) { game.peerAway = false; });
-    for (const std::string& line : match::hostMatchLines(m_game)) {
-        send(line);
-    }
-    m_clockSent.clear();
-    noteKnownSteps();
-    m_tell(tr("The guest has joined: the match is on"));
-}
-
-void NetworkPlay::refuseWrongCode(Visitor* visitor) {
-    ++m_wrongCodes;
-    // The answer waits, so that codes cannot be tried quickly one after
-    // another; after a few wrong ones nobody else is let in.
-    QTimer::singleShot(kWrongCodeDelayMilliseconds, visitor->link.get(), [this, visitor] {
-        visitor->link->send(match::peerLine(match::RefusedMessage{match::Refusal::Code}));
-        visitor->link->close();
-        dismiss(visitor);
-    });
-    if (m_wrongCodes >= kMostWrongCodes) {
-        closeHosting();
-    }
-}
-
-void NetworkPlay::dismiss(Visitor* visitor) {
-    const auto found = std::find_if(m_visitors.begin(), m_visitors.end(),
-                                    [visitor](const auto& v) { return v.get() == visitor; });
-    if (found != m_visitors.end()) {
-        retire(std::move(*found));
-        m_visitors.erase(found);
-    }
-}
-
 void NetworkPlay::retire(std::unique_ptr<Visitor> visitor) {
     if (m_retired.empty()) {
         QTimer::singleShot(0, this, [this] { m_retired.clear(); });
     }
     m_retired.push_back(std::move(visitor));
-}
-
-void NetworkPlay::closeHosting() {
-    if (!m_server.isListening()) {
-        return;
-    }
-    m_server.close();
-    m_tell(tr("Too many wrong join codes: nobody else can join this match"));
 }
 
 void NetworkPlay::join(const QString& address, quint16 port, const std::string& code) {
@@ -261,6 +126,17 @@ void NetworkPlay::heardEvent(match::NetworkEvent event) {
             m_tell(tr("The other player gave the match up"));
             m_peerAbandoned = true;
             m_abandon();
+            break;
+        case NetworkEvent::PeerLeft:
+            // The peer's match is over: its link ends without being lost,
+            // and nobody comes back.
+            m_joinRefused = true;
+            for (std::unique_ptr<Visitor>* peer : {&m_guest, &m_hostLink}) {
+                if (*peer) {
+                    (*peer)->link->close();
+                    retire(std::move(*peer));
+                }
+            }
             break;
         default:
             break;

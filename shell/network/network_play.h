@@ -56,6 +56,9 @@ public:
     void tick();
 
 private:
+    // How long a seated peer may say nothing (each side pings every 3 s).
+    static constexpr int kPeerPatienceMilliseconds = 12000;
+
     struct Visitor {
         std::unique_ptr<PeerLink> link;
         match::NetworkConversation conversation;
