@@ -174,7 +174,7 @@ Spielfeld.
       --version       die Version anzeigen und beenden
       --window        im Fenster statt im Vollbild spielen (F11 schaltet um)
       --review DATEI  die Analyse der in DATEI aufgezeichneten Partie öffnen
-      --host [PORT]   eine Partie für jemanden an einem anderen Rechner ausrichten
+      --host [PORT]   eine Partie für einen anderen Rechner ausrichten
       --join ADRESSE:PORT --code CODE
                       der dort ausgerichteten Partie mit ihrem Code beitreten
 
