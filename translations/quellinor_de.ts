@@ -472,6 +472,11 @@ schreib mir einfach:</translation>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
         <translation>Markierte rote Kugeln</translation>
     </message>
+    <message>
+        <source>Cell names</source>
+        <extracomment>Whether the table&apos;s columns (a, b, ...) and rows (1, 2, ...) are named at its edges, as the review and the records name the cells.</extracomment>
+        <translation>Feldnamen</translation>
+    </message>
 </context>
 <context>
     <name>shell::NetworkPlay</name>
@@ -642,6 +647,24 @@ schreib mir einfach:</translation>
         <source>Graph of the match</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Verlaufsgrafik der Partie</translation>
+    </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Wendepunkt</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Gezeigter Zug</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewMoveList</name>
+    <message>
+        <source>Moves of the match</source>
+        <extracomment>The review&apos;s list of the match&apos;s moves, named for a screen reader.</extracomment>
+        <translation>Züge der Partie</translation>
     </message>
 </context>
 <context>
@@ -827,11 +850,6 @@ schreib mir einfach:</translation>
         <translation>Auch dein Versuch %1 ist nicht so gut: %2 Kugeln verloren. Der beste Zug, %3, ist blau umrahmt.</translation>
     </message>
     <message>
-        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
-        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
-        <translation>Links und Rechts gehen einen Zug zurück oder vor, Pos1 und Ende zum Anfang und Ende, ein Klick in die Grafik zu einem Zug. T versucht einen Fehler erneut. Esc oder Eingabe verlässt die Analyse.</translation>
-    </message>
-    <message>
         <source>Green ahead by %1</source>
         <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
         <translation>Grün führt mit %1</translation>
@@ -839,6 +857,106 @@ schreib mir einfach:</translation>
     <message>
         <source>Red ahead by %1</source>
         <translation>Rot führt mit %1</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (human)</source>
+        <extracomment>The review&apos;s header: who played. Green is always a human at the table.</extracomment>
+        <translation>Grün (Mensch) gegen Rot (Mensch)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Easy&quot;)</source>
+        <extracomment>Red was the computer at one of its strengths, named as the Options panel names them.</extracomment>
+        <translation>Grün (Mensch) gegen Rot („Leicht“)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Normal&quot;)</source>
+        <translation>Grün (Mensch) gegen Rot („Normal“)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Hard&quot;)</source>
+        <translation>Grün (Mensch) gegen Rot („Schwer“)</translation>
+    </message>
+    <message>
+        <source>Green won, %1 balls to %2</source>
+        <extracomment>The review&apos;s header: how the match ended. %1 is green&apos;s balls at the end, %2 red&apos;s.</extracomment>
+        <translation>Grün gewann, %1 Kugeln zu %2</translation>
+    </message>
+    <message>
+        <source>Red won, %2 balls to %1</source>
+        <translation>Rot gewann, %2 Kugeln zu %1</translation>
+    </message>
+    <message>
+        <source>Drawn, %1 balls each</source>
+        <translation>Unentschieden, je %1 Kugeln</translation>
+    </message>
+    <message>
+        <source>Abandoned at %1 green balls to %2 red</source>
+        <extracomment>Left with Yes on the pause dialog, at %1 green balls and %2 red ones.</extracomment>
+        <translation>Abgebrochen bei %1 grünen zu %2 roten Kugeln</translation>
+    </message>
+    <message>
+        <source>%1 green balls to %2 red at the end</source>
+        <extracomment>The review&apos;s header when the record does not say how the match ended.</extracomment>
+        <translation>Am Ende %1 grüne zu %2 roten Kugeln</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>The side that played a move, in the review&apos;s list of moves.</extracomment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: it gave the match away.</source>
+        <extracomment>A move that threw away a result the search had proved: a won match no longer won, or an open one lost. Said so, not in balls.</extracomment>
+        <translation>Zug %1 von %2: Grün %3, ein grober Fehler: Er hat die Partie verschenkt.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: it gave the match away.</source>
+        <translation>Zug %1 von %2: Rot %3, ein grober Fehler: Er hat die Partie verschenkt.</translation>
+    </message>
+    <message>
+        <source>The match was abandoned: no move decided it.</source>
+        <extracomment>A match left with Yes on the pause dialog has no result to have turned.</extracomment>
+        <translation>Die Partie wurde abgebrochen: Kein Zug hat sie entschieden.</translation>
+    </message>
+    <message>
+        <source>Step to a move: at a mistake of yours, T lets you try it again.</source>
+        <extracomment>What T does at a move that is not a mistake of the player&apos;s own.</extracomment>
+        <translation>Geh zu einem Zug: Bei einem Fehler von dir kannst du ihn mit T noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>T waits for this move&apos;s rating.</source>
+        <translation>T wartet auf die Bewertung dieses Zuges.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move: T tries only your own mistakes again.</source>
+        <translation>Ein Zug des Computers: T versucht nur deine eigenen Fehler noch einmal.</translation>
+    </message>
+    <message>
+        <source>The best move: there is nothing to try again.</source>
+        <translation>Der beste Zug: Hier gibt es nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Close to the best: T is kept for mistakes and blunders.</source>
+        <translation>Nah am besten Zug: T bleibt Fehlern und groben Fehlern vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: it gives the match away. Try once more.</source>
+        <extracomment>%1 is the move tried: it throws away a result the best move kept.</extracomment>
+        <translation>Dein Versuch %1 ist nicht so gut: Er verschenkt die Partie. Versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your try %1 gives the match away too. The best move, %2, is framed in blue.</source>
+        <extracomment>After the second try: %2 is the best move, now framed on the table.</extracomment>
+        <translation>Auch dein Versuch %1 verschenkt die Partie. Der beste Zug, %2, ist blau umrahmt.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, N and Shift+N go to the next and the previous mistake, Home and End to the ends; a click on the list or the graph goes to a move. T tries a mistake of yours again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Links und Rechts gehen einen Zug weiter, N und Umschalt+N zum nächsten und zum vorigen Fehler, Pos1 und Ende an die Enden; ein Klick auf die Liste oder die Grafik geht zu einem Zug. T versucht einen deiner Fehler noch einmal. Esc oder Eingabe verlässt die Analyse.</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,11 @@ escríbeme:</translation>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
         <translation>Bolas rojas marcadas</translation>
     </message>
+    <message>
+        <source>Cell names</source>
+        <extracomment>Whether the table&apos;s columns (a, b, ...) and rows (1, 2, ...) are named at its edges, as the review and the records name the cells.</extracomment>
+        <translation>Nombres de casillas</translation>
+    </message>
 </context>
 <context>
     <name>shell::NetworkPlay</name>
@@ -642,6 +647,24 @@ escríbeme:</translation>
         <source>Graph of the match</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Gráfica de la partida</translation>
+    </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Punto de inflexión</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Jugada mostrada</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewMoveList</name>
+    <message>
+        <source>Moves of the match</source>
+        <extracomment>The review&apos;s list of the match&apos;s moves, named for a screen reader.</extracomment>
+        <translation>Jugadas de la partida</translation>
     </message>
 </context>
 <context>
@@ -827,11 +850,6 @@ escríbeme:</translation>
         <translation>Tu intento %1 tampoco es tan bueno: %2 bolas perdidas. La mejor jugada, %3, está enmarcada en azul.</translation>
     </message>
     <message>
-        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
-        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
-        <translation>Izquierda y Derecha avanzan o retroceden una jugada, Inicio y Fin van a los extremos, un clic en la gráfica va a una jugada. T intenta de nuevo un error. Esc o Intro sale del análisis.</translation>
-    </message>
-    <message>
         <source>Green ahead by %1</source>
         <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
         <translation>Verdes por delante por %1</translation>
@@ -839,6 +857,106 @@ escríbeme:</translation>
     <message>
         <source>Red ahead by %1</source>
         <translation>Rojas por delante por %1</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (human)</source>
+        <extracomment>The review&apos;s header: who played. Green is always a human at the table.</extracomment>
+        <translation>Verdes (humano) contra rojas (humano)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Easy&quot;)</source>
+        <extracomment>Red was the computer at one of its strengths, named as the Options panel names them.</extracomment>
+        <translation>Verdes (humano) contra rojas («Fácil»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Normal&quot;)</source>
+        <translation>Verdes (humano) contra rojas («Normal»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Hard&quot;)</source>
+        <translation>Verdes (humano) contra rojas («Difícil»)</translation>
+    </message>
+    <message>
+        <source>Green won, %1 balls to %2</source>
+        <extracomment>The review&apos;s header: how the match ended. %1 is green&apos;s balls at the end, %2 red&apos;s.</extracomment>
+        <translation>Ganaron las verdes, %1 bolas a %2</translation>
+    </message>
+    <message>
+        <source>Red won, %2 balls to %1</source>
+        <translation>Ganaron las rojas, %2 bolas a %1</translation>
+    </message>
+    <message>
+        <source>Drawn, %1 balls each</source>
+        <translation>Empate, %1 bolas cada bando</translation>
+    </message>
+    <message>
+        <source>Abandoned at %1 green balls to %2 red</source>
+        <extracomment>Left with Yes on the pause dialog, at %1 green balls and %2 red ones.</extracomment>
+        <translation>Abandonada con %1 bolas verdes y %2 rojas</translation>
+    </message>
+    <message>
+        <source>%1 green balls to %2 red at the end</source>
+        <extracomment>The review&apos;s header when the record does not say how the match ended.</extracomment>
+        <translation>Al final, %1 bolas verdes y %2 rojas</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>The side that played a move, in the review&apos;s list of moves.</extracomment>
+        <translation>verdes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojas</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: it gave the match away.</source>
+        <extracomment>A move that threw away a result the search had proved: a won match no longer won, or an open one lost. Said so, not in balls.</extracomment>
+        <translation>Jugada %1 de %2: verdes %3, un error grave: regaló la partida.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: it gave the match away.</source>
+        <translation>Jugada %1 de %2: rojas %3, un error grave: regaló la partida.</translation>
+    </message>
+    <message>
+        <source>The match was abandoned: no move decided it.</source>
+        <extracomment>A match left with Yes on the pause dialog has no result to have turned.</extracomment>
+        <translation>La partida se abandonó: ninguna jugada la decidió.</translation>
+    </message>
+    <message>
+        <source>Step to a move: at a mistake of yours, T lets you try it again.</source>
+        <extracomment>What T does at a move that is not a mistake of the player&apos;s own.</extracomment>
+        <translation>Ve a una jugada: en un error tuyo, T te deja intentarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>T waits for this move&apos;s rating.</source>
+        <translation>T espera la valoración de esta jugada.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move: T tries only your own mistakes again.</source>
+        <translation>Una jugada del ordenador: T solo repite tus propios errores.</translation>
+    </message>
+    <message>
+        <source>The best move: there is nothing to try again.</source>
+        <translation>La mejor jugada: no hay nada que repetir.</translation>
+    </message>
+    <message>
+        <source>Close to the best: T is kept for mistakes and blunders.</source>
+        <translation>Cerca de la mejor: T queda para los errores y los errores graves.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: it gives the match away. Try once more.</source>
+        <extracomment>%1 is the move tried: it throws away a result the best move kept.</extracomment>
+        <translation>Tu intento %1 no es tan bueno: regala la partida. Prueba otra vez.</translation>
+    </message>
+    <message>
+        <source>Your try %1 gives the match away too. The best move, %2, is framed in blue.</source>
+        <extracomment>After the second try: %2 is the best move, now framed on the table.</extracomment>
+        <translation>Tu intento %1 también regala la partida. La mejor jugada, %2, está enmarcada en azul.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, N and Shift+N go to the next and the previous mistake, Home and End to the ends; a click on the list or the graph goes to a move. T tries a mistake of yours again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Izquierda y Derecha avanzan una jugada, N y Mayús+N van al error siguiente y al anterior, Inicio y Fin a los extremos; un clic en la lista o en el gráfico va a una jugada. T repite uno de tus errores. Esc o Intro sale del análisis.</translation>
     </message>
 </context>
 <context>

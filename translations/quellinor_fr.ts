@@ -472,6 +472,11 @@ please drop me a line:</source>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
         <translation>Rouges marquées</translation>
     </message>
+    <message>
+        <source>Cell names</source>
+        <extracomment>Whether the table&apos;s columns (a, b, ...) and rows (1, 2, ...) are named at its edges, as the review and the records name the cells.</extracomment>
+        <translation>Noms des cases</translation>
+    </message>
 </context>
 <context>
     <name>shell::NetworkPlay</name>
@@ -642,6 +647,24 @@ please drop me a line:</source>
         <source>Graph of the match</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Graphique de la partie</translation>
+    </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Tournant</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Coup affiché</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewMoveList</name>
+    <message>
+        <source>Moves of the match</source>
+        <extracomment>The review&apos;s list of the match&apos;s moves, named for a screen reader.</extracomment>
+        <translation>Coups de la partie</translation>
     </message>
 </context>
 <context>
@@ -827,11 +850,6 @@ please drop me a line:</source>
         <translation>Votre essai %1 est moins bon lui aussi&#xa0;: %2 boules perdues. Le meilleur coup, %3, est encadré en bleu.</translation>
     </message>
     <message>
-        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
-        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
-        <translation>Gauche et Droite reculent ou avancent d’un coup, Début et Fin vont aux extrémités, un clic sur le graphique va à un coup. T rejoue une erreur. Échap ou Entrée quitte l’analyse.</translation>
-    </message>
-    <message>
         <source>Green ahead by %1</source>
         <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
         <translation>Verts en tête de %1</translation>
@@ -839,6 +857,106 @@ please drop me a line:</source>
     <message>
         <source>Red ahead by %1</source>
         <translation>Rouges en tête de %1</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (human)</source>
+        <extracomment>The review&apos;s header: who played. Green is always a human at the table.</extracomment>
+        <translation>Verts (humain) contre Rouges (humain)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Easy&quot;)</source>
+        <extracomment>Red was the computer at one of its strengths, named as the Options panel names them.</extracomment>
+        <translation>Verts (humain) contre Rouges («&#xa0;Facile&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Normal&quot;)</source>
+        <translation>Verts (humain) contre Rouges («&#xa0;Normal&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Hard&quot;)</source>
+        <translation>Verts (humain) contre Rouges («&#xa0;Difficile&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Green won, %1 balls to %2</source>
+        <extracomment>The review&apos;s header: how the match ended. %1 is green&apos;s balls at the end, %2 red&apos;s.</extracomment>
+        <translation>Les Verts ont gagné, %1 boules à %2</translation>
+    </message>
+    <message>
+        <source>Red won, %2 balls to %1</source>
+        <translation>Les Rouges ont gagné, %2 boules à %1</translation>
+    </message>
+    <message>
+        <source>Drawn, %1 balls each</source>
+        <translation>Match nul, %1 boules chacun</translation>
+    </message>
+    <message>
+        <source>Abandoned at %1 green balls to %2 red</source>
+        <extracomment>Left with Yes on the pause dialog, at %1 green balls and %2 red ones.</extracomment>
+        <translation>Abandonnée à %1 boules vertes contre %2 rouges</translation>
+    </message>
+    <message>
+        <source>%1 green balls to %2 red at the end</source>
+        <extracomment>The review&apos;s header when the record does not say how the match ended.</extracomment>
+        <translation>À la fin, %1 boules vertes contre %2 rouges</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>The side that played a move, in the review&apos;s list of moves.</extracomment>
+        <translation>Verts</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rouges</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: it gave the match away.</source>
+        <extracomment>A move that threw away a result the search had proved: a won match no longer won, or an open one lost. Said so, not in balls.</extracomment>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, une gaffe&#xa0;: il a laissé échapper la partie.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: it gave the match away.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, une gaffe&#xa0;: il a laissé échapper la partie.</translation>
+    </message>
+    <message>
+        <source>The match was abandoned: no move decided it.</source>
+        <extracomment>A match left with Yes on the pause dialog has no result to have turned.</extracomment>
+        <translation>La partie a été abandonnée&#xa0;: aucun coup ne l’a décidée.</translation>
+    </message>
+    <message>
+        <source>Step to a move: at a mistake of yours, T lets you try it again.</source>
+        <extracomment>What T does at a move that is not a mistake of the player&apos;s own.</extracomment>
+        <translation>Allez à un coup&#xa0;: à une de vos erreurs, T vous laisse le rejouer.</translation>
+    </message>
+    <message>
+        <source>T waits for this move&apos;s rating.</source>
+        <translation>T attend l’évaluation de ce coup.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move: T tries only your own mistakes again.</source>
+        <translation>Un coup de l’ordinateur&#xa0;: T ne rejoue que vos propres erreurs.</translation>
+    </message>
+    <message>
+        <source>The best move: there is nothing to try again.</source>
+        <translation>Le meilleur coup&#xa0;: il n’y a rien à rejouer.</translation>
+    </message>
+    <message>
+        <source>Close to the best: T is kept for mistakes and blunders.</source>
+        <translation>Proche du meilleur&#xa0;: T est réservé aux erreurs et aux gaffes.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: it gives the match away. Try once more.</source>
+        <extracomment>%1 is the move tried: it throws away a result the best move kept.</extracomment>
+        <translation>Votre essai %1 est moins bon&#xa0;: il laisse échapper la partie. Essayez encore une fois.</translation>
+    </message>
+    <message>
+        <source>Your try %1 gives the match away too. The best move, %2, is framed in blue.</source>
+        <extracomment>After the second try: %2 is the best move, now framed on the table.</extracomment>
+        <translation>Votre essai %1 laisse lui aussi échapper la partie. Le meilleur coup, %2, est encadré en bleu.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, N and Shift+N go to the next and the previous mistake, Home and End to the ends; a click on the list or the graph goes to a move. T tries a mistake of yours again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Gauche et Droite avancent d’un coup, N et Maj+N vont à l’erreur suivante et à la précédente, Début et Fin aux extrémités&#xa0;; un clic sur la liste ou le graphique va à un coup. T rejoue une de vos erreurs. Échap ou Entrée quitte l’analyse.</translation>
     </message>
 </context>
 <context>

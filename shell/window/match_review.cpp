@@ -151,6 +151,11 @@ ReviewScreen& MatchReview::screen() {
                 match::stepReview(review, moves);
             });
         });
+        connect(&screen, &ReviewScreen::mistakeStepChosen, this, [this](int direction) {
+            act([direction](match::Review& review, match::Analyst&) {
+                match::goToMistake(review, direction);
+            });
+        });
         connect(&screen, &ReviewScreen::moveChosen, this, [this](std::size_t move) {
             act([move](match::Review& review, match::Analyst&) { match::goToMove(review, move); });
         });
