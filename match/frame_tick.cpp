@@ -55,6 +55,7 @@ void frameTick(Game& game, bool statusPanelAtRest) {
         !s.redStopped) {
         advanceComputerMove(game);
     }
+    showWhoseTurn(game);
     tickMatchClock(game, statusPanelAtRest);
     hintTick(game);
     assertConsistent(game);

@@ -114,6 +114,21 @@
         <extracomment>Above the match clock.</extracomment>
         <translation>Tiempo</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The game-over dialog&apos;s button: look at the match just played again.</extracomment>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The help screen&apos;s button to its page of every key and feature.</extracomment>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help screen&apos;s button from its page of keys back to its first page.</extracomment>
+        <translation>Volver</translation>
+    </message>
 </context>
 <context>
     <name>shell::BoardArea</name>
@@ -222,6 +237,185 @@ También se aceptan las opciones propias de Qt, como -platform NOMBRE.
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Look at the match again, each move rated (R)</source>
+        <translation>Ver la partida otra vez, cada jugada valorada (R)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::HelpKeysPage</name>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>Funciones:</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>quit; a match in play is kept for the next start</source>
+        <translation>salir; la partida en curso se guarda para la próxima vez</translation>
+    </message>
+    <message>
+        <source>Esc, Enter</source>
+        <translation>Esc, Intro</translation>
+    </message>
+    <message>
+        <source>in the pause dialog: play on, or give the match up</source>
+        <translation>en la pausa: seguir, o abandonar la partida</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>close the game-over dialog or this screen</source>
+        <translation>cerrar el fin de partida o esta pantalla</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>review the match just played, or the latest recorded</source>
+        <translation>analizar la partida recién jugada, o la última grabada</translation>
+    </message>
+    <message>
+        <source>S, then C</source>
+        <translation>S, luego C</translation>
+    </message>
+    <message>
+        <source>the statistics per opponent; C clears them</source>
+        <translation>las estadísticas por rival; C las borra</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the move &quot;Hard&quot; would play, framed in blue</source>
+        <translation>una pista: la jugada que «Difícil» haría, enmarcada en azul</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace</source>
+        <translation>Ctrl+Z, Retroceso</translation>
+    </message>
+    <message>
+        <source>take the last move back</source>
+        <translation>deshacer la última jugada</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Mayús+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>play a move taken back again</source>
+        <translation>rehacer una jugada deshecha</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>the keyboard cursor on the table</source>
+        <translation>el cursor del teclado sobre la mesa</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>on the table: a click on the cursor&apos;s cell</source>
+        <translation>sobre la mesa: un clic en la casilla del cursor</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>through the buttons and the panels&apos; controls</source>
+        <translation>recorrer los botones y los controles de los paneles</translation>
+    </message>
+    <message>
+        <source>← →, Home, End</source>
+        <translation>← →, Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>in a review: a move back or on, the opening, the end</source>
+        <translation>en el análisis: una jugada atrás o adelante, el inicio, el final</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>in a review, at a mistake: try the move again</source>
+        <translation>en el análisis, en un error: probar la jugada otra vez</translation>
+    </message>
+    <message>
+        <source>N, Shift+N</source>
+        <translation>N, Mayús+N</translation>
+    </message>
+    <message>
+        <source>in a review: the next or the previous mistake</source>
+        <translation>en el análisis: el error siguiente o el anterior</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or an ordinary window</source>
+        <translation>pantalla completa, o una ventana normal</translation>
+    </message>
+    <message>
+        <source>→, ←</source>
+        <translation>→, ←</translation>
+    </message>
+    <message>
+        <source>on this screen: this page, and the first</source>
+        <translation>en esta pantalla: esta página, y la primera</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>one or two players, the computer, the clock, sound</source>
+        <translation>uno o dos jugadores, el ordenador, el reloj, el sonido</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>table size and style, colours, marked red balls, cell names</source>
+        <translation>tamaño y estilo de la mesa, colores, rojas marcadas, nombres de casillas</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>pause the match: give it up, or play on</source>
+        <translation>pausar la partida: abandonarla, o seguir</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>every match is recorded: R reviews it, S counts it</source>
+        <translation>cada partida se graba: R la analiza, S la cuenta</translation>
+    </message>
 </context>
 <context>
     <name>shell::HelpScreen</name>
@@ -317,6 +511,70 @@ escríbeme:</translation>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Every key and feature (right arrow)</source>
+        <translation>Todas las teclas y funciones (flecha derecha)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Back to the first page (left arrow)</source>
+        <translation>Volver a la primera página (flecha izquierda)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::KeyHints</name>
+    <message>
+        <source>R</source>
+        <extracomment>A key on the start screen&apos;s list of keys, and what it does there.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainStage</name>
@@ -365,6 +623,13 @@ escríbeme:</translation>
     </message>
 </context>
 <context>
+    <name>shell::MatchMemory</name>
+    <message>
+        <source>No match recorded yet: nothing to count.</source>
+        <translation>Aún no hay partidas grabadas: nada que contar.</translation>
+    </message>
+</context>
+<context>
     <name>shell::MatchReview</name>
     <message>
         <source>cannot review %1: it cannot be read</source>
@@ -390,6 +655,10 @@ escríbeme:</translation>
         <source>cannot review the match just played: step %1: %2</source>
         <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
         <translation>no se puede analizar la partida recién jugada: paso %1: %2</translation>
+    </message>
+    <message>
+        <source>No match recorded yet: nothing to review.</source>
+        <translation>Aún no hay partidas grabadas: nada que analizar.</translation>
     </message>
 </context>
 <context>
@@ -612,6 +881,11 @@ escríbeme:</translation>
         <source>No</source>
         <extracomment>No, play on.</extracomment>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>The match you left was kept. No plays it on, Yes gives it up.</source>
+        <extracomment>Over the pause dialog at the start, when the match left at the last quit came back; the question below it reads &quot;Do you want to quit?&quot;.</extracomment>
+        <translation>La partida que dejaste se guardó. No la continúa, Sí la abandona.</translation>
     </message>
 </context>
 <context>

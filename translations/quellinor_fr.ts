@@ -114,6 +114,21 @@
         <extracomment>Above the match clock.</extracomment>
         <translation>Temps</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The game-over dialog&apos;s button: look at the match just played again.</extracomment>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The help screen&apos;s button to its page of every key and feature.</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help screen&apos;s button from its page of keys back to its first page.</extracomment>
+        <translation>Retour</translation>
+    </message>
 </context>
 <context>
     <name>shell::BoardArea</name>
@@ -222,6 +237,185 @@ Les options propres à Qt, comme -platform NOM, sont également acceptées.
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Look at the match again, each move rated (R)</source>
+        <translation>Revoir la partie, chaque coup noté (R)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::HelpKeysPage</name>
+    <message>
+        <source>Keys:</source>
+        <translation>Touches :</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>Fonctions :</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>quit; a match in play is kept for the next start</source>
+        <translation>quitter ; la partie en cours est gardée pour la suite</translation>
+    </message>
+    <message>
+        <source>Esc, Enter</source>
+        <translation>Échap, Entrée</translation>
+    </message>
+    <message>
+        <source>in the pause dialog: play on, or give the match up</source>
+        <translation>pendant la pause : continuer, ou abandonner la partie</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>close the game-over dialog or this screen</source>
+        <translation>fermer la fin de partie ou cet écran</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>review the match just played, or the latest recorded</source>
+        <translation>revoir la partie qui vient de finir, ou la dernière enregistrée</translation>
+    </message>
+    <message>
+        <source>S, then C</source>
+        <translation>S, puis C</translation>
+    </message>
+    <message>
+        <source>the statistics per opponent; C clears them</source>
+        <translation>les statistiques par adversaire ; C les efface</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the move &quot;Hard&quot; would play, framed in blue</source>
+        <translation>un conseil : le coup que « Difficile » jouerait, encadré en bleu</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace</source>
+        <translation>Ctrl+Z, Retour arrière</translation>
+    </message>
+    <message>
+        <source>take the last move back</source>
+        <translation>reprendre le dernier coup</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Maj+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>play a move taken back again</source>
+        <translation>rejouer un coup repris</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>the keyboard cursor on the table</source>
+        <translation>le curseur du clavier sur la table</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>on the table: a click on the cursor&apos;s cell</source>
+        <translation>sur la table : un clic sur la case du curseur</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>through the buttons and the panels&apos; controls</source>
+        <translation>parcourir les boutons et les réglages des panneaux</translation>
+    </message>
+    <message>
+        <source>← →, Home, End</source>
+        <translation>← →, Début, Fin</translation>
+    </message>
+    <message>
+        <source>in a review: a move back or on, the opening, the end</source>
+        <translation>dans l&apos;analyse : un coup avant ou après, le début, la fin</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>in a review, at a mistake: try the move again</source>
+        <translation>dans l&apos;analyse, sur une erreur : rejouer le coup</translation>
+    </message>
+    <message>
+        <source>N, Shift+N</source>
+        <translation>N, Maj+N</translation>
+    </message>
+    <message>
+        <source>in a review: the next or the previous mistake</source>
+        <translation>dans l&apos;analyse : l&apos;erreur suivante ou la précédente</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or an ordinary window</source>
+        <translation>plein écran, ou une fenêtre ordinaire</translation>
+    </message>
+    <message>
+        <source>→, ←</source>
+        <translation>→, ←</translation>
+    </message>
+    <message>
+        <source>on this screen: this page, and the first</source>
+        <translation>sur cet écran : cette page, et la première</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>one or two players, the computer, the clock, sound</source>
+        <translation>un ou deux joueurs, l&apos;ordinateur, l&apos;horloge, le son</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>table size and style, colours, marked red balls, cell names</source>
+        <translation>taille et style de la table, couleurs, rouges marquées, noms des cases</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>pause the match: give it up, or play on</source>
+        <translation>mettre en pause : abandonner, ou continuer</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>every match is recorded: R reviews it, S counts it</source>
+        <translation>chaque partie est enregistrée : R la revoit, S la compte</translation>
+    </message>
 </context>
 <context>
     <name>shell::HelpScreen</name>
@@ -317,6 +511,70 @@ please drop me a line:</source>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Every key and feature (right arrow)</source>
+        <translation>Toutes les touches et fonctions (flèche droite)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Back to the first page (left arrow)</source>
+        <translation>Retour à la première page (flèche gauche)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::KeyHints</name>
+    <message>
+        <source>R</source>
+        <extracomment>A key on the start screen&apos;s list of keys, and what it does there.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainStage</name>
@@ -365,6 +623,13 @@ please drop me a line:</source>
     </message>
 </context>
 <context>
+    <name>shell::MatchMemory</name>
+    <message>
+        <source>No match recorded yet: nothing to count.</source>
+        <translation>Aucune partie enregistrée : rien à compter.</translation>
+    </message>
+</context>
+<context>
     <name>shell::MatchReview</name>
     <message>
         <source>cannot review %1: it cannot be read</source>
@@ -390,6 +655,10 @@ please drop me a line:</source>
         <source>cannot review the match just played: step %1: %2</source>
         <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
         <translation>impossible d’analyser la partie qui vient d’être jouée&#xa0;: étape %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No match recorded yet: nothing to review.</source>
+        <translation>Aucune partie enregistrée : rien à revoir.</translation>
     </message>
 </context>
 <context>
@@ -612,6 +881,11 @@ please drop me a line:</source>
         <source>No</source>
         <extracomment>No, play on.</extracomment>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>The match you left was kept. No plays it on, Yes gives it up.</source>
+        <extracomment>Over the pause dialog at the start, when the match left at the last quit came back; the question below it reads &quot;Do you want to quit?&quot;.</extracomment>
+        <translation>La partie quittée a été gardée. Non la continue, Oui l&apos;abandonne.</translation>
     </message>
 </context>
 <context>

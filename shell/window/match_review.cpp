@@ -110,6 +110,10 @@ void MatchReview::matchEnded(match::MatchRecord record) {
 void MatchReview::reviewLatestRecord() {
     const std::optional<QString> path = latestMatchRecord(m_appDir);
     if (!path) {
+        if (say && match::screenOverStartMayOpen(m_game)) {
+            say(QCoreApplication::translate("shell::MatchReview",
+                                            "No match recorded yet: nothing to review."));
+        }
         return;
     }
     const auto record = reviewableRecord(*path);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <variant>
@@ -25,6 +26,8 @@
 #include "shell/dialogs/review_table.h"
 #include "shell/dialogs/review_texts.h"
 #include "shell/stage/board_area.h"
+#include "shell/stage/stage_notice.h"
+#include "shell/widgets/picture.h"
 #include "shell/window/main_window.h"
 #include "shell/window/match_review.h"
 #include "tests/support/shell_window.h"
@@ -46,7 +49,7 @@ constexpr std::size_t kFiveByFiveMoves = 7;
 // A main window for two players on 5 x 5, without animation, whose reviews
 // are rated at once.
 class Review : public testing_support::ProgramFolder {
-protected:
+public:
     void SetUp() override {
         storeSettings("10001000\r\n");
         storeMedia();
@@ -58,6 +61,8 @@ protected:
     const match::Review* review() const { return window->matchReview().review(); }
     shell::ReviewScreen* screen() const { return window->findChild<shell::ReviewScreen*>(); }
     bool screenShows() const { return screen() != nullptr && screen()->isVisible(); }
+
+    void start() const { window->onStartClicked(); }
 
     void play(int fromX, int fromY, int toX, int toY) const {
         auto* table = control<shell::BoardArea>(*window, "boardArea");
@@ -85,19 +90,38 @@ protected:
     std::unique_ptr<shell::MainWindow> window;
 };
 
-TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed) {
-    window->onStartClicked();
-    play(1, 1, 2, 1);
-    play(5, 1, 5, 2);
-    play(2, 1, 4, 1);
-    play(1, 5, 1, 4);
-    play(1, 1, 1, 3);
-    play(1, 5, 3, 5);
-    play(5, 5, 4, 5);
-    ASSERT_TRUE(game().state.matchOver);
-    auto* over = window->findChild<shell::GameOverDialog*>();
+// Green takes every red ball in seven moves; the game-over dialog shows.
+shell::GameOverDialog* playFiveByFiveToItsEnd(Review& t) {
+    t.start();
+    for (auto [fromX, fromY, toX, toY] : {std::array{1, 1, 2, 1},
+                                          {5, 1, 5, 2},
+                                          {2, 1, 4, 1},
+                                          {1, 5, 1, 4},
+                                          {1, 1, 1, 3},
+                                          {1, 5, 3, 5},
+                                          {5, 5, 4, 5}}) {
+        t.play(fromX, fromY, toX, toY);
+    }
+    auto* over = t.window->findChild<shell::GameOverDialog*>();
+    EXPECT_TRUE(t.window->game().state.matchOver);
+    EXPECT_TRUE(over != nullptr && over->isVisible());
+    return over;
+}
+
+TEST_F(Review, TheGameOverDialogsReviewButtonReviewsTheMatchJustPlayed) {
+    shell::GameOverDialog* over = playFiveByFiveToItsEnd(*this);
     ASSERT_NE(over, nullptr);
-    ASSERT_TRUE(over->isVisible());
+    EXPECT_TRUE(over->reviewButton->isVisible());
+    emit over->reviewButton->clicked();
+    EXPECT_FALSE(over->isVisible());
+    ASSERT_NE(review(), nullptr);
+    EXPECT_TRUE(screenShows());
+    EXPECT_EQ(review()->match.moves.size(), kFiveByFiveMoves);
+}
+
+TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed) {
+    shell::GameOverDialog* over = playFiveByFiveToItsEnd(*this);
+    ASSERT_NE(over, nullptr);
 
     type(*window, Qt::Key_R, QStringLiteral("r"));
     EXPECT_FALSE(over->isVisible());
@@ -123,9 +147,13 @@ TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed)
 }
 
 TEST_F(Review, RAtTheStartScreenReviewsTheLatestRecordAndNothingWithoutOneOrDuringAMatch) {
+    auto* notice = control<shell::StageNotice>(*window, "stageNotice");
     type(*window, Qt::Key_R, QStringLiteral("r"));
     EXPECT_EQ(review(), nullptr) << "no record";
     EXPECT_TRUE(game().screen.stageEnabled);
+    EXPECT_TRUE(notice->isVisible()) << "R says there is no record";
+    EXPECT_FALSE(notice->text().isEmpty());
+    notice->hide();
 
     storeRecord(QStringLiteral("2026-12-15-093012-2.txt"), kFiveByFive);
     storeRecord(QStringLiteral("2026-12-15-093012.txt"), kTwoPlayersOnFive + "a1-b2\n");
@@ -133,6 +161,7 @@ TEST_F(Review, RAtTheStartScreenReviewsTheLatestRecordAndNothingWithoutOneOrDuri
     type(*window, Qt::Key_R, QStringLiteral("r"));
     EXPECT_EQ(review(), nullptr) << "a match is running";
     EXPECT_TRUE(game().state.matchRunning);
+    EXPECT_FALSE(notice->isVisible()) << "R means nothing during a match";
 
     window->onAbortClicked();
     type(*window, Qt::Key_Return);  // Yes: abandoned, and recorded as the latest
