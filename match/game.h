@@ -56,6 +56,17 @@ struct Game {
     std::unique_ptr<Thinker> hintThinker;
     Hint hint;
 
+    // The colour played from another computer in a network match, whose
+    // moves arrive as messages and never from this table's clicks; Empty
+    // while both players sit here (or one plays the computer).
+    Cell peerColour = Cell::Empty;
+    // The host's guest has lost its link: the host's clock waits for it, so
+    // that a dropped connection costs nobody time.
+    bool peerAway = false;
+    // This player's own settings while a network match plays the host's:
+    // what the settings file keeps.
+    Settings ownSettings;
+
     // A media file was missing at start-up: no sound or music for the run.
     bool mediaMissing = false;
 

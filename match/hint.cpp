@@ -43,7 +43,8 @@ std::optional<Cell> humanToMove(const Game& game) {
 
 void askForHint(Game& game) {
     const std::optional<Cell> side = humanToMove(game);
-    if (!side) {
+    // No help from the search against a friend across the network.
+    if (!side || game.peerColour != Cell::Empty) {
         return;
     }
     dismissHint(game);

@@ -41,8 +41,8 @@ void startMatchClock(Game& game) {
 
 void tickMatchClock(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
-    if (!statusPanelAtRest || untimed(s) || !game.screen.stageEnabled || s.matchOver ||
-        !s.boardTouched) {
+    if (!statusPanelAtRest || untimed(s) || game.peerColour == Cell::Green || game.peerAway ||
+        !game.screen.stageEnabled || s.matchOver || !s.boardTouched) {
         return;
     }
     if (!s.timeOut) {
@@ -64,6 +64,18 @@ void tickMatchClock(Game& game, bool statusPanelAtRest) {
         game.display.showClock(pointsCaption(s.clockMinutes),
                                pointsCaption(nearest(s.clockSeconds)), kTimedMinutesLeft);
     }
+}
+
+void showHostClock(Game& game, bool out, int minutes, int seconds) {
+    MatchState& s = game.state;
+    if (untimed(s) || s.matchOver) {
+        return;
+    }
+    s.timeOut = out;
+    s.clockMinutes = static_cast<std::uint8_t>(out ? 0 : minutes);
+    s.clockSeconds = out ? 0.0 : seconds;
+    game.display.showClock(pointsCaption(s.clockMinutes), pointsCaption(nearest(s.clockSeconds)),
+                           kTimedMinutesLeft);
 }
 
 }  // namespace match

@@ -22,6 +22,12 @@ void startMatchClock(Game& game);
 // played: the status panel has come to rest, the match is timed, no dialog is
 // up, the match is not over and the board has been clicked since the reset.
 // On running out it sets timeOut, which ends the match at the next tick.
+// A guest's clock stands still: the host owns the clock, which itself
+// stands while its guest is away.
 void tickMatchClock(Game& game, bool statusPanelAtRest);
+
+// The host's clock as its message tells it, on the guest's table; out ends
+// the match by time as the host's own clock did.
+void showHostClock(Game& game, bool out, int minutes, int seconds);
 
 }  // namespace match

@@ -28,7 +28,7 @@ void startUp(Game& game, const Settings& stored, bool mediaMissing) {
 }
 
 Settings settingsToStore(const Game& game) {
-    Settings stored = game.settings;
+    Settings stored = game.peerColour == Cell::Empty ? game.settings : game.ownSettings;
     stored.variedColours = game.panels.variedColoursTicked;
     stored.animatedWindows = game.panels.animatedWindowsTicked;
     stored.markedRed = game.panels.markedRedTicked;

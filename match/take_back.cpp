@@ -88,7 +88,9 @@ namespace {
 
 bool historyOpen(const Game& game) {
     const MatchState& s = game.state;
-    return s.matchRunning && !s.matchOver && game.screen.stageEnabled;
+    // Over the network a move once sent stands: the peer has played on it.
+    return s.matchRunning && !s.matchOver && game.screen.stageEnabled &&
+           game.peerColour == Cell::Empty;
 }
 
 }  // namespace

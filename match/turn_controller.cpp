@@ -10,6 +10,7 @@
 #include "match/hint.h"
 #include "match/moves.h"
 #include "match/nearest.h"
+#include "match/peer_moves.h"
 #include "match/scoring.h"
 #include "match/take_back.h"
 #include "render/cell_frame.h"
@@ -162,6 +163,10 @@ void boardClicked(Game& game, int pixelX, int pixelY) {
     const int x = pixelX / render::Canvas::kCellSize + 1;
     const int y = pixelY / render::Canvas::kCellSize + 1;
     const bool computerPlays = againstComputer(game.settings.gameMode);
+    // The peer's balls move only by its messages (playPeerMove).
+    if (game.peerColour != Cell::Empty && colourToMove(game) == game.peerColour) {
+        return;
+    }
 
     s.boardTouched = true;
     dismissHint(game);

@@ -168,6 +168,47 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return std::nullopt;
 }
 
+// --host prints the one line a friend needs, --join sets out to join; either
+// is refused with one line while a match kept at the last quit is on the
+// table, and hosting when the port cannot be listened on.
+bool startNetworkMatch(shell::MainWindow& window, const shell::CommandLine& commandLine) {
+    const auto fail = [](const QString& line) {
+        std::fputs(qPrintable(QStringLiteral("quellinor: %1\n").arg(line)), stderr);
+        return false;
+    };
+    if (commandLine.host) {
+        if (window.game().state.matchRunning) {
+            //: An error line of --host or --join while the match kept at the last quit is
+            //: on the table.
+            return fail(QCoreApplication::translate(
+                "shell::Program",
+                "no network match: a match kept at the last quit is on the table"));
+        }
+        if (!window.hostMatch(commandLine.hostPort)) {
+            //: An error line of --host. %1 is the port.
+            return fail(QCoreApplication::translate(
+                            "shell::Program",
+                            "cannot host on port %1: it is in use or not open to this user")
+                            .arg(commandLine.hostPort));
+        }
+        //: The line --host prints; %1 is the port, %2 the join code.
+        std::fputs(qPrintable(QCoreApplication::translate("shell::Program",
+                                                          "Hosting on port %1, join code %2")
+                                  .arg(window.network().port())
+                                  .arg(QString::fromStdString(window.network().joinCode())) +
+                              QLatin1Char('\n')),
+                   stdout);
+        std::fflush(stdout);
+    }
+    if (!commandLine.joinAddress.isEmpty() &&
+        !window.joinMatch(commandLine.joinAddress, commandLine.joinPort,
+                          commandLine.joinCode.toStdString())) {
+        return fail(QCoreApplication::translate(
+            "shell::Program", "no network match: a match kept at the last quit is on the table"));
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
     if (const std::optional<int> exitCode = answerCommandLine(argc, argv)) {
         return *exitCode;
@@ -228,6 +269,9 @@ int main(int argc, char** argv) {
             "shell::Program",
             "the review does not open: a match kept at the last quit is on the table");
         std::fputs(qPrintable(QStringLiteral("quellinor: %1\n").arg(line)), stderr);
+    }
+    if (!startNetworkMatch(window, commandLine)) {
+        return 1;
     }
     const shell::QuitSignals quitSignals([&window] { window.close(); });
     return QApplication::exec();

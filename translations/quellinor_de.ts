@@ -174,6 +174,9 @@ A board game for one or two players: green and red balls fight for the table.
       --version       print the version and exit
       --window        play in a window instead of full screen (F11 switches)
       --review FILE   open the review of the match recorded in FILE
+      --host [PORT]   host a match for a friend on another computer
+      --join ADDRESS:PORT --code CODE
+                      join the match hosted there, with its join code
 
 Qt&apos;s own options, such as -platform NAME, are accepted as well.
 </source>
@@ -186,6 +189,9 @@ Spielfeld.
       --version       die Version anzeigen und beenden
       --window        im Fenster statt im Vollbild spielen (F11 schaltet um)
       --review DATEI  die Analyse der in DATEI aufgezeichneten Partie öffnen
+      --host [PORT]   eine Partie für einen anderen Rechner ausrichten
+      --join ADRESSE:PORT --code CODE
+                      der dort ausgerichteten Partie mit ihrem Code beitreten
 
 Auch Qts eigene Optionen wie -platform NAME werden angenommen.
 </translation>
@@ -793,6 +799,57 @@ schreib mir einfach:</translation>
     </message>
 </context>
 <context>
+    <name>shell::NetworkPlay</name>
+    <message>
+        <source>The guest&apos;s link was lost; the match waits for the guest to come back</source>
+        <translation>Die Verbindung zum Gast ist abgerissen; die Partie wartet, bis der Gast zurückkommt</translation>
+    </message>
+    <message>
+        <source>The guest has joined: the match is on</source>
+        <translation>Der Gast ist beigetreten: die Partie läuft</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes: nobody else can join this match</source>
+        <translation>Zu viele falsche Beitrittscodes: niemand sonst kann dieser Partie beitreten</translation>
+    </message>
+    <message>
+        <source>The link to the host was lost; trying to reach it again</source>
+        <translation>Die Verbindung zum Gastgeber ist abgerissen; er wird erneut gesucht</translation>
+    </message>
+    <message>
+        <source>Joined: the match is on</source>
+        <translation>Beigetreten: die Partie läuft</translation>
+    </message>
+    <message>
+        <source>The other player sent a move the rules do not allow here: it was refused</source>
+        <translation>Der andere Spieler hat einen Zug gesandt, den die Regeln hier nicht erlauben: er wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>The host refused the join code</source>
+        <translation>Der Gastgeber hat den Beitrittscode abgelehnt</translation>
+    </message>
+    <message>
+        <source>The host did not let this game join</source>
+        <translation>Der Gastgeber hat dieses Spiel nicht beitreten lassen</translation>
+    </message>
+    <message>
+        <source>The two tables differ: the guest&apos;s table is set again from the host&apos;s</source>
+        <translation>Die beiden Spielfelder weichen voneinander ab: das des Gastes wird nach dem des Gastgebers neu gesetzt</translation>
+    </message>
+    <message>
+        <source>The other player gave the match up</source>
+        <translation>Der andere Spieler hat die Partie aufgegeben</translation>
+    </message>
+    <message>
+        <source>A friend is waiting to join: the match on this table comes first</source>
+        <translation>Jemand möchte beitreten: die Partie auf diesem Spielfeld geht vor</translation>
+    </message>
+    <message>
+        <source>A match is on this table: joining waits until it is over</source>
+        <translation>Auf diesem Spielfeld läuft eine Partie: der Beitritt wartet, bis sie vorbei ist</translation>
+    </message>
+</context>
+<context>
     <name>shell::OptionsPanel</name>
     <message>
         <source> Human Players </source>
@@ -892,6 +949,21 @@ schreib mir einfach:</translation>
         <source>the review does not open: a match kept at the last quit is on the table</source>
         <extracomment>An error line when --review FILE is given while the match kept at the last quit has come back onto the table.</extracomment>
         <translation>die Analyse wird nicht geöffnet: eine beim letzten Beenden aufbewahrte Partie liegt auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>no network match: a match kept at the last quit is on the table</source>
+        <extracomment>An error line of --host or --join while the match kept at the last quit is on the table.</extracomment>
+        <translation>keine Netzwerkpartie: eine beim letzten Beenden aufbewahrte Partie ist auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>Hosting on port %1, join code %2</source>
+        <extracomment>The line --host prints; %1 is the port, %2 the join code.</extracomment>
+        <translation>Gastgeber auf Port %1, Beitrittscode %2</translation>
+    </message>
+    <message>
+        <source>cannot host on port %1: it is in use or not open to this user</source>
+        <extracomment>An error line of --host. %1 is the port.</extracomment>
+        <translation>auf Port %1 kann nicht bewirtet werden: er ist belegt oder diesem Benutzer nicht offen</translation>
     </message>
 </context>
 <context>

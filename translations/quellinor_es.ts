@@ -174,6 +174,9 @@ A board game for one or two players: green and red balls fight for the table.
       --version       print the version and exit
       --window        play in a window instead of full screen (F11 switches)
       --review FILE   open the review of the match recorded in FILE
+      --host [PORT]   host a match for a friend on another computer
+      --join ADDRESS:PORT --code CODE
+                      join the match hosted there, with its join code
 
 Qt&apos;s own options, such as -platform NAME, are accepted as well.
 </source>
@@ -186,6 +189,9 @@ tablero.
       --version         muestra la versión y termina
       --window          juega en ventana, no a pantalla completa (F11 alterna)
       --review ARCHIVO  abre el análisis de la partida registrada en ARCHIVO
+      --host [PUERTO]   aloja una partida para un amigo en otro ordenador
+      --join DIRECCIÓN:PUERTO --code CÓDIGO
+                        se une a la partida alojada allí, con su código
 
 También se aceptan las opciones propias de Qt, como -platform NOMBRE.
 </translation>
@@ -793,6 +799,57 @@ escríbeme:</translation>
     </message>
 </context>
 <context>
+    <name>shell::NetworkPlay</name>
+    <message>
+        <source>The guest&apos;s link was lost; the match waits for the guest to come back</source>
+        <translation>Se perdió la conexión con el invitado; la partida espera a que vuelva</translation>
+    </message>
+    <message>
+        <source>The guest has joined: the match is on</source>
+        <translation>El invitado se ha unido: la partida empieza</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes: nobody else can join this match</source>
+        <translation>Demasiados códigos erróneos: nadie más puede unirse a esta partida</translation>
+    </message>
+    <message>
+        <source>The link to the host was lost; trying to reach it again</source>
+        <translation>Se perdió la conexión con el anfitrión; se intenta de nuevo</translation>
+    </message>
+    <message>
+        <source>Joined: the match is on</source>
+        <translation>Unido: la partida empieza</translation>
+    </message>
+    <message>
+        <source>The other player sent a move the rules do not allow here: it was refused</source>
+        <translation>El otro jugador envió una jugada que las reglas no permiten aquí: se rechazó</translation>
+    </message>
+    <message>
+        <source>The host refused the join code</source>
+        <translation>El anfitrión rechazó el código</translation>
+    </message>
+    <message>
+        <source>The host did not let this game join</source>
+        <translation>El anfitrión no dejó unirse a este juego</translation>
+    </message>
+    <message>
+        <source>The two tables differ: the guest&apos;s table is set again from the host&apos;s</source>
+        <translation>Los dos tableros difieren: el del invitado se rehace según el del anfitrión</translation>
+    </message>
+    <message>
+        <source>The other player gave the match up</source>
+        <translation>El otro jugador abandonó la partida</translation>
+    </message>
+    <message>
+        <source>A friend is waiting to join: the match on this table comes first</source>
+        <translation>Un amigo espera para unirse: primero va la partida de este tablero</translation>
+    </message>
+    <message>
+        <source>A match is on this table: joining waits until it is over</source>
+        <translation>Hay una partida en este tablero: la unión espera a que termine</translation>
+    </message>
+</context>
+<context>
     <name>shell::OptionsPanel</name>
     <message>
         <source> Human Players </source>
@@ -892,6 +949,21 @@ escríbeme:</translation>
         <source>the review does not open: a match kept at the last quit is on the table</source>
         <extracomment>An error line when --review FILE is given while the match kept at the last quit has come back onto the table.</extracomment>
         <translation>el análisis no se abre: hay en el tablero una partida guardada al salir la última vez</translation>
+    </message>
+    <message>
+        <source>no network match: a match kept at the last quit is on the table</source>
+        <extracomment>An error line of --host or --join while the match kept at the last quit is on the table.</extracomment>
+        <translation>no hay partida en red: hay en el tablero una partida guardada al salir la última vez</translation>
+    </message>
+    <message>
+        <source>Hosting on port %1, join code %2</source>
+        <extracomment>The line --host prints; %1 is the port, %2 the join code.</extracomment>
+        <translation>Alojando en el puerto %1, código %2</translation>
+    </message>
+    <message>
+        <source>cannot host on port %1: it is in use or not open to this user</source>
+        <extracomment>An error line of --host. %1 is the port.</extracomment>
+        <translation>no se puede alojar en el puerto %1: está ocupado o cerrado a este usuario</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,9 @@ A board game for one or two players: green and red balls fight for the table.
       --version       print the version and exit
       --window        play in a window instead of full screen (F11 switches)
       --review FILE   open the review of the match recorded in FILE
+      --host [PORT]   host a match for a friend on another computer
+      --join ADDRESS:PORT --code CODE
+                      join the match hosted there, with its join code
 
 Qt&apos;s own options, such as -platform NAME, are accepted as well.
 </source>
@@ -186,6 +189,9 @@ disputent le plateau.
       --version         afficher la version et quitter
       --window          jouer en fenêtre plutôt qu’en plein écran (F11 bascule)
       --review FICHIER  ouvrir l’analyse de la partie enregistrée dans FICHIER
+      --host [PORT]     héberger une partie pour un ami sur un autre ordinateur
+      --join ADRESSE:PORT --code CODE
+                        rejoindre la partie hébergée là, avec son code
 
 Les options propres à Qt, comme -platform NOM, sont également acceptées.
 </translation>
@@ -793,6 +799,57 @@ please drop me a line:</source>
     </message>
 </context>
 <context>
+    <name>shell::NetworkPlay</name>
+    <message>
+        <source>The guest&apos;s link was lost; the match waits for the guest to come back</source>
+        <translation>La liaison avec l’invité est perdue&#xa0;; la partie attend son retour</translation>
+    </message>
+    <message>
+        <source>The guest has joined: the match is on</source>
+        <translation>L’invité a rejoint la partie&#xa0;: elle commence</translation>
+    </message>
+    <message>
+        <source>Too many wrong join codes: nobody else can join this match</source>
+        <translation>Trop de codes erronés&#xa0;: personne d’autre ne peut rejoindre cette partie</translation>
+    </message>
+    <message>
+        <source>The link to the host was lost; trying to reach it again</source>
+        <translation>La liaison avec l’hôte est perdue&#xa0;; nouvelle tentative de le joindre</translation>
+    </message>
+    <message>
+        <source>Joined: the match is on</source>
+        <translation>Partie rejointe&#xa0;: elle commence</translation>
+    </message>
+    <message>
+        <source>The other player sent a move the rules do not allow here: it was refused</source>
+        <translation>L’autre joueur a envoyé un coup que les règles n’autorisent pas ici&#xa0;: il a été refusé</translation>
+    </message>
+    <message>
+        <source>The host refused the join code</source>
+        <translation>L’hôte a refusé le code</translation>
+    </message>
+    <message>
+        <source>The host did not let this game join</source>
+        <translation>L’hôte n’a pas laissé ce jeu rejoindre la partie</translation>
+    </message>
+    <message>
+        <source>The two tables differ: the guest&apos;s table is set again from the host&apos;s</source>
+        <translation>Les deux plateaux diffèrent&#xa0;: celui de l’invité est refait d’après celui de l’hôte</translation>
+    </message>
+    <message>
+        <source>The other player gave the match up</source>
+        <translation>L’autre joueur a abandonné la partie</translation>
+    </message>
+    <message>
+        <source>A friend is waiting to join: the match on this table comes first</source>
+        <translation>Un ami attend de rejoindre la partie&#xa0;: celle de ce plateau passe d’abord</translation>
+    </message>
+    <message>
+        <source>A match is on this table: joining waits until it is over</source>
+        <translation>Une partie est sur ce plateau&#xa0;: la connexion attend qu’elle soit finie</translation>
+    </message>
+</context>
+<context>
     <name>shell::OptionsPanel</name>
     <message>
         <source> Human Players </source>
@@ -892,6 +949,21 @@ please drop me a line:</source>
         <source>the review does not open: a match kept at the last quit is on the table</source>
         <extracomment>An error line when --review FILE is given while the match kept at the last quit has come back onto the table.</extracomment>
         <translation>l’analyse ne s’ouvre pas&#xa0;: une partie conservée à la dernière fermeture est sur le plateau</translation>
+    </message>
+    <message>
+        <source>no network match: a match kept at the last quit is on the table</source>
+        <extracomment>An error line of --host or --join while the match kept at the last quit is on the table.</extracomment>
+        <translation>pas de partie en réseau&#xa0;: une partie conservée à la dernière fermeture est sur le plateau</translation>
+    </message>
+    <message>
+        <source>Hosting on port %1, join code %2</source>
+        <extracomment>The line --host prints; %1 is the port, %2 the join code.</extracomment>
+        <translation>Hébergement sur le port %1, code %2</translation>
+    </message>
+    <message>
+        <source>cannot host on port %1: it is in use or not open to this user</source>
+        <extracomment>An error line of --host. %1 is the port.</extracomment>
+        <translation>impossible d’héberger sur le port %1&#xa0;: il est occupé ou fermé à cet utilisateur</translation>
     </message>
 </context>
 <context>

@@ -26,11 +26,24 @@ struct CommandLine {
     // --review FILE or --review=FILE: the review of that record opens over
     // the start screen.
     QString reviewFile;
+    // --host [PORT]: host a network match on that port (kDefaultPort
+    // without one).
+    bool host = false;
+    quint16 hostPort = 0;
+    // --join ADDRESS:PORT --code CODE: join the match hosted there.
+    QString joinAddress;
+    quint16 joinPort = 0;
+    QString joinCode;
 };
 
+// The port a network match is hosted on unless --host names another.
+inline constexpr quint16 kDefaultPort = 47213;
+
 // Reads the arguments after the program's name: help or the version wherever
-// they stand, else any argument but --window and one --review with its file
-// is unknown, as is --review without a file.
+// they stand, else any argument but --window, one --review with its file,
+// and one --host or one --join with its --code is unknown, as is an option
+// without its value, a port that is not 1 ... 65535, an address of other
+// than a host name's letters, or a code that is not six digits.
 CommandLine readCommandLine(const QStringList& arguments);
 
 // The text --help prints, for a program called programName, in the

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cstdio>
 #include <utility>
 
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
 #include "match/keyboard_cursor.h"
+#include "match/match_flow.h"
 #include "match/match_start.h"
 #include "match/sound.h"
 #include "match/start_up.h"
@@ -59,7 +61,19 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
       m_memory(appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); }),
       m_review(
           appDir, m_game, m_overlays, *this, [this](const GameVerb& verb) { run(verb); },
-          std::move(makeAnalyst)) {
+          std::move(makeAnalyst)),
+      m_network(
+          m_game, [this](const GameVerb& verb) { run(verb); },
+          [](const QString& line) {
+              std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+              std::fflush(stdout);
+          },
+          [this] {
+              if (m_overlays.beforeAbandoning) {
+                  m_overlays.beforeAbandoning();
+              }
+              run(match::abandonMatch);
+          }) {
     setWindowTitle(gameTitle());
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -104,7 +118,20 @@ void MainWindow::connectEvents() {
 
 void MainWindow::run(const GameVerb& verb) {
     verb(m_game);
+    m_network.afterVerb();
     showScreen();
+}
+
+bool MainWindow::hostMatch(quint16 port) {
+    return !m_game.state.matchRunning && m_network.host(port);
+}
+
+bool MainWindow::joinMatch(const QString& address, quint16 port, const std::string& code) {
+    if (m_game.state.matchRunning) {
+        return false;
+    }
+    m_network.join(address, port, code);
+    return true;
 }
 
 void MainWindow::showScreen() {
@@ -146,7 +173,11 @@ void MainWindow::storeForQuit() {
         return;
     }
     m_stored = true;
-    m_memory.keepForQuit();
+    // A guest's match lives on at the host, which it joins again; the host
+    // keeps it as any match is kept.
+    if (m_game.peerColour != match::Cell::Green) {
+        m_memory.keepForQuit();
+    }
     match::releaseSoundForQuit(m_game);
     const match::Settings stored = match::settingsToStore(m_game);
     writeSettingsFile(m_appDir, stored);
@@ -206,6 +237,7 @@ void MainWindow::onFrameTick() {
     m_stage.placeSlides(positions);
     const bool wasOver = m_game.state.matchOver;
     match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
+    m_network.tick();
     if (m_game.state.matchOver && !wasOver) {
         m_review.matchEnded(m_memory.recordEndedMatch());
     }

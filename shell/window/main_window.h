@@ -16,6 +16,7 @@
 #include "shell/input/keyboard_play.h"
 #include "shell/input/stage_focus.h"
 #include "shell/input/tab_order.h"
+#include "shell/network/network_play.h"
 #include "shell/sound/game_voices.h"
 #include "shell/sound/sound_board.h"
 #include "shell/stage/hover.h"
@@ -87,6 +88,13 @@ public:
     // screen; false when it may not open (a kept match came back paused).
     bool reviewRecord(const match::MatchRecord& record) { return m_review.open(record); }
 
+    // --host and --join: the network match, hosted or joined; false when a
+    // match kept at the last quit is on the table (it is not given up for
+    // one with a friend) or the port cannot be listened on.
+    bool hostMatch(quint16 port);
+    bool joinMatch(const QString& address, quint16 port, const std::string& code);
+    NetworkPlay& network() { return m_network; }
+
     // Runs one of the rules' verbs and brings the controls up to date.
     void run(const GameVerb& verb);
 
@@ -135,6 +143,7 @@ private:
     KeyRouting m_keyRouting;
     MatchMemory m_memory;
     MatchReview m_review;
+    NetworkPlay m_network;
 };
 
 }  // namespace shell

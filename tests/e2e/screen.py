@@ -13,6 +13,7 @@ a few light speckles) and ? for a cell centre in none of those colours
   screen.py green TABLE           green's choice: "sx sy tx ty AFTER" (cells
                                   1-based, AFTER the table it makes), or
                                   nothing when green cannot move
+  screen.py red TABLE             the same for red
   screen.py answer SHOT BEFORE K  red's answer to table BEFORE: prints the
                                   table in SHOT, or "over" when the game-over
                                   dialog shows; exit status 0 when the dialog
@@ -99,10 +100,10 @@ def moves(table, colour):
                     yield sx, sy, tx, ty, "".join(cells), converted
 
 
-def green(table):
+def choose(table, colour):
     """A copy that converts most, or without one the jump that does."""
     best = None
-    for sx, sy, tx, ty, after, converted in moves(table, "G"):
+    for sx, sy, tx, ty, after, converted in moves(table, colour):
         key = (max(abs(tx - sx), abs(ty - sy)) == 1, converted)
         if best is None or key > best[0]:
             best = (key, f"{sx} {sy} {tx} {ty} {after}")
@@ -149,7 +150,9 @@ def main(args):
     if command == "read":
         print(read(pixels(args[1]), int(args[2])))
     elif command == "green":
-        print(green(args[1]))
+        print(choose(args[1], "G"))
+    elif command == "red":
+        print(choose(args[1], "R"))
     elif command == "answer":
         pixel, before, most = pixels(args[1]), args[2], int(args[3])
         if pixel(*DIALOG_FRAME) == DIALOG_BLUE:

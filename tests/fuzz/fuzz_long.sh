@@ -14,7 +14,7 @@ cmake -S tests/fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j2
 
 cd build-fuzz
-for target in settings_line match_text; do
+for target in settings_line match_text peer_message; do
     mkdir -p "corpus/$target"
     "./${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
         "corpus/$target" "../tests/fuzz/corpus/$target" 2>&1 |
