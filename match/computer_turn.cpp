@@ -135,6 +135,19 @@ void startRequestedComputerMove(Game& game) {
     assertConsistent(game);
 }
 
+bool computerHasWork(const Game& game) {
+    const MatchState& s = game.state;
+    if (!againstComputer(game.settings.gameMode) || s.matchOver) {
+        return false;
+    }
+    const bool redsTurn =
+        s.matchRunning && !s.redStopped &&
+        (s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedPicked);
+    const bool requested = !s.computerIdle || redsTurn;
+    return s.computerThinking || (s.computerMoving && !s.redStopped) ||
+           (requested && game.screen.stageEnabled);
+}
+
 void advanceComputerMove(Game& game) {
     MatchState& s = game.state;
     drawMarker(game, FrameShade::Erase);

@@ -13,8 +13,12 @@
 
 namespace match {
 
-void frameTick(Game& game, bool statusPanelAtRest) {
+bool frameTick(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
+    const MatchState stateBefore = s;
+    const Screen screenBefore = game.screen;
+    const Board boardBefore = game.board;
+    const Hint hintBefore = game.hint;
     mysticWipeTick(game);
     if (!s.matchOver) {
         updateScore(game);
@@ -58,6 +62,13 @@ void frameTick(Game& game, bool statusPanelAtRest) {
     tickMatchClock(game, statusPanelAtRest);
     hintTick(game);
     assertConsistent(game);
+    return s != stateBefore || game.screen != screenBefore || game.board != boardBefore ||
+           game.hint != hintBefore;
+}
+
+bool frameTickHasWork(const Game& game, const ShellMotion& shell) {
+    return shell.panelsSliding || shell.windowShrinking || computerHasWork(game) ||
+           game.hint.thinking || mysticWipeRuns(game) || matchClockRuns(game);
 }
 
 }  // namespace match

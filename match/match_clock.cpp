@@ -39,10 +39,14 @@ void startMatchClock(Game& game) {
     s.timeOut = false;
 }
 
+bool matchClockRuns(const Game& game) {
+    const MatchState& s = game.state;
+    return !untimed(s) && game.screen.stageEnabled && !s.matchOver && s.boardTouched;
+}
+
 void tickMatchClock(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
-    if (!statusPanelAtRest || untimed(s) || !game.screen.stageEnabled || s.matchOver ||
-        !s.boardTouched) {
+    if (!statusPanelAtRest || !matchClockRuns(game)) {
         return;
     }
     if (!s.timeOut) {

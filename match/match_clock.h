@@ -24,4 +24,8 @@ void startMatchClock(Game& game);
 // On running out it sets timeOut, which ends the match at the next tick.
 void tickMatchClock(Game& game, bool statusPanelAtRest);
 
+// Whether the clock takes time off at a tick with the status panel at rest:
+// a timed match in play, its table touched, nothing over it.
+bool matchClockRuns(const Game& game);
+
 }  // namespace match

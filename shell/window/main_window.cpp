@@ -101,6 +101,15 @@ void MainWindow::connectEvents() {
 void MainWindow::run(const GameVerb& verb) {
     verb(m_game);
     showScreen();
+    wakeFrameTick();
+}
+
+// A tick under way keeps its rhythm: the next one comes 44 ms after the
+// last, not after the event.
+void MainWindow::wakeFrameTick() {
+    if (!m_frameTimer.isActive()) {
+        m_frameTimer.start();
+    }
 }
 
 void MainWindow::showScreen() {
@@ -190,22 +199,28 @@ void MainWindow::quitGame() {
         return;
     }
     m_layout.mode().startShrinking();
+    wakeFrameTick();
 }
 
 void MainWindow::onFrameTick() {
-    SlidePositions positions = m_stage.slidePositions();
+    const SlidePositions before = m_stage.slidePositions();
+    SlidePositions positions = before;
     const match::Screen& screen = m_game.screen;
     slidePanels(positions, {m_game.state.matchRunning, screen.mediaPanelOpen,
                             screen.optionsPanelOpen, m_game.settings.animatedWindows});
     m_stage.placeSlides(positions);
     const bool wasOver = m_game.state.matchOver;
-    match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
+    const bool changed =
+        match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
     if (m_game.state.matchOver && !wasOver) {
         m_review.matchEnded(m_memory.recordEndedMatch());
     }
     showScreen();
     if (closing()) {
         m_layout.mode().shrinkStep();
+    }
+    if (!changed && !match::frameTickHasWork(m_game, {positions != before, closing()})) {
+        m_frameTimer.stop();
     }
 }
 

@@ -69,7 +69,8 @@ public:
     // ready, so that the first click is heard as soon as any other.
     void prepareSound();
 
-    // The frame tick, run every 44 ms by m_frameTimer.
+    // The frame tick, run every 44 ms by m_frameTimer while it has work (the
+    // rules say when: match::frameTickHasWork); every verb wakes it again.
     void onFrameTick();
 
     // Esc or the quit cross: save the settings and close, at once or after
@@ -96,6 +97,7 @@ public:
     // For tests.
     match::Game& game() { return m_game; }
     bool closing() const { return m_layout.mode().shrinking(); }
+    bool frameTickRunning() const { return m_frameTimer.isActive(); }
     PauseDialog& pauseDialog() { return m_overlays.pauseDialog(); }
     GameOverDialog& gameOverDialog() { return m_overlays.gameOverDialog(); }
     HelpScreen& helpScreen() { return m_overlays.helpScreen(); }
@@ -109,6 +111,7 @@ protected:
 private:
     void connectEvents();
     void showScreen();
+    void wakeFrameTick();
     void storeForQuit();
 
     QString m_appDir;
