@@ -130,8 +130,6 @@ void MainWindow::showWindowLayout() {
 }
 
 void MainWindow::finishStartUp() {
-    // The icon only shows in task bars and window lists.
-    setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
     // With a media file missing sound stays off for the whole run.
     if (!m_game.mediaMissing) {
         m_sound.loadEffects();
@@ -140,6 +138,13 @@ void MainWindow::finishStartUp() {
 
 void MainWindow::prepareSound() {
     match::prepareSound(m_game);
+}
+
+void MainWindow::afterFirstFrame() {
+    prepareSound();
+    // Rendering the 256 x 256 icon took an eighth of the work before the
+    // first frame.
+    setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
 }
 
 // The music stops, the settings are stored and a match in play is kept once,
@@ -171,7 +176,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // until the frame is on the screen: the event loop's next turn.
     if (event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
-        QTimer::singleShot(0, this, &MainWindow::prepareSound);
+        QTimer::singleShot(0, this, &MainWindow::afterFirstFrame);
     }
     return QWidget::eventFilter(watched, event);
 }

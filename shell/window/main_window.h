@@ -60,8 +60,8 @@ public:
     // F11: full screen to an ordinary window and back.
     void toggleWindowMode() { m_layout.toggle(); }
 
-    // The start-up's last steps, which the first screen does not need: the
-    // window icon and reading the sound effects.
+    // The start-up's last step, which the first screen does not need:
+    // reading the sound effects.
     void finishStartUp();
 
     // Once the first frame is on the screen: what the first sound needs
@@ -110,6 +110,9 @@ protected:
 
 private:
     void connectEvents();
+    // What waits until the first frame is on the screen: the sound's
+    // preparation and the window icon, which only task bars show.
+    void afterFirstFrame();
     void showScreen();
     void wakeFrameTick();
     void storeForQuit();
