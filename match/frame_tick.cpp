@@ -62,13 +62,22 @@ bool frameTick(Game& game, bool statusPanelAtRest) {
     tickMatchClock(game, statusPanelAtRest);
     hintTick(game);
     assertConsistent(game);
-    return s != stateBefore || game.screen != screenBefore || game.board != boardBefore ||
+    // The clock's own steps are not a change here: the shell knows when it
+    // next shows one (ticksUntilClockChanges).
+    MatchState clockAside = s;
+    clockAside.clockMinutes = stateBefore.clockMinutes;
+    clockAside.clockSeconds = stateBefore.clockSeconds;
+    clockAside.timeOut = stateBefore.timeOut;
+    return clockAside != stateBefore || game.screen != screenBefore || game.board != boardBefore ||
            game.hint != hintBefore;
 }
 
-bool frameTickHasWork(const Game& game, const ShellMotion& shell) {
-    return shell.panelsSliding || shell.windowShrinking || computerHasWork(game) ||
-           game.hint.thinking || mysticWipeRuns(game) || matchClockRuns(game);
+TickNeed frameTickNeed(const Game& game, const ShellMotion& shell) {
+    if (shell.panelsSliding || shell.windowShrinking || computerHasWork(game) ||
+        game.hint.thinking || mysticWipeRuns(game)) {
+        return TickNeed::EveryTick;
+    }
+    return matchClockRuns(game) ? TickNeed::ClockOnly : TickNeed::None;
 }
 
 }  // namespace match

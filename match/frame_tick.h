@@ -15,8 +15,8 @@ struct Game;
 // is up) the balls are not redrawn, no stop is detected and the clock stands
 // still; a computer move under way still arrives. The clock also waits for
 // the status panel to come to rest, which the shell tells. True when the
-// tick changed the match, the screen's states, the table or the hint: what
-// follows from a change may take the next tick too.
+// tick changed the match (its clock aside), the screen's states, the table or
+// the hint: what follows from a change may take the next tick too.
 bool frameTick(Game& game, bool statusPanelAtRest = true);
 
 // What the shell's own share of the tick is doing.
@@ -25,11 +25,14 @@ struct ShellMotion {
     bool windowShrinking = false;  // the quit's shrink with animated windows
 };
 
-// Whether the next tick has work, beside what a tick that changed something
+// What the next ticks have to do, beside what a tick that changed something
 // leaves to the next: the shell's slides or shrink, the computer's turn (its
 // choice, its search, its marker), the hint's search, the Mystic wipe, the
-// clock. Without any, the shell lets the tick rest until the next event:
-// every verb may start one of these, so each wakes the tick again.
-bool frameTickHasWork(const Game& game, const ShellMotion& shell);
+// clock. With nothing, the shell lets the tick rest until the next event
+// (every verb may start one of these, so each wakes the tick again); with
+// only the clock, the ticks until it shows a change need only step it
+// (ticksUntilClockChanges).
+enum class TickNeed : unsigned char { None, ClockOnly, EveryTick };
+TickNeed frameTickNeed(const Game& game, const ShellMotion& shell);
 
 }  // namespace match

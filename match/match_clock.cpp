@@ -44,6 +44,24 @@ bool matchClockRuns(const Game& game) {
     return !untimed(s) && game.screen.stageEnabled && !s.matchOver && s.boardTouched;
 }
 
+int ticksUntilClockChanges(const Game& game) {
+    const MatchState& s = game.state;
+    if (s.timeOut) {
+        return 1;
+    }
+    const int shown = nearest(s.clockSeconds);
+    double seconds = s.clockSeconds;
+    int ticks = 1;
+    // A shown second lasts 7 or 8 ticks; the bound only guards the loop.
+    for (; ticks < 1000; ++ticks) {
+        seconds -= 0.13;
+        if (nearest(seconds) != shown || nearest(seconds) < 1) {
+            break;
+        }
+    }
+    return ticks;
+}
+
 void tickMatchClock(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
     if (!statusPanelAtRest || !matchClockRuns(game)) {

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <utility>
 
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
 #include "match/keyboard_cursor.h"
+#include "match/match_clock.h"
 #include "match/match_start.h"
 #include "match/sound.h"
 #include "match/start_up.h"
@@ -99,6 +101,14 @@ void MainWindow::connectEvents() {
 }
 
 void MainWindow::run(const GameVerb& verb) {
+    if (m_clockStepsDue > 0) {
+        // Woken while the clock sleeps: the clock first stands where the
+        // ticks so far would have put it, and the 44 ms rhythm comes back.
+        const auto elapsed = static_cast<int>(m_sinceTick.elapsed() / kTickMilliseconds);
+        catchUpClock(std::min(elapsed, m_clockStepsDue));
+        m_frameTimer.start(kTickMilliseconds -
+                           static_cast<int>(m_sinceTick.elapsed() % kTickMilliseconds));
+    }
     verb(m_game);
     showScreen();
     wakeFrameTick();
@@ -108,8 +118,16 @@ void MainWindow::run(const GameVerb& verb) {
 // last, not after the event.
 void MainWindow::wakeFrameTick() {
     if (!m_frameTimer.isActive()) {
-        m_frameTimer.start();
+        m_frameTimer.start(kTickMilliseconds);
     }
+}
+
+void MainWindow::catchUpClock(int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) {
+        match::tickMatchClock(m_game, true);
+    }
+    m_sinceTick.restart();
+    m_clockStepsDue = 0;
 }
 
 void MainWindow::showScreen() {
@@ -208,6 +226,7 @@ void MainWindow::quitGame() {
 }
 
 void MainWindow::onFrameTick() {
+    catchUpClock(m_clockStepsDue);
     const SlidePositions before = m_stage.slidePositions();
     SlidePositions positions = before;
     const match::Screen& screen = m_game.screen;
@@ -224,8 +243,17 @@ void MainWindow::onFrameTick() {
     if (closing()) {
         m_layout.mode().shrinkStep();
     }
-    if (!changed && !match::frameTickHasWork(m_game, {positions != before, closing()})) {
+    const match::TickNeed need =
+        changed ? match::TickNeed::EveryTick
+                : match::frameTickNeed(m_game, {positions != before, closing()});
+    if (need == match::TickNeed::None) {
         m_frameTimer.stop();
+    } else if (need == match::TickNeed::ClockOnly) {
+        const int ticks = match::ticksUntilClockChanges(m_game);
+        m_clockStepsDue = ticks - 1;
+        m_frameTimer.start(ticks * kTickMilliseconds);
+    } else if (m_frameTimer.interval() != kTickMilliseconds) {
+        m_frameTimer.start(kTickMilliseconds);
     }
 }
 

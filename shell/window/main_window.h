@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -70,7 +71,9 @@ public:
     void prepareSound();
 
     // The frame tick, run every 44 ms by m_frameTimer while it has work (the
-    // rules say when: match::frameTickHasWork); every verb wakes it again.
+    // rules say when: match::frameTickNeed); every verb wakes it again. While
+    // only the clock runs, the timer sleeps until the shown clock changes,
+    // and the tick it wakes for first takes the clock's steps in between.
     void onFrameTick();
 
     // Esc or the quit cross: save the settings and close, at once or after
@@ -115,6 +118,8 @@ private:
     void afterFirstFrame();
     void showScreen();
     void wakeFrameTick();
+    // The clock's steps of the ticks slept through so far, whole ticks only.
+    void catchUpClock(int ticks);
     void storeForQuit();
 
     QString m_appDir;
@@ -136,6 +141,8 @@ private:
     KeyboardPlay m_keyboardPlay;
     TabOrder m_tabOrder;
     QTimer m_frameTimer;
+    QElapsedTimer m_sinceTick;  // since the last frame tick
+    int m_clockStepsDue = 0;    // the ticks the timer sleeps through, for the clock
     // They refer to the game and go first.
     Overlays m_overlays;
     KeyRouting m_keyRouting;

@@ -17,6 +17,7 @@ namespace {
 
 using match::GameMode;
 using match::TableStyle;
+using match::TickNeed;
 using testing_support::MatchFixture;
 
 // Ticks as the shell does while the tick has work or the last one changed
@@ -24,7 +25,7 @@ using testing_support::MatchFixture;
 int tickToRest(match::Game& game, int most = 3000) {
     for (int ticks = 1; ticks <= most; ++ticks) {
         const bool changed = match::frameTick(game);
-        if (!changed && !match::frameTickHasWork(game, {})) {
+        if (!changed && match::frameTickNeed(game, {}) == TickNeed::None) {
             return ticks;
         }
     }
@@ -37,7 +38,7 @@ struct RestCase {
     TableStyle style;
     int minutes;
     std::function<void(MatchFixture&)> play;
-    bool workLeft;  // the tick has work right after play, before any tick
+    TickNeed need;  // right after play, before any tick
 };
 
 // A timed match against "Hard", the clicks that start it, a Mystic table:
@@ -49,57 +50,57 @@ TEST(FrameTickRest, EachStateSaysWhetherTheTickHasWork) {
     };
     const RestCase cases[] = {
         {"a two-player match waiting for green", GameMode::TwoPlayers, TableStyle::Default,
-         match::kNoTimeLimit, [](MatchFixture&) {}, false},
+         match::kNoTimeLimit, [](MatchFixture&) {}, TickNeed::None},
         {"a two-player match, a ball picked", GameMode::TwoPlayers, TableStyle::Default,
-         match::kNoTimeLimit, [](MatchFixture& f) { f.click(1, 1); }, false},
+         match::kNoTimeLimit, [](MatchFixture& f) { f.click(1, 1); }, TickNeed::None},
         {"Easy to answer green's copy", GameMode::Easy, TableStyle::Default, match::kNoTimeLimit,
-         greenCopies, true},
+         greenCopies, TickNeed::EveryTick},
         {"Hard to answer green's copy", GameMode::Hard, TableStyle::Default, match::kNoTimeLimit,
-         greenCopies, true},
+         greenCopies, TickNeed::EveryTick},
         {"red's turn handed to the computer with no request", GameMode::Normal, TableStyle::Default,
          match::kNoTimeLimit,
          [](MatchFixture& f) {
              f.game.state.turnPhase = match::TurnPhase::RedToPick;
              f.game.state.computerIdle = true;
          },
-         true},
+         TickNeed::EveryTick},
         {"the computer's turn behind a dialog", GameMode::Easy, TableStyle::Default,
          match::kNoTimeLimit,
          [&greenCopies](MatchFixture& f) {
              greenCopies(f);
              f.game.screen.stageEnabled = false;
          },
-         false},
+         TickNeed::None},
         {"the computer's move under way behind a dialog", GameMode::Easy, TableStyle::Default,
          match::kNoTimeLimit,
          [](MatchFixture& f) {
              f.game.state.computerMoving = true;
              f.game.screen.stageEnabled = false;
          },
-         true},
+         TickNeed::EveryTick},
         {"the computer's move under way after the match ended", GameMode::Easy, TableStyle::Default,
          match::kNoTimeLimit,
          [](MatchFixture& f) {
              f.game.state.computerMoving = true;
              f.game.state.matchOver = true;
          },
-         false},
+         TickNeed::None},
         {"a timed match before the first click", GameMode::TwoPlayers, TableStyle::Default, 3,
-         [](MatchFixture&) {}, false},
+         [](MatchFixture&) {}, TickNeed::None},
         {"a timed match under way", GameMode::TwoPlayers, TableStyle::Default, 3,
-         [](MatchFixture& f) { f.click(1, 1); }, true},
+         [](MatchFixture& f) { f.click(1, 1); }, TickNeed::ClockOnly},
         {"a timed match behind a dialog", GameMode::TwoPlayers, TableStyle::Default, 3,
          [](MatchFixture& f) {
              f.click(1, 1);
              f.game.screen.stageEnabled = false;
          },
-         false},
+         TickNeed::None},
         {"a Mystic table before the first click", GameMode::TwoPlayers, TableStyle::Mystic,
-         match::kNoTimeLimit, [](MatchFixture&) {}, false},
+         match::kNoTimeLimit, [](MatchFixture&) {}, TickNeed::None},
         {"a Mystic table under way", GameMode::TwoPlayers, TableStyle::Mystic, match::kNoTimeLimit,
-         [](MatchFixture& f) { f.click(1, 1); }, true},
+         [](MatchFixture& f) { f.click(1, 1); }, TickNeed::EveryTick},
         {"a hint being searched", GameMode::TwoPlayers, TableStyle::Default, match::kNoTimeLimit,
-         [](MatchFixture& f) { f.game.hint.thinking = true; }, true},
+         [](MatchFixture& f) { f.game.hint.thinking = true; }, TickNeed::EveryTick},
     };
     for (const RestCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,9 +109,9 @@ TEST(FrameTickRest, EachStateSaysWhetherTheTickHasWork) {
         f.game.settings.timeSetting = static_cast<std::uint8_t>(c.minutes);
         match::startMatchClock(f.game);
         c.play(f);
-        EXPECT_EQ(match::frameTickHasWork(f.game, {}), c.workLeft);
-        EXPECT_TRUE(match::frameTickHasWork(f.game, {.panelsSliding = true}));
-        EXPECT_TRUE(match::frameTickHasWork(f.game, {.windowShrinking = true}));
+        EXPECT_EQ(match::frameTickNeed(f.game, {}), c.need);
+        EXPECT_EQ(match::frameTickNeed(f.game, {.panelsSliding = true}), TickNeed::EveryTick);
+        EXPECT_EQ(match::frameTickNeed(f.game, {.windowShrinking = true}), TickNeed::EveryTick);
     }
 }
 
