@@ -13,12 +13,13 @@
 
 namespace match {
 
+TickInputs tickInputsOf(const Game& game) {
+    return {game.state, game.screen, game.board, game.hint, game.settings};
+}
+
 bool frameTick(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
-    const MatchState stateBefore = s;
-    const Screen screenBefore = game.screen;
-    const Board boardBefore = game.board;
-    const Hint hintBefore = game.hint;
+    const TickInputs before = tickInputsOf(game);
     mysticWipeTick(game);
     if (!s.matchOver) {
         updateScore(game);
@@ -64,12 +65,11 @@ bool frameTick(Game& game, bool statusPanelAtRest) {
     assertConsistent(game);
     // The clock's own steps are not a change here: the shell knows when it
     // next shows one (ticksUntilClockChanges).
-    MatchState clockAside = s;
-    clockAside.clockMinutes = stateBefore.clockMinutes;
-    clockAside.clockSeconds = stateBefore.clockSeconds;
-    clockAside.timeOut = stateBefore.timeOut;
-    return clockAside != stateBefore || game.screen != screenBefore || game.board != boardBefore ||
-           game.hint != hintBefore;
+    TickInputs after = tickInputsOf(game);
+    after.state.clockMinutes = before.state.clockMinutes;
+    after.state.clockSeconds = before.state.clockSeconds;
+    after.state.timeOut = before.state.timeOut;
+    return after != before;
 }
 
 TickNeed frameTickNeed(const Game& game, const ShellMotion& shell) {

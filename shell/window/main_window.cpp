@@ -109,9 +109,12 @@ void MainWindow::run(const GameVerb& verb) {
         m_frameTimer.start(kTickMilliseconds -
                            static_cast<int>(m_sinceTick.elapsed() % kTickMilliseconds));
     }
+    const match::TickInputs before = match::tickInputsOf(m_game);
     verb(m_game);
     showScreen();
-    wakeFrameTick();
+    if (match::tickInputsOf(m_game) != before) {
+        wakeFrameTick();
+    }
 }
 
 // A tick under way keeps its rhythm: the next one comes 44 ms after the

@@ -71,9 +71,10 @@ public:
     void prepareSound();
 
     // The frame tick, run every 44 ms by m_frameTimer while it has work (the
-    // rules say when: match::frameTickNeed); every verb wakes it again. While
-    // only the clock runs, the timer sleeps until the shown clock changes,
-    // and the tick it wakes for first takes the clock's steps in between.
+    // rules say when: match::frameTickNeed); a verb that changes what it
+    // reads wakes it again. While only the clock runs, the timer sleeps until
+    // the shown clock changes, and the tick it wakes for first takes the
+    // clock's steps in between.
     void onFrameTick();
 
     // Esc or the quit cross: save the settings and close, at once or after

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 
+#include "match/turn_controller.h"
 #include "shell/stage/board_area.h"
 #include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
@@ -87,9 +88,15 @@ TEST_F(Painting, TicksAtRestRepaintNothing) {
         tick(*w, 30);
         EXPECT_EQ(paints.total(), 0) << c.what << ": " << paints.names().toStdString();
         // Nor does the tick itself run: nothing wakes the program until the
-        // player does something, and then the tick runs again.
+        // player does something that the tick reads, and then it runs again.
         EXPECT_FALSE(w->frameTickRunning()) << c.what;
         w->run([](match::Game&) {});
+        EXPECT_FALSE(w->frameTickRunning()) << c.what << ": a verb that changed nothing";
+        if (c.matchRunning) {
+            w->run([](match::Game& game) { match::boardClicked(game, 40, 40); });
+        } else {
+            w->onStartClicked();
+        }
         EXPECT_TRUE(w->frameTickRunning()) << c.what;
     }
 }
