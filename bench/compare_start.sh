@@ -83,17 +83,16 @@ GAME_X=$DISPLAY_NUMBER
 start_x floor
 FLOOR_X=$DISPLAY_NUMBER
 
-# The game's folder as a first download has it: the program, its Data/ with
-# the record of one match against "Easy", and the given settings line, or no
-# settings file at all.
+# The game's folder as a first download has it: the program, its media in
+# Data/ with the record of one match against "Easy", and the given settings
+# line, or no settings file at all (nor a match kept from an earlier run).
 fresh_game_folder() {  # name [settings]
     local folder=$WORK/$1
     rm -rf "$folder"
     mkdir -p "$folder"
     cp "$GAME" "$folder/quellinor"
-    cp -r "$BUILD/Data" "$folder/Data"
-    rm -rf "$folder/Data/quellinor.cfg" "$folder/Data/records"
     mkdir -p "$folder/Data/records"
+    cp "$BUILD"/Data/*.wav "$BUILD"/Data/*.mp3 "$folder/Data/"
     cp "$RECORD" "$folder/Data/records/2027-01-02-142000.txt"
     if [ -n "${2:-}" ]; then
         printf '%s\r\n' "$2" >"$folder/Data/quellinor.cfg"
