@@ -92,8 +92,8 @@ struct Target {
 };
 
 bool targetShown(Display* display, const Target& target) {
-    XImage* image =
-        XGetImage(display, DefaultRootWindow(display), target.x, target.y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), target.x, target.y, 1, 1,
+                              AllPlanes, ZPixmap);
     if (image == nullptr) {
         return false;
     }
