@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QtConcurrent>
 
 #include "shell/widgets/accessibility.h"
 #include "shell/widgets/art_captions.h"
@@ -14,15 +15,19 @@
 
 namespace shell {
 
-QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
+QImage renderArtImage(const QString& art, QSize size, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QSvgRenderer renderer(captionedArt(art));
-    QPainter painter(&pixmap);
+    QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
+    return QPixmap::fromImage(renderArtImage(art, size, devicePixelRatio));
 }
 
 Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
@@ -37,11 +42,29 @@ Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
 }
 
 const QPixmap& ArtCache::at(QSize size, qreal devicePixelRatio) {
-    if (m_pixmap.isNull() || m_pixmap.deviceIndependentSize().toSize() != size ||
-        m_pixmap.devicePixelRatio() != devicePixelRatio) {
-        m_pixmap = renderArt(m_art, size, devicePixelRatio);
+    const auto fits = [size, devicePixelRatio](const auto& picture) {
+        return !picture.isNull() && picture.deviceIndependentSize().toSize() == size &&
+               picture.devicePixelRatio() == devicePixelRatio;
+    };
+    if (fits(m_pixmap)) {
+        return m_pixmap;
     }
+    if (m_ahead.isValid()) {
+        const QImage ahead = m_ahead.result();
+        m_ahead = {};
+        if (fits(ahead)) {
+            m_pixmap = QPixmap::fromImage(ahead);
+            return m_pixmap;
+        }
+    }
+    m_pixmap = renderArt(m_art, size, devicePixelRatio);
     return m_pixmap;
+}
+
+void ArtCache::renderAhead(QSize size, qreal devicePixelRatio) {
+    if (!m_ahead.isValid() && m_pixmap.isNull() && !size.isEmpty()) {
+        m_ahead = QtConcurrent::run(renderArtImage, m_art, size, devicePixelRatio);
+    }
 }
 
 void Picture::setNaturalSize(QSize size) {
@@ -49,8 +72,25 @@ void Picture::setNaturalSize(QSize size) {
     update();
 }
 
+QSize Picture::paintedSize() const {
+    return m_naturalSize.isValid() ? m_naturalSize : size();
+}
+
+void Picture::renderAhead() {
+    m_art.renderAhead(paintedSize(), devicePixelRatioF());
+}
+
+void renderShownArtAhead(QWidget& stage) {
+    for (Picture* picture : stage.findChildren<Picture*>()) {
+        const QRect onStage(picture->mapTo(&stage, QPoint(0, 0)), picture->size());
+        if (picture->isVisibleTo(&stage) && onStage.intersects(stage.rect())) {
+            picture->renderAhead();
+        }
+    }
+}
+
 void Picture::paintEvent(QPaintEvent*) {
-    const QSize size = m_naturalSize.isValid() ? m_naturalSize : this->size();
+    const QSize size = paintedSize();
     if (size.isEmpty()) {
         return;
     }

@@ -5,6 +5,8 @@
 
 #pragma once
 
+#include <QFuture>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -13,7 +15,8 @@
 namespace shell {
 
 // The artwork of the given name rendered at size (logical pixels) for the
-// given device pixel ratio.
+// given device pixel ratio. The image may be rendered on any thread.
+QImage renderArtImage(const QString& art, QSize size, qreal devicePixelRatio);
 QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio);
 
 // One picture of the artwork, rendered again only when the size or the pixel
@@ -22,10 +25,15 @@ class ArtCache {
 public:
     explicit ArtCache(QString art) : m_art(std::move(art)) {}
     const QPixmap& at(QSize size, qreal devicePixelRatio);
+    // Starts rendering at this size on a thread of the pool, for at() to
+    // take: the first frame's pictures are rendered side by side while the
+    // window goes to the screen, not one after another in its first paint.
+    void renderAhead(QSize size, qreal devicePixelRatio);
 
 private:
     QString m_art;
     QPixmap m_pixmap;
+    QFuture<QImage> m_ahead;
 };
 
 // A picture of the artwork, drawn from its SVG at the widget's size and the
@@ -55,6 +63,9 @@ public:
     // to the widget, cut off where the widget ends.
     void setNaturalSize(QSize size);
 
+    // Renders the picture for its first paint on a thread of the pool.
+    void renderAhead();
+
 signals:
     void clicked();
     void mouseMoved();
@@ -67,9 +78,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize paintedSize() const;
+
     ArtCache m_art;
     QSize m_naturalSize;
     bool m_button;
 };
+
+// Renders ahead every picture of the stage that its first frame shows: those
+// visible on the stage and inside it (a closed panel waits beyond its edge).
+void renderShownArtAhead(QWidget& stage);
 
 }  // namespace shell

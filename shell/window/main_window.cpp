@@ -139,6 +139,7 @@ void MainWindow::showScreen() {
 }
 
 void MainWindow::showFullScreenLayout() {
+    renderShownArtAhead(*m_stage.area);
     m_layout.showFullScreen();
     // What the first screen does not need waits until the window is on its
     // way to the screen: the event loop's first turn, before any input.
@@ -146,6 +147,7 @@ void MainWindow::showFullScreenLayout() {
 }
 
 void MainWindow::showWindowLayout() {
+    renderShownArtAhead(*m_stage.area);
     m_layout.showInWindow();
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
 }
