@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QtConcurrent>
 
 #include "shell/widgets/accessibility.h"
 #include "shell/widgets/art_captions.h"
@@ -49,9 +48,8 @@ const QPixmap& ArtCache::at(QSize size, qreal devicePixelRatio) {
     if (fits(m_pixmap)) {
         return m_pixmap;
     }
-    if (m_ahead.isValid()) {
-        const QImage ahead = m_ahead.result();
-        m_ahead = {};
+    if (m_ahead.valid()) {
+        const QImage ahead = m_ahead.get();
         if (fits(ahead)) {
             m_pixmap = QPixmap::fromImage(ahead);
             return m_pixmap;
@@ -62,8 +60,10 @@ const QPixmap& ArtCache::at(QSize size, qreal devicePixelRatio) {
 }
 
 void ArtCache::renderAhead(QSize size, qreal devicePixelRatio) {
-    if (!m_ahead.isValid() && m_pixmap.isNull() && !size.isEmpty()) {
-        m_ahead = QtConcurrent::run(renderArtImage, m_art, size, devicePixelRatio);
+    // A thread each rather than Qt's pool: the handful of the first frame's
+    // pictures start at once, and a ThreadSanitizer build sees the hand-over.
+    if (!m_ahead.valid() && m_pixmap.isNull() && !size.isEmpty()) {
+        m_ahead = std::async(std::launch::async, renderArtImage, m_art, size, devicePixelRatio);
     }
 }
 

@@ -5,11 +5,11 @@
 
 #pragma once
 
-#include <QFuture>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <future>
 #include <utility>
 
 namespace shell {
@@ -25,7 +25,7 @@ class ArtCache {
 public:
     explicit ArtCache(QString art) : m_art(std::move(art)) {}
     const QPixmap& at(QSize size, qreal devicePixelRatio);
-    // Starts rendering at this size on a thread of the pool, for at() to
+    // Starts rendering at this size on a thread of its own, for at() to
     // take: the first frame's pictures are rendered side by side while the
     // window goes to the screen, not one after another in its first paint.
     void renderAhead(QSize size, qreal devicePixelRatio);
@@ -33,7 +33,7 @@ public:
 private:
     QString m_art;
     QPixmap m_pixmap;
-    QFuture<QImage> m_ahead;
+    std::future<QImage> m_ahead;
 };
 
 // A picture of the artwork, drawn from its SVG at the widget's size and the
@@ -63,7 +63,7 @@ public:
     // to the widget, cut off where the widget ends.
     void setNaturalSize(QSize size);
 
-    // Renders the picture for its first paint on a thread of the pool.
+    // Renders the picture for its first paint on a thread of its own.
     void renderAhead();
 
 signals:

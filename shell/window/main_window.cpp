@@ -139,16 +139,16 @@ void MainWindow::showScreen() {
 }
 
 void MainWindow::showFullScreenLayout() {
-    renderShownArtAhead(*m_stage.area);
     m_layout.showFullScreen();
+    renderShownArtAhead(*m_stage.area);
     // What the first screen does not need waits until the window is on its
     // way to the screen: the event loop's first turn, before any input.
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
 }
 
 void MainWindow::showWindowLayout() {
-    renderShownArtAhead(*m_stage.area);
     m_layout.showInWindow();
+    renderShownArtAhead(*m_stage.area);
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
 }
 

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFit,
                              return info.param.toStdString();
                          });
 
-// The first frame's pictures are rendered ahead on the pool: what a paint then
+// The first frame's pictures are rendered ahead on threads: what a paint then
 // takes is what it would have rendered itself, and a picture asked at another
 // size than it was rendered ahead at is rendered afresh at the size asked.
 TEST(ArtCache, APictureRenderedAheadIsTheOneAPaintRenders) {
