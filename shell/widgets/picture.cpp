@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <vector>
 
 #include "shell/widgets/accessibility.h"
 #include "shell/widgets/art_captions.h"
@@ -59,12 +60,13 @@ const QPixmap& ArtCache::at(QSize size, qreal devicePixelRatio) {
     return m_pixmap;
 }
 
-void ArtCache::renderAhead(QSize size, qreal devicePixelRatio) {
-    // A thread each rather than Qt's pool: the handful of the first frame's
-    // pictures start at once, and a ThreadSanitizer build sees the hand-over.
-    if (!m_ahead.valid() && m_pixmap.isNull() && !size.isEmpty()) {
-        m_ahead = std::async(std::launch::async, renderArtImage, m_art, size, devicePixelRatio);
+std::optional<ArtAhead> ArtCache::renderAhead(QSize size, qreal devicePixelRatio) {
+    if (m_ahead.valid() || !m_pixmap.isNull() || size.isEmpty()) {
+        return std::nullopt;
     }
+    ArtAhead ahead{m_art, size, devicePixelRatio, {}};
+    m_ahead = ahead.image.get_future();
+    return ahead;
 }
 
 void Picture::setNaturalSize(QSize size) {
@@ -76,17 +78,27 @@ QSize Picture::paintedSize() const {
     return m_naturalSize.isValid() ? m_naturalSize : size();
 }
 
-void Picture::renderAhead() {
-    m_art.renderAhead(paintedSize(), devicePixelRatioF());
+std::optional<ArtAhead> Picture::renderAhead() {
+    return m_art.renderAhead(paintedSize(), devicePixelRatioF());
 }
 
-void renderShownArtAhead(QWidget& stage) {
+// A plain thread rather than Qt's pool: a ThreadSanitizer build sees the
+// hand-over.
+std::thread renderShownArtAhead(QWidget& stage) {
+    std::vector<ArtAhead> pictures;
     for (Picture* picture : stage.findChildren<Picture*>()) {
         const QRect onStage(picture->mapTo(&stage, QPoint(0, 0)), picture->size());
         if (picture->isVisibleTo(&stage) && onStage.intersects(stage.rect())) {
-            picture->renderAhead();
+            if (std::optional<ArtAhead> ahead = picture->renderAhead()) {
+                pictures.push_back(std::move(*ahead));
+            }
         }
     }
+    return std::thread([pictures = std::move(pictures)]() mutable {
+        for (ArtAhead& picture : pictures) {
+            picture.render();
+        }
+    });
 }
 
 void Picture::paintEvent(QPaintEvent*) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 #include <future>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace shell {
@@ -19,16 +21,27 @@ namespace shell {
 QImage renderArtImage(const QString& art, QSize size, qreal devicePixelRatio);
 QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio);
 
+// A picture to render ahead, on another thread, and where its image goes.
+struct ArtAhead {
+    QString art;
+    QSize size;
+    qreal devicePixelRatio = 1.0;
+    std::promise<QImage> image;
+
+    void render() { image.set_value(renderArtImage(art, size, devicePixelRatio)); }
+};
+
 // One picture of the artwork, rendered again only when the size or the pixel
 // ratio it is asked for changes: widgets repaint far more often than that.
 class ArtCache {
 public:
     explicit ArtCache(QString art) : m_art(std::move(art)) {}
     const QPixmap& at(QSize size, qreal devicePixelRatio);
-    // Starts rendering at this size on a thread of its own, for at() to
-    // take: the first frame's pictures are rendered side by side while the
-    // window goes to the screen, not one after another in its first paint.
-    void renderAhead(QSize size, qreal devicePixelRatio);
+    // The rendering at this size, for another thread to do and at() to take
+    // (nothing when the picture is rendered or asked for already): the first
+    // frame's pictures are rendered while the window goes to the screen, not
+    // in its first paint.
+    std::optional<ArtAhead> renderAhead(QSize size, qreal devicePixelRatio);
 
 private:
     QString m_art;
@@ -63,8 +76,8 @@ public:
     // to the widget, cut off where the widget ends.
     void setNaturalSize(QSize size);
 
-    // Renders the picture for its first paint on a thread of its own.
-    void renderAhead();
+    // The picture's rendering for its first paint, for another thread.
+    std::optional<ArtAhead> renderAhead();
 
 signals:
     void clicked();
@@ -85,8 +98,10 @@ private:
     bool m_button;
 };
 
-// Renders ahead every picture of the stage that its first frame shows: those
-// visible on the stage and inside it (a closed panel waits beyond its edge).
-void renderShownArtAhead(QWidget& stage);
+// Renders ahead, one after another on one thread, every picture of the stage
+// that its first frame shows: those visible on the stage and inside it (a
+// closed panel waits beyond its edge). One thread, so that each font is read
+// once more, not once a picture; join it before the application ends.
+std::thread renderShownArtAhead(QWidget& stage);
 
 }  // namespace shell

@@ -83,7 +83,18 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
     m_frameTimer.start();
 }
 
-MainWindow::~MainWindow() = default;
+// The pictures' renderer uses the fonts, which go with the application.
+MainWindow::~MainWindow() {
+    if (m_artAhead.joinable()) {
+        m_artAhead.join();
+    }
+}
+
+void MainWindow::startRenderingArtAhead() {
+    if (!m_artAhead.joinable()) {
+        m_artAhead = renderShownArtAhead(*m_stage.area);
+    }
+}
 
 void MainWindow::connectEvents() {
     m_sound.onMusicEnded([this] { match::matchMusicEnded(m_game); },
@@ -140,7 +151,7 @@ void MainWindow::showScreen() {
 
 void MainWindow::showFullScreenLayout() {
     m_layout.showFullScreen();
-    renderShownArtAhead(*m_stage.area);
+    startRenderingArtAhead();
     // What the first screen does not need waits until the window is on its
     // way to the screen: the event loop's first turn, before any input.
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
@@ -148,7 +159,7 @@ void MainWindow::showFullScreenLayout() {
 
 void MainWindow::showWindowLayout() {
     m_layout.showInWindow();
-    renderShownArtAhead(*m_stage.area);
+    startRenderingArtAhead();
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
 }
 

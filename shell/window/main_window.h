@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <thread>
 
 #include "match/game.h"
 #include "shell/desktop/window_layout.h"
@@ -119,6 +120,8 @@ private:
     void afterFirstFrame();
     void showScreen();
     void wakeFrameTick();
+    // The first frame's pictures, rendered on m_artAhead.
+    void startRenderingArtAhead();
     // The clock's steps of the ticks slept through so far, whole ticks only.
     void catchUpClock(int ticks);
     void storeForQuit();
@@ -142,6 +145,7 @@ private:
     KeyboardPlay m_keyboardPlay;
     TabOrder m_tabOrder;
     QTimer m_frameTimer;
+    std::thread m_artAhead;
     QElapsedTimer m_sinceTick;  // since the last frame tick
     int m_clockStepsDue = 0;    // the ticks the timer sleeps through, for the clock
     // They refer to the game and go first.

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <optional>
+#include <thread>
 
 #include "shell/widgets/picture.h"
 #include "tests/support/shell_window.h"
@@ -165,12 +167,19 @@ TEST(ArtCache, APictureRenderedAheadIsTheOneAPaintRenders) {
     shell::ArtCache atOnce(art);
     shell::ArtCache ahead(art);
     shell::ArtCache aheadAtAnotherSize(art);
-    ahead.renderAhead(size, 2.0);
-    aheadAtAnotherSize.renderAhead(size * 2, 2.0);
+    std::optional<shell::ArtAhead> first = ahead.renderAhead(size, 2.0);
+    std::optional<shell::ArtAhead> second = aheadAtAnotherSize.renderAhead(size * 2, 2.0);
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(ahead.renderAhead(size, 2.0)) << "asked for once";
+    std::thread renderer([&first, &second] {
+        first->render();
+        second->render();
+    });
     const QImage expected = atOnce.at(size, 2.0).toImage();
     ASSERT_EQ(expected.size(), size * 2);
     EXPECT_EQ(ahead.at(size, 2.0).toImage(), expected);
     EXPECT_EQ(aheadAtAnotherSize.at(size, 2.0).toImage(), expected);
+    renderer.join();
 }
 
 }  // namespace
