@@ -202,6 +202,8 @@ struct PlayedMoves {
 // The losses of one strength's moves, in balls.
 struct Losses {
     std::vector<double> balls;
+    double counted = 0.0;  // the losses as the review's averages count them
+    int gaveMatchAway = 0;
     std::array<int, match::kMoveLabels> labels{};
 };
 
@@ -213,6 +215,8 @@ void rateMatch(const PlayedMoves& played, Losses& first, Losses& second) {
         for (const match::Analyst::Rated& r : analyst.takeRated()) {
             Losses& losses = played.byFirst[r.move] ? first : second;
             losses.balls.push_back(r.rating.lostBalls);
+            losses.counted += match::countedLoss(r.rating);
+            losses.gaveMatchAway += r.rating.gaveMatchAway ? 1 : 0;
             ++losses.labels[static_cast<std::size_t>(r.rating.label)];
             ++rated;
         }
@@ -238,6 +242,8 @@ void printLosses(const std::string& name, Losses losses) {
         "p99 %.2f\n",
         name.c_str(), losses.balls.size(), sum / moves, at(0.5), at(0.75), at(0.9), at(0.95),
         at(0.99));
+    std::printf("  the review's average %.2f balls; %d moves gave the match away\n",
+                losses.counted / moves, losses.gaveMatchAway);
     const char* names[match::kMoveLabels] = {"best", "good", "inaccuracy", "mistake", "blunder"};
     for (std::size_t i = 0; i < match::kMoveLabels; ++i) {
         std::printf("  %-10s %5d  %5.1f %%\n", names[i], losses.labels[i],

@@ -38,6 +38,17 @@ bool Board::hasRoom(int x, int y) const {
     return false;
 }
 
+bool Board::canMove(Cell colour, int tableSize) const {
+    for (int x = 1; x <= tableSize; ++x) {
+        for (int y = 1; y <= tableSize; ++y) {
+            if (at(x, y) == colour && hasRoom(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Board::isConsistent(int tableSize) const {
     for (int x = kFirst; x <= kLast; ++x) {
         for (int y = kFirst; y <= kLast; ++y) {

@@ -37,6 +37,9 @@ public:
     // included, is empty: exactly the cells a move from (x, y) may reach.
     bool hasRoom(int x, int y) const;
 
+    // Whether any ball of colour on the table 1 ... tableSize has room.
+    bool canMove(Cell colour, int tableSize) const;
+
     // Self-check for tests: the ring outside the table is intact and every
     // cell holds a known code.
     bool isConsistent(int tableSize) const;

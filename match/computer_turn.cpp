@@ -4,11 +4,13 @@
 #include "match/computer_turn.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "match/computer_choice.h"
 #include "match/game.h"
 #include "match/moves.h"
 #include "match/nearest.h"
+#include "match/scoring.h"
 #include "match/take_back.h"
 #include "render/cell_frame.h"
 
@@ -58,21 +60,21 @@ void arrive(Game& game) {
         game.display.presentBoard();
         return;
     }
-    if (s.greenStopped && !s.matchOver) {
-        s.turnPhase = TurnPhase::RedToPick;
-        render::drawCellFrame(game.canvas, s.computerToX, s.computerToY, FrameShade::Erase);
-        s.computerIdle = false;
-    } else if (s.turnPhase == TurnPhase::RedToPick) {
-        // The human moves next; a chain of computer moves is over.
-        s.turnPhase = TurnPhase::GreenToPick;
-    }
     placeRed(game, s.computerToX, s.computerToY);
     convertAround(game, Cell::Red, s.computerToX, s.computerToY);
     game.history.note({RecordedStep::Kind::Move,
                        {s.computerFromX, s.computerFromY},
                        {s.computerToX, s.computerToY}});
-    game.screen.greenIndicatorShown = true;
-    game.screen.redIndicatorShown = false;
+    // Green's room is looked for on the table this move has left, not on the
+    // one before it: a move that walls green in keeps the turn at once.
+    if (!game.board.canMove(Cell::Green, game.settings.tableSize) && !s.matchOver) {
+        drawMarker(game, FrameShade::Erase);
+        requestComputerMove(game);
+    } else if (s.turnPhase == TurnPhase::RedToPick) {
+        // The human moves next; a chain of computer moves is over.
+        s.turnPhase = TurnPhase::GreenToPick;
+    }
+    showWhoseTurn(game);
     game.display.presentBoard();
     recordStep(game, Step::ComputerMove);
 }
@@ -100,12 +102,38 @@ bool hardAnswerIn(Game& game, std::optional<CandidateMove>& choice) {
     return true;
 }
 
+// Green may be left without room by other ways than the computer's move (a
+// Mystic wipe takes its last free ball, a match kept by an earlier version
+// comes back so): its turn, and a pick it holds, pass to the computer.
+void passStoppedGreensTurn(Game& game) {
+    MatchState& s = game.state;
+    const bool greensTurn =
+        s.turnPhase == TurnPhase::GreenToPick || s.turnPhase == TurnPhase::GreenPicked;
+    if (!s.greenStopped || s.redStopped || s.computersTurn() || !greensTurn) {
+        return;
+    }
+    if (s.turnPhase == TurnPhase::GreenPicked) {
+        render::drawCellFrame(game.canvas, s.pickedX, s.pickedY, FrameShade::Erase);
+        s.ballPicked = false;
+    }
+    drawMarker(game, FrameShade::Erase);
+    requestComputerMove(game);
+}
+
 }  // namespace
+
+void requestComputerMove(Game& game) {
+    game.state.turnPhase = TurnPhase::GreenToPick;
+    game.state.computerIdle = false;
+}
 
 void startRequestedComputerMove(Game& game) {
     MatchState& s = game.state;
-    if (!againstComputer(game.settings.gameMode) || s.computerIdle || s.matchOver ||
-        s.computerMoving || !game.screen.stageEnabled) {
+    if (!againstComputer(game.settings.gameMode) || s.matchOver || !game.screen.stageEnabled) {
+        return;
+    }
+    passStoppedGreensTurn(game);
+    if (s.computerIdle || s.computerMoving) {
         return;
     }
     std::optional<CandidateMove> choice;
@@ -143,9 +171,30 @@ bool computerHasWork(const Game& game) {
     const bool redsTurn =
         s.matchRunning && !s.redStopped &&
         (s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedPicked);
-    const bool requested = !s.computerIdle || redsTurn;
+    // A stopped green's turn passes to the computer at the next tick.
+    const bool greenPasses = s.matchRunning && s.greenStopped && !s.redStopped;
+    const bool requested = !s.computerIdle || redsTurn || greenPasses;
     return s.computerThinking || (s.computerMoving && !s.redStopped) ||
            (requested && game.screen.stageEnabled);
+}
+
+void frameComputersLastMove(Game& game) {
+    MatchState& s = game.state;
+    const std::vector<PlayedPosition>& positions = game.history.positions();
+    if (!againstComputer(game.settings.gameMode) || s.computersTurn() || positions.empty() ||
+        !game.history.noted().empty()) {
+        return;
+    }
+    // The computer's answer ends with its move; wipes may come before it.
+    const PlayedPosition& current = positions[game.history.current()];
+    if (current.madeBy != Step::ComputerMove || current.steps.empty() ||
+        current.steps.back().kind != RecordedStep::Kind::Move) {
+        return;
+    }
+    s.markerX = current.steps.back().to.column;
+    s.markerY = current.steps.back().to.row;
+    drawMarker(game, FrameShade::Red);
+    game.display.presentBoard();
 }
 
 void advanceComputerMove(Game& game) {

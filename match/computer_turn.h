@@ -7,7 +7,13 @@ namespace match {
 
 struct Game;
 
-// When a computer move is requested, choose it and set
+// Asks the computer for red's move, which the next tick chooses: against the
+// computer red's turn is always the computer's, and it never waits for a
+// click.
+void requestComputerMove(Game& game);
+
+// A green that cannot move passes its turn to the computer; then, when a
+// computer move is requested, choose it and set
 // it under way: the marker starts on the source cell, and a jump's ball
 // leaves its source at once. "Hard" chooses through the game's thinker: the
 // first request starts its search and the ticks that follow look whether
@@ -15,6 +21,11 @@ struct Game;
 // way or while the stage is disabled (a dialog is up), so that no move is ever replaced and
 // the computer never plays behind a dialog. With no move at all the request is dropped.
 void startRequestedComputerMove(Game& game);
+
+// While green's answer to the computer's last move is awaited, the marker
+// frame stands around that move's target: drawn again when a pause or a
+// restart has drawn the table afresh.
+void frameComputersLastMove(Game& game);
 
 // One step of the marker frame towards the target, 0.2
 // of a cell per tick towards smaller columns and rows and 0.15 towards larger

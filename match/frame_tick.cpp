@@ -60,6 +60,7 @@ bool frameTick(Game& game, bool statusPanelAtRest) {
         !s.redStopped) {
         advanceComputerMove(game);
     }
+    showWhoseTurn(game);
     tickMatchClock(game, statusPanelAtRest);
     hintTick(game);
     assertConsistent(game);

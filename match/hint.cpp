@@ -24,8 +24,7 @@ std::optional<Cell> humanToMove(const Game& game) {
     const bool redsTurn =
         s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedPicked;
     if (againstComputer(game.settings.gameMode)) {
-        const bool computersTurn = !s.computerIdle || s.computerMoving || s.computerThinking;
-        if (computersTurn || redsTurn || stopped(game, Cell::Green)) {
+        if (s.computersTurn() || redsTurn || stopped(game, Cell::Green)) {
             return std::nullopt;
         }
         return Cell::Green;

@@ -3,6 +3,7 @@
 
 #include "match/match_flow.h"
 
+#include "match/computer_turn.h"
 #include "match/game.h"
 #include "match/hint.h"
 #include "match/reset.h"
@@ -42,6 +43,7 @@ void pauseShown(Game& game) {
 void resumeMatch(Game& game) {
     game.screen.stageEnabled = true;
     drawTable(game, TableDrawing::Position);
+    frameComputersLastMove(game);
 }
 
 void abandonMatch(Game& game) {

@@ -19,7 +19,8 @@ void pauseMatch(Game& game);
 // table, so that the position cannot be studied while paused.
 void pauseShown(Game& game);
 
-// "No" on the pause dialog: input again, and the balls and holes drawn back.
+// "No" on the pause dialog: input again, and the balls, the holes and the
+// frame of the computer's last move drawn back.
 void resumeMatch(Game& game);
 
 // abandonPausedMatch, "Yes" on the pause dialog: the match is given up, the empty

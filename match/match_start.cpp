@@ -3,9 +3,11 @@
 
 #include "match/match_start.h"
 
+#include "match/computer_turn.h"
 #include "match/game.h"
 #include "match/match_clock.h"
 #include "match/moves.h"
+#include "match/scoring.h"
 #include "match/sound.h"
 #include "match/table_styles.h"
 #include "match/take_back.h"
@@ -23,9 +25,12 @@ void startMatch(Game& game) {
     placeRed(game, 1, n);
     placeRed(game, n, 1);
     game.display.presentBoard();
-    screen.greenIndicatorShown = !s.redStartsNext;
-    screen.redIndicatorShown = s.redStartsNext;
     s.turnPhase = s.redStartsNext ? TurnPhase::RedToPick : TurnPhase::GreenToPick;
+    // Red's first move against the computer is the computer's to make at once.
+    if (s.redStartsNext && againstComputer(game.settings.gameMode)) {
+        requestComputerMove(game);
+    }
+    showWhoseTurn(game);
     game.display.showPoints("02", "02");
     screen.startShown = false;
     screen.abortShown = true;

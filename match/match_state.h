@@ -39,9 +39,9 @@ struct MatchState {
     std::uint8_t pickedY = 0;
     bool greenStopped = false;
     bool redStopped = false;
-    bool greenStopLatched = false;  // kept by the reset
-    bool redStopLatched = false;    // kept by the reset
-    bool redStartsNext = false;     // kept by the reset
+    bool greenStopLatched = false;
+    bool redStopLatched = false;
+    bool redStartsNext = false;  // kept by the reset
     bool boardTouched = false;
     double mysticTimer = 0.0;       // the Mystic table's accumulator
     bool computerIdle = false;      // set: no computer move is requested
@@ -61,6 +61,10 @@ struct MatchState {
     std::uint8_t clockMinutes = 0;
     double clockSeconds = 0.0;
     bool timeOut = false;
+
+    // Red's move is the computer's to make: asked for, being thought about,
+    // or under way. Never so with two players.
+    bool computersTurn() const { return !computerIdle || computerMoving || computerThinking; }
 
     // A computer jump under way has taken its ball off the source already;
     // until it lands that ball is still red's.

@@ -48,15 +48,19 @@ std::optional<int> readMargin(const std::string& points) {
 
 }  // namespace
 
+std::optional<Outcome> recordOutcome(const MatchRecord& record) {
+    const std::optional<std::string> result = record.header("result");
+    return result ? named(*result, kOutcomeNames) : std::nullopt;
+}
+
 std::optional<MatchSummary> summarise(const MatchRecord& record) {
     const std::optional<std::string> red = record.header("red");
-    const std::optional<std::string> result = record.header("result");
     const std::optional<std::string> points = record.header("points");
-    if (!red || !result || !points) {
+    if (!red || !points) {
         return std::nullopt;
     }
     const std::optional<Opponent> opponent = named(*red, kOpponentNames);
-    const std::optional<Outcome> outcome = named(*result, kOutcomeNames);
+    const std::optional<Outcome> outcome = recordOutcome(record);
     const std::optional<int> margin = readMargin(*points);
     if (!opponent || !outcome || !margin) {
         return std::nullopt;

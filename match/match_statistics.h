@@ -19,6 +19,10 @@ inline constexpr std::size_t kOpponents = 4;
 // How a match ended for green (the human at the table, or the first of two).
 enum class Outcome { Won, Lost, Drawn, Abandoned };
 
+// How the record's "result" header says the match ended; nothing for a
+// record without one, or with a value none of ours writes.
+std::optional<Outcome> recordOutcome(const MatchRecord& record);
+
 // What the statistics take from a record.
 struct MatchSummary {
     Opponent opponent = Opponent::Easy;

@@ -20,14 +20,23 @@ namespace {
 // nodes loses at most a ball in 9 moves of 10 (good), up to two and a half
 // in all but 1 or 2 of 100 (inaccuracy), and more only once in 50 moves
 // (mistake or blunder); "Easy" and "Normal" make a mistake or a blunder in
-// one move of four or five, the worst of them beyond five balls, often a won
-// match thrown away (blunder).
+// one move of four or five, one in twelve to twenty beyond five balls
+// (blunder).
 constexpr double kGoodBand = 1.0;
 constexpr double kInaccuracyBand = 2.5;
 constexpr double kMistakeBand = 5.0;
 
 // A loss this small is the rounding of two equal scores.
 constexpr double kNoLoss = 1e-9;
+
+// What a score proves of the match for the side it is from, worst first.
+enum class Proved { Lost, Open, Won };
+
+Proved provedOf(int score) {
+    return score >= search::kWinScore    ? Proved::Won
+           : score <= -search::kWinScore ? Proved::Lost
+                                         : Proved::Open;
+}
 
 search::Move searchMoveOf(const CandidateMove& move) {
     return search::Move::of(search::cellIndex(move.fromX, move.fromY),
@@ -60,15 +69,23 @@ bool asGoodAsBest(double lostBalls) {
     return lostBalls <= kGoodBand;
 }
 
-double ballsOfScore(int score) {
+double countedLoss(const MoveRating& rating) {
+    return std::min(rating.lostBalls, kMistakeBand);
+}
+
+double tableBallsOfScore(int score) {
     const double balls = static_cast<double>(score) / search::kBallScore;
-    if (score >= search::kWinScore) {
-        return balls - search::kWinScore / search::kBallScore + kDecidedBalls;
-    }
-    if (score <= -search::kWinScore) {
-        return balls + search::kWinScore / search::kBallScore - kDecidedBalls;
-    }
-    return balls;
+    constexpr double kWinBalls = static_cast<double>(search::kWinScore) / search::kBallScore;
+    return score >= search::kWinScore    ? balls - kWinBalls
+           : score <= -search::kWinScore ? balls + kWinBalls
+                                         : balls;
+}
+
+double ballsOfScore(int score) {
+    const double balls = tableBallsOfScore(score);
+    return score >= search::kWinScore    ? balls + kDecidedBalls
+           : score <= -search::kWinScore ? balls - kDecidedBalls
+                                         : balls;
 }
 
 // The "Hard" computer's own node count: the review judges a move as deeply
@@ -103,11 +120,24 @@ std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover
     }
     MoveRating rating;
     rating.depth = found.depth;
-    const double bestValue = ballsOfScore(found.score);
+    const double best = tableBallsOfScore(found.score);
+    const double kept = tableBallsOfScore(*found.scoredScore);
+    const auto cells = static_cast<double>(tableSize * tableSize);
+    rating.lostBalls = std::clamp(best - kept, 0.0, cells);
+    // A proved win for the played move too, by fewer balls, is only those
+    // balls lost; a played move still ahead in an open match may yet win.
+    rating.gaveMatchAway =
+        provedOf(*found.scoredScore) < provedOf(found.score) && best > 0 && kept <= 0;
+    rating.label = rating.gaveMatchAway ? MoveLabel::Blunder : labelOfLoss(rating.lostBalls);
     const double playedValue = ballsOfScore(*found.scoredScore);
-    rating.lostBalls = std::max(0.0, bestValue - playedValue);
-    rating.label = labelOfLoss(rating.lostBalls);
-    rating.greenValue = mover == Cell::Green ? playedValue : -playedValue;
+    // The value the graph shows: the mean of the two deepest iterations.
+    // One of them ends on the mover's move and flatters the mover, the other
+    // on the reply: alone, either would swing the graph towards whoever just
+    // moved, by several balls a move (docs/review.md has the measurement).
+    const double lessDeepValue =
+        found.scoredScoreOneLess ? ballsOfScore(*found.scoredScoreOneLess) : playedValue;
+    const double value = (playedValue + lessDeepValue) / 2.0;
+    rating.greenValue = mover == Cell::Green ? value : -value;
     if (rating.label != MoveLabel::Best) {
         rating.better = candidateOf(*found.move);
     }

@@ -105,6 +105,9 @@ void tickBox(Game& game, OptionBox box, bool ticked) {
         case OptionBox::MarkedRed:
             p.markedRedTicked = ticked;
             break;
+        case OptionBox::CellNames:
+            p.cellNamesTicked = ticked;
+            break;
     }
     if (ticked && (box == OptionBox::Sound || box == OptionBox::Music)) {
         prepareSound(game);
@@ -180,6 +183,7 @@ void applyMoreOptions(Game& game) {
     game.settings.animatedWindows = p.animatedWindowsTicked;
     game.settings.variedColours = p.variedColoursTicked;
     game.settings.markedRed = p.markedRedTicked;
+    game.settings.cellNames = p.cellNamesTicked;
     game.settings.tableSize = static_cast<std::uint8_t>(p.sizePosition + 5);
     fitBoardArea(game);
     drawTable(game, TableDrawing::Bare);

@@ -27,7 +27,7 @@ void chooseTableStyle(Game& game, TableStyle style);
 
 // The panels' check boxes: "Sound" and "Music" on the options panel and on
 // the multimedia panel, "Varied colours of balls", "Animator windows" and
-// "Marked red balls". Sound or music turned on is made ready for its first
+// "Marked red balls", "Cell names". Sound or music turned on is made ready for its first
 // play (prepareSound).
 enum class OptionBox {
     Sound,
@@ -36,7 +36,8 @@ enum class OptionBox {
     MediaMusic,
     VariedColours,
     AnimatedWindows,
-    MarkedRed
+    MarkedRed,
+    CellNames
 };
 void tickBox(Game& game, OptionBox box, bool ticked);
 

@@ -20,6 +20,7 @@ struct PanelChoices {
     bool variedColoursTicked = false;    // "Varied colours of balls"
     bool animatedWindowsTicked = false;  // "Animator windows"
     bool markedRedTicked = false;        // "Marked red balls"
+    bool cellNamesTicked = false;        // "Cell names"
     bool mediaSoundTicked = false;       // the in-match multimedia panel's working copies
     bool mediaMusicTicked = false;
     bool musicWasOn = false;        // "Music" was ticked when the options were last opened

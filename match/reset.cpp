@@ -41,6 +41,10 @@ void resetForNewMatch(Game& game) {
     s.turnPhase = TurnPhase::GreenToPick;
     s.redStopped = false;
     s.greenStopped = false;
+    // A stop of the match before is no stop of the next: it would keep the
+    // next stop of its side from being heard.
+    s.redStopLatched = false;
+    s.greenStopLatched = false;
     s.boardTouched = false;
     s.mysticTimer = 0.0;
     assertConsistent(game);

@@ -61,6 +61,19 @@ void stepReview(Review& review, int moves) {
     goToMove(review, static_cast<std::size_t>(static_cast<long>(review.current) + moves));
 }
 
+bool goToMistake(Review& review, int direction) {
+    const std::size_t moves = review.match.moves.size();
+    for (std::size_t k = review.current; direction > 0 ? k < moves : k > 1;) {
+        k = direction > 0 ? k + 1 : k - 1;
+        const MoveRating* rating = ratingOf(review, k);
+        if (rating != nullptr && rating->label >= MoveLabel::Mistake) {
+            goToMove(review, k);
+            return true;
+        }
+    }
+    return false;
+}
+
 Board shownTable(const Review& review) {
     const TryAgain& attempt = review.tryAgain;
     if (!attempt.active) {
@@ -75,9 +88,16 @@ Board shownTable(const Review& review) {
     return replayMove(before, {t.fromX, t.fromY}, {t.toX, t.toY}, review.match.tableSize)->after;
 }
 
+bool ownMove(const Review& review, std::size_t move) {
+    return move >= 1 && move <= review.match.moves.size() &&
+           (review.match.redPlayer == GameMode::TwoPlayers ||
+            review.match.moves[move - 1].mover == Cell::Green);
+}
+
 bool mayTryAgain(const Review& review) {
     const MoveRating* rating = ratingOf(review, review.current);
-    return !review.tryAgain.active && rating != nullptr && rating->label >= MoveLabel::Mistake;
+    return !review.tryAgain.active && rating != nullptr && rating->label >= MoveLabel::Mistake &&
+           ownMove(review, review.current);
 }
 
 bool startTryAgain(Review& review) {
@@ -131,14 +151,14 @@ void reviewTick(Review& review, Analyst& analyst) {
     if (!attempt.judging) {
         return;
     }
-    const std::optional<double> loss = analyst.takeTriedLoss();
-    if (!loss) {
+    const std::optional<MoveRating> rating = analyst.takeTriedRating();
+    if (!rating) {
         return;
     }
     attempt.judging = false;
     ++attempt.judged;
-    attempt.lostBalls = *loss;
-    if (asGoodAsBest(*loss)) {
+    attempt.triedRating = *rating;
+    if (!rating->gaveMatchAway && asGoodAsBest(rating->lostBalls)) {
         attempt.verdict = TryAgain::Verdict::AsGood;
     } else {
         attempt.verdict =

@@ -27,13 +27,23 @@ std::variant<Review, ReplayError> openReview(const MatchRecord& record, Analyst&
 void goToMove(Review& review, std::size_t k);
 void stepReview(Review& review, int moves);  // +1, -1
 
+// N and Shift+N: to the next (direction +1) or the previous (-1) move rated
+// a mistake or a blunder, either side's; false, changing nothing, when the
+// rated moves have none that way.
+bool goToMistake(Review& review, int direction);
+
 // The table the screen shows: during a try the position before the move
 // tried again, with the last try played on it until the best move is shown;
 // else the table after the current move.
 Board shownTable(const Review& review);
 
-// Whether T may start a try now: the current move is rated a mistake or a
-// blunder, and no try is under way.
+// Whether move k (counted from 1) was played by a human at this table, whose
+// match it is: green's against the computer, either side's for two players.
+bool ownMove(const Review& review, std::size_t move);
+
+// Whether T may start a try now: the current move is the player's own (a
+// computer's mistake is not theirs to mend), rated a mistake or a blunder,
+// and no try is under way.
 bool mayTryAgain(const Review& review);
 // T: the table goes back to the position before the current move, for the
 // mover to choose again. False, changing nothing, when it may not.

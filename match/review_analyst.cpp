@@ -58,14 +58,14 @@ void ThreadedAnalyst::scoreTry(const Board& board, int tableSize, Cell mover,
             rateMove(board, tableSize, mover, tried, m_budget, &m_stopTry);
         if (rating) {
             const std::lock_guard lock(m_mutex);
-            m_triedLoss = rating->lostBalls;
+            m_triedRating = rating;
         }
     });
 }
 
-std::optional<double> ThreadedAnalyst::takeTriedLoss() {
+std::optional<MoveRating> ThreadedAnalyst::takeTriedRating() {
     const std::lock_guard lock(m_mutex);
-    return std::exchange(m_triedLoss, std::nullopt);
+    return std::exchange(m_triedRating, std::nullopt);
 }
 
 void ThreadedAnalyst::stopTry() {
@@ -74,7 +74,7 @@ void ThreadedAnalyst::stopTry() {
         m_tryWorker.join();
     }
     const std::lock_guard lock(m_mutex);
-    m_triedLoss.reset();
+    m_triedRating.reset();
 }
 
 void ThreadedAnalyst::stop() {

@@ -35,11 +35,11 @@ public:
     virtual std::vector<Rated> takeRated() = 0;
 
     // Rates a move tried again on board, in place of the one played there;
-    // its loss comes through takeTriedLoss. A try handed over before the
-    // last one was judged takes its place.
+    // its rating comes through takeTriedRating. A try handed over before
+    // the last one was judged takes its place.
     virtual void scoreTry(const Board& board, int tableSize, Cell mover,
                           const CandidateMove& tried) = 0;
-    virtual std::optional<double> takeTriedLoss() = 0;
+    virtual std::optional<MoveRating> takeTriedRating() = 0;
 
     // Stops everything under way; nothing more comes.
     virtual void stop() = 0;
@@ -60,7 +60,7 @@ public:
     std::vector<Rated> takeRated() override;
     void scoreTry(const Board& board, int tableSize, Cell mover,
                   const CandidateMove& tried) override;
-    std::optional<double> takeTriedLoss() override;
+    std::optional<MoveRating> takeTriedRating() override;
     void stop() override;
 
 private:
@@ -77,7 +77,7 @@ private:
     std::thread m_tryWorker;
     std::mutex m_mutex;  // guards what follows
     std::vector<Rated> m_rated;
-    std::optional<double> m_triedLoss;
+    std::optional<MoveRating> m_triedRating;
 };
 
 }  // namespace match

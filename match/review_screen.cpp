@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "match/match_statistics.h"
 #include "match/review.h"
 #include "match/review_summary.h"
 
@@ -20,8 +21,12 @@ int finalDifference(const Review& review) {
     return end.green - end.red;
 }
 
+bool reviewAbandoned(const Review& review) {
+    return recordOutcome(review.record) == Outcome::Abandoned;
+}
+
 std::optional<std::size_t> reviewTurningPoint(const Review& review) {
-    if (!reviewComplete(review)) {
+    if (!reviewComplete(review) || reviewAbandoned(review)) {
         return std::nullopt;
     }
     std::vector<double> greenValues;

@@ -15,9 +15,13 @@ namespace match {
 // Whether every move of the review's match has been rated.
 bool reviewComplete(const Review& review);
 
+// Whether the record says the match was abandoned (Yes on the pause dialog).
+bool reviewAbandoned(const Review& review);
+
 // The turning point of the review's match (turningPoint, in
 // review_summary.h), counted from 1, once every move is rated; nothing
-// before that, for a draw, or for a match without moves.
+// before that, for a draw, for a match without moves, or for an abandoned
+// one: the table where it was left is no result a lead was kept to.
 std::optional<std::size_t> reviewTurningPoint(const Review& review);
 
 // Green's balls less red's on the table as the match ended.

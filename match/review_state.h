@@ -30,7 +30,7 @@ struct TryAgain {
     std::optional<CandidateMove> tried;  // the last try, played on the table
     bool judging = false;                // its loss is being worked out
     int judged = 0;                      // tries judged so far
-    double lostBalls = 0.0;              // the last judged try's loss
+    MoveRating triedRating;              // the last judged try's
     Verdict verdict = Verdict::None;
 };
 

@@ -10,7 +10,7 @@ namespace {
 void count(SideSummary& side, const MoveRating& rating) {
     // The running mean, so that a side's average needs no second pass.
     ++side.rated;
-    side.averageLoss += (rating.lostBalls - side.averageLoss) / side.rated;
+    side.averageLoss += (countedLoss(rating) - side.averageLoss) / side.rated;
     ++side.labels[static_cast<std::size_t>(rating.label)];
 }
 

@@ -16,7 +16,7 @@ namespace match {
 // What the review says of one side's moves, of those rated so far.
 struct SideSummary {
     int rated = 0;
-    double averageLoss = 0.0;               // in balls
+    double averageLoss = 0.0;               // in balls, of each move's countedLoss
     std::array<int, kMoveLabels> labels{};  // how many of each, by MoveLabel
 
     bool operator==(const SideSummary&) const = default;

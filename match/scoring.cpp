@@ -42,27 +42,30 @@ TableCount countTable(const Game& game) {
     return count;
 }
 
-void showTurn(Screen& screen, Cell colour) {
-    screen.greenIndicatorShown = colour == Cell::Green;
-    screen.redIndicatorShown = colour == Cell::Red;
-}
-
-// A stopped colour shows its notice and hands the turn picture to the other;
-// the sound comes once per stop, the latch remembering it. A colour freed
-// again shows its own turn picture while its latch is still set.
+// A stopped colour shows its notice; the sound comes once per stop, the
+// latch remembering it.
 void updateStop(Game& game, Cell colour, bool canMove, bool& stopped, bool& latched) {
-    Screen& screen = game.screen;
     stopped = !canMove;
     game.display.showStopNotice(colour, stopped);
     if (stopped) {
-        showTurn(screen, opponentOf(colour));
         if (!latched) {
             playEffect(game, Effect::Stop);
         }
         latched = true;
-    } else if (latched) {
-        showTurn(screen, colour);
     }
+}
+
+Cell sideToMove(const Game& game) {
+    const MatchState& s = game.state;
+    if (s.greenStopped != s.redStopped) {
+        return s.greenStopped ? Cell::Red : Cell::Green;
+    }
+    if (s.computersTurn()) {
+        return Cell::Red;
+    }
+    const bool redsTurn =
+        s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedPicked;
+    return redsTurn ? Cell::Red : Cell::Green;
 }
 
 }  // namespace
@@ -95,15 +98,16 @@ void updateScore(Game& game) {
         s.result = resultOf(green, red, againstComputer(game.settings.gameMode));
         game.screen.stageEnabled = false;
         game.display.showGameOver(s.result);
+    }
+}
+
+void showWhoseTurn(Game& game) {
+    if (!game.state.matchRunning || game.state.matchOver) {
         return;
     }
-    if ((s.turnPhase == TurnPhase::RedToPick && !s.redStopped) ||
-        (againstComputer(game.settings.gameMode) && !s.computerIdle)) {
-        showTurn(game.screen, Cell::Red);
-    }
-    if (s.turnPhase == TurnPhase::RedMoved && !s.greenStopped) {
-        showTurn(game.screen, Cell::Green);
-    }
+    const Cell side = sideToMove(game);
+    game.screen.greenIndicatorShown = side == Cell::Green;
+    game.screen.redIndicatorShown = side == Cell::Red;
 }
 
 void updateStoppedSides(Game& game, bool greenCanMove, bool redCanMove) {

@@ -20,14 +20,18 @@ void showPoints(Game& game);
 // count as full), a colour has no ball left or the clock has run out: the
 // game-over dialog shows the result and the stage takes no more input.
 // A red ball in the air (a computer jump under way) counts for red in the end
-// and the result, though not yet in the points shown. Otherwise it brings the
-// turn picture up to date.
+// and the result, though not yet in the points shown.
 void updateScore(Game& game);
 
+// The turn picture names the side whose move the table waits for: a
+// stopped side's turn is the other's, and against the computer red's while
+// its move is asked for or under way. Nothing from an earlier match or an
+// earlier stop counts.
+void showWhoseTurn(Game& game);
+
 // A colour none of whose balls has an empty cell within
-// two steps is stopped; its notice shows and the other colour's turn picture.
-// Each stop is announced with a sound once, until a click finds the colour
-// free again.
+// two steps is stopped, and its notice shows. Each stop is announced with a sound once, until a
+// click finds the colour free again.
 void updateStoppedSides(Game& game, bool greenCanMove, bool redCanMove);
 
 }  // namespace match

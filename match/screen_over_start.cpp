@@ -8,8 +8,12 @@
 
 namespace match {
 
+bool screenOverStartMayOpen(const Game& game) {
+    return !game.state.matchRunning && game.screen.stageEnabled;
+}
+
 bool openScreenOverStart(Game& game) {
-    if (game.state.matchRunning || !game.screen.stageEnabled) {
+    if (!screenOverStartMayOpen(game)) {
         return false;
     }
     playEffect(game, Effect::Click);

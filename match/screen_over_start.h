@@ -11,6 +11,7 @@ struct Game;
 // open there only (no match running, no other dialog up), with the click,
 // and take the stage's input while they show. False, changing nothing, when
 // one may not open now.
+bool screenOverStartMayOpen(const Game& game);
 bool openScreenOverStart(Game& game);
 
 // Closed: the stage takes input again.

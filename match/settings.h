@@ -36,6 +36,7 @@ struct Settings {
     bool animatedWindows = true;              // panels slide and the window shrinks on quitting
     TableStyle tableStyle = TableStyle::Default;
     bool markedRed = false;   // red's balls carry the mark ring; stored apart from the eight digits
+    bool cellNames = false;   // the table's columns and rows are named at its edges; stored so too
     bool tableDirty = false;  // the next reset draws the empty table afresh; never stored
 
     bool operator==(const Settings&) const = default;

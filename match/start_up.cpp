@@ -20,6 +20,7 @@ void startUp(Game& game, const Settings& stored, bool mediaMissing) {
     game.panels.variedColoursTicked = game.settings.variedColours;
     game.panels.animatedWindowsTicked = game.settings.animatedWindows;
     game.panels.markedRedTicked = game.settings.markedRed;
+    game.panels.cellNamesTicked = game.settings.cellNames;
     fitBoardArea(game);
     game.settings.tableDirty = true;
     resetForNewMatch(game);
@@ -31,6 +32,7 @@ Settings settingsToStore(const Game& game) {
     stored.variedColours = game.panels.variedColoursTicked;
     stored.animatedWindows = game.panels.animatedWindowsTicked;
     stored.markedRed = game.panels.markedRedTicked;
+    stored.cellNames = game.panels.cellNamesTicked;
     return stored;
 }
 

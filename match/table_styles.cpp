@@ -93,9 +93,7 @@ void mysticWipeTick(Game& game) {
         game.display.presentBoard();
         // During the computer's turn the wipe goes into the history with
         // the computer's answer: a move under way is no position to go back to.
-        const bool computersTurn = againstComputer(game.settings.gameMode) &&
-                                   (!s.computerIdle || s.computerMoving || s.computerThinking);
-        if (s.matchRunning && !s.matchOver && !computersTurn) {
+        if (s.matchRunning && !s.matchOver && !s.computersTurn()) {
             recordStep(game, Step::Wipe);
         }
     }

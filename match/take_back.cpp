@@ -34,18 +34,6 @@ PlayedPosition currentPosition(const Game& game, Step madeBy) {
             {}};
 }
 
-bool canMove(const Game& game, Cell colour) {
-    const int n = game.settings.tableSize;
-    for (int x = 1; x <= n; ++x) {
-        for (int y = 1; y <= n; ++y) {
-            if (game.board.at(x, y) == colour && game.board.hasRoom(x, y)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Every cell of the table as play would have left it: frames gone, empty
 // cells wiped, the balls drawn; the holes stay as they were cut.
 void redrawTable(Game& game) {
@@ -82,8 +70,6 @@ void returnToPosition(Game& game, const PlayedPosition& position) {
     s.ballPicked = false;
     s.greenStopLatched = position.greenStopLatched;
     s.redStopLatched = position.redStopLatched;
-    game.screen.greenIndicatorShown = position.greenIndicatorShown;
-    game.screen.redIndicatorShown = position.redIndicatorShown;
 
     redrawTable(game);
     game.display.presentBoard();
@@ -92,7 +78,9 @@ void returnToPosition(Game& game, const PlayedPosition& position) {
     // already heard quiet. The match ends, as after any move, only at the
     // next tick: a position played again may fill the table.
     showPoints(game);
-    updateStoppedSides(game, canMove(game, Cell::Green), canMove(game, Cell::Red));
+    const int n = game.settings.tableSize;
+    updateStoppedSides(game, game.board.canMove(Cell::Green, n), game.board.canMove(Cell::Red, n));
+    showWhoseTurn(game);
     assertConsistent(game);
 }
 

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
+#include "match/computer_turn.h"
 #include "match/game.h"
 #include "match/hint.h"
 #include "match/moves.h"
 #include "match/nearest.h"
+#include "match/scoring.h"
 #include "match/take_back.h"
 #include "render/cell_frame.h"
 
@@ -106,6 +108,9 @@ bool move(Game& game, int x, int y) {
     const bool moved = s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedMoved;
     if (moved) {
         game.history.note({RecordedStep::Kind::Move, {s.pickedX, s.pickedY}, {x, y}});
+        // The move has used its pick up: the next click on the source picks
+        // it again rather than taking back a pick that no longer shows.
+        s.ballPicked = false;
     }
     if (s.turnPhase == TurnPhase::RedToPick) {
         convertAround(game, Cell::Green, x, y);
@@ -151,10 +156,10 @@ void boardClicked(Game& game, int pixelX, int pixelY) {
     s.boardTouched = true;
     dismissHint(game);
     bool moved = false;
-    // While the computer's move is under way, or "Hard" is still thinking
-    // about it, the board takes no clicks (green would move twice), unless
-    // red is stopped and its move cannot go on anyway.
-    if (!(computerPlays && (s.computerMoving || s.computerThinking) && !s.redStopped)) {
+    // While the computer's move is asked for, thought about or under way the
+    // board takes no clicks (green would move twice), unless red is stopped
+    // and its move cannot go on anyway.
+    if (!(s.computersTurn() && !s.redStopped)) {
         if (!computerPlays && s.turnPhase == TurnPhase::RedMoved) {
             s.turnPhase = TurnPhase::GreenToPick;
         }
@@ -186,12 +191,12 @@ void boardClicked(Game& game, int pixelX, int pixelY) {
     // Against the computer red's turn is always the computer's. A move of its
     // already under way answers for it: asking for another would replace it.
     if (computerPlays && s.turnPhase == TurnPhase::RedToPick && !s.computerMoving) {
-        s.turnPhase = TurnPhase::GreenToPick;
-        s.computerIdle = false;
+        requestComputerMove(game);
     }
     if (moved) {
         recordStep(game, Step::PlayerMove);
     }
+    showWhoseTurn(game);
     assertConsistent(game);
 }
 

@@ -261,6 +261,7 @@ Result Search::run(const Position& pos, int side, std::optional<Move> scored) {
         if (m_stopped) {
             break;
         }
+        result.scoredScoreOneLess = result.scoredScore;
         result.scoredScore = scoredScore;
         std::rotate(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(bestIndex),
                     moves.begin() + static_cast<std::ptrdiff_t>(bestIndex) + 1);

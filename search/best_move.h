@@ -31,8 +31,12 @@ struct Result {
     int depth = 0;             // the deepest search that completed
     std::uint64_t nodes = 0;
     int score = 0;  // for the side to move, 100 to a ball (see evaluation.h)
-    // The score of the move asked to be scored, from the same iteration.
+    // The score of the move asked to be scored, from the same iteration,
+    // and from the iteration one ply less deep (nothing at depth 1). Either
+    // alone leans towards the side that has the last move within the
+    // horizon; the review takes both, one leaning each way.
     std::optional<int> scoredScore;
+    std::optional<int> scoredScoreOneLess;
 };
 
 // The move of side (kGreen or kRed) that a search looking several moves ahead

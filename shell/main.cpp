@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTranslator>
 #include <cstdio>
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
     if (shell::loadPlayerLanguage(language)) {
         QApplication::installTranslator(&language);
     }
+    QLocale::setDefault(shell::playerLocale());
     // Qt has taken its own options out; what is left is the game's or unknown.
     const shell::CommandLine commandLine = shell::readCommandLine(QApplication::arguments().mid(1));
     if (commandLine.request == shell::CommandLineRequest::Unknown) {

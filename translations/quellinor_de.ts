@@ -114,6 +114,21 @@
         <extracomment>Above the match clock.</extracomment>
         <translation>Zeit</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The game-over dialog&apos;s button: look at the match just played again.</extracomment>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The help screen&apos;s button to its page of every key and feature.</extracomment>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help screen&apos;s button from its page of keys back to its first page.</extracomment>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>shell::BoardArea</name>
@@ -216,6 +231,185 @@ Auch Qts eigene Optionen wie -platform NAME werden angenommen.
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Look at the match again, each move rated (R)</source>
+        <translation>Die Partie noch einmal ansehen, jeder Zug bewertet (R)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::HelpKeysPage</name>
+    <message>
+        <source>Keys:</source>
+        <translation>Tasten:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>Funktionen:</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>quit; a match in play is kept for the next start</source>
+        <translation>beenden; die laufende Partie bleibt für den nächsten Start</translation>
+    </message>
+    <message>
+        <source>Esc, Enter</source>
+        <translation>Esc, Eingabe</translation>
+    </message>
+    <message>
+        <source>in the pause dialog: play on, or give the match up</source>
+        <translation>in der Pause: weiterspielen oder die Partie aufgeben</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>close the game-over dialog or this screen</source>
+        <translation>das Spielende-Fenster oder diese Hilfe schließen</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>review the match just played, or the latest recorded</source>
+        <translation>die eben gespielte oder die letzte aufgezeichnete Partie ansehen</translation>
+    </message>
+    <message>
+        <source>S, then C</source>
+        <translation>S, dann C</translation>
+    </message>
+    <message>
+        <source>the statistics per opponent; C clears them</source>
+        <translation>die Statistik je Gegner; C löscht sie</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the move &quot;Hard&quot; would play, framed in blue</source>
+        <translation>ein Tipp: der Zug, den „Schwer“ spielen würde, blau umrahmt</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace</source>
+        <translation>Strg+Z, Rücktaste</translation>
+    </message>
+    <message>
+        <source>take the last move back</source>
+        <translation>den letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Strg+Umschalt+Z, Strg+Y</translation>
+    </message>
+    <message>
+        <source>play a move taken back again</source>
+        <translation>einen zurückgenommenen Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>the keyboard cursor on the table</source>
+        <translation>der Tastaturzeiger auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>on the table: a click on the cursor&apos;s cell</source>
+        <translation>auf dem Tisch: ein Klick auf das Feld des Zeigers</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>through the buttons and the panels&apos; controls</source>
+        <translation>durch die Schaltflächen und die Einstellungen der Tafeln</translation>
+    </message>
+    <message>
+        <source>← →, Home, End</source>
+        <translation>← →, Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>in a review: a move back or on, the opening, the end</source>
+        <translation>in der Analyse: ein Zug zurück oder vor, der Anfang, das Ende</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>in a review, at a mistake: try the move again</source>
+        <translation>in der Analyse, bei einem Fehler: den Zug neu versuchen</translation>
+    </message>
+    <message>
+        <source>N, Shift+N</source>
+        <translation>N, Umschalt+N</translation>
+    </message>
+    <message>
+        <source>in a review: the next or the previous mistake</source>
+        <translation>in der Analyse: der nächste oder der vorige Fehler</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or an ordinary window</source>
+        <translation>Vollbild oder ein gewöhnliches Fenster</translation>
+    </message>
+    <message>
+        <source>→, ←</source>
+        <translation>→, ←</translation>
+    </message>
+    <message>
+        <source>on this screen: this page, and the first</source>
+        <translation>in dieser Hilfe: diese Seite und die erste</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>one or two players, the computer, the clock, sound</source>
+        <translation>ein oder zwei Spieler, der Computer, die Uhr, der Ton</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>table size and style, colours, marked red balls, cell names</source>
+        <translation>Größe und Stil des Tisches, Farben, markierte rote Kugeln, Feldnamen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>pause the match: give it up, or play on</source>
+        <translation>Pause: die Partie aufgeben oder weiterspielen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>every match is recorded: R reviews it, S counts it</source>
+        <translation>jede Partie wird aufgezeichnet: R zeigt sie, S zählt sie</translation>
+    </message>
 </context>
 <context>
     <name>shell::HelpScreen</name>
@@ -311,6 +505,70 @@ schreib mir einfach:</translation>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Every key and feature (right arrow)</source>
+        <translation>Alle Tasten und Funktionen (Pfeil nach rechts)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Back to the first page (left arrow)</source>
+        <translation>Zurück zur ersten Seite (Pfeil nach links)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::KeyHints</name>
+    <message>
+        <source>R</source>
+        <extracomment>A key on the start screen&apos;s list of keys, and what it does there.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainStage</name>
@@ -359,6 +617,13 @@ schreib mir einfach:</translation>
     </message>
 </context>
 <context>
+    <name>shell::MatchMemory</name>
+    <message>
+        <source>No match recorded yet: nothing to count.</source>
+        <translation>Noch keine Partie aufgezeichnet: nichts zu zählen.</translation>
+    </message>
+</context>
+<context>
     <name>shell::MatchReview</name>
     <message>
         <source>cannot review %1: it cannot be read</source>
@@ -384,6 +649,10 @@ schreib mir einfach:</translation>
         <source>cannot review the match just played: step %1: %2</source>
         <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
         <translation>die eben gespielte Partie lässt sich nicht analysieren: Schritt %1: %2</translation>
+    </message>
+    <message>
+        <source>No match recorded yet: nothing to review.</source>
+        <translation>Noch keine Partie aufgezeichnet: nichts anzusehen.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +734,11 @@ schreib mir einfach:</translation>
         <source>Marked red balls</source>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
         <translation>Markierte rote Kugeln</translation>
+    </message>
+    <message>
+        <source>Cell names</source>
+        <extracomment>Whether the table&apos;s columns (a, b, ...) and rows (1, 2, ...) are named at its edges, as the review and the records name the cells.</extracomment>
+        <translation>Feldnamen</translation>
     </message>
 </context>
 <context>
@@ -551,6 +825,11 @@ schreib mir einfach:</translation>
         <extracomment>No, play on.</extracomment>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>The match you left was kept. No plays it on, Yes gives it up.</source>
+        <extracomment>Over the pause dialog at the start, when the match left at the last quit came back; the question below it reads &quot;Do you want to quit?&quot;.</extracomment>
+        <translation>Die verlassene Partie wurde aufbewahrt. Nein spielt weiter, Ja gibt sie auf.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Program</name>
@@ -570,6 +849,24 @@ schreib mir einfach:</translation>
         <source>Graph of the match</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Verlaufsgrafik der Partie</translation>
+    </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Wendepunkt</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Gezeigter Zug</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewMoveList</name>
+    <message>
+        <source>Moves of the match</source>
+        <extracomment>The review&apos;s list of the match&apos;s moves, named for a screen reader.</extracomment>
+        <translation>Züge der Partie</translation>
     </message>
 </context>
 <context>
@@ -755,11 +1052,6 @@ schreib mir einfach:</translation>
         <translation>Auch dein Versuch %1 ist nicht so gut: %2 Kugeln verloren. Der beste Zug, %3, ist blau umrahmt.</translation>
     </message>
     <message>
-        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
-        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
-        <translation>Links und Rechts gehen einen Zug zurück oder vor, Pos1 und Ende zum Anfang und Ende, ein Klick in die Grafik zu einem Zug. T versucht einen Fehler erneut. Esc oder Eingabe verlässt die Analyse.</translation>
-    </message>
-    <message>
         <source>Green ahead by %1</source>
         <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
         <translation>Grün führt mit %1</translation>
@@ -767,6 +1059,106 @@ schreib mir einfach:</translation>
     <message>
         <source>Red ahead by %1</source>
         <translation>Rot führt mit %1</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (human)</source>
+        <extracomment>The review&apos;s header: who played. Green is always a human at the table.</extracomment>
+        <translation>Grün (Mensch) gegen Rot (Mensch)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Easy&quot;)</source>
+        <extracomment>Red was the computer at one of its strengths, named as the Options panel names them.</extracomment>
+        <translation>Grün (Mensch) gegen Rot („Leicht“)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Normal&quot;)</source>
+        <translation>Grün (Mensch) gegen Rot („Normal“)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Hard&quot;)</source>
+        <translation>Grün (Mensch) gegen Rot („Schwer“)</translation>
+    </message>
+    <message>
+        <source>Green won, %1 balls to %2</source>
+        <extracomment>The review&apos;s header: how the match ended. %1 is green&apos;s balls at the end, %2 red&apos;s.</extracomment>
+        <translation>Grün gewann, %1 Kugeln zu %2</translation>
+    </message>
+    <message>
+        <source>Red won, %2 balls to %1</source>
+        <translation>Rot gewann, %2 Kugeln zu %1</translation>
+    </message>
+    <message>
+        <source>Drawn, %1 balls each</source>
+        <translation>Unentschieden, je %1 Kugeln</translation>
+    </message>
+    <message>
+        <source>Abandoned at %1 green balls to %2 red</source>
+        <extracomment>Left with Yes on the pause dialog, at %1 green balls and %2 red ones.</extracomment>
+        <translation>Abgebrochen bei %1 grünen zu %2 roten Kugeln</translation>
+    </message>
+    <message>
+        <source>%1 green balls to %2 red at the end</source>
+        <extracomment>The review&apos;s header when the record does not say how the match ended.</extracomment>
+        <translation>Am Ende %1 grüne zu %2 roten Kugeln</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>The side that played a move, in the review&apos;s list of moves.</extracomment>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: it gave the match away.</source>
+        <extracomment>A move that threw away a result the search had proved: a won match no longer won, or an open one lost. Said so, not in balls.</extracomment>
+        <translation>Zug %1 von %2: Grün %3, ein grober Fehler: Er hat die Partie verschenkt.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: it gave the match away.</source>
+        <translation>Zug %1 von %2: Rot %3, ein grober Fehler: Er hat die Partie verschenkt.</translation>
+    </message>
+    <message>
+        <source>The match was abandoned: no move decided it.</source>
+        <extracomment>A match left with Yes on the pause dialog has no result to have turned.</extracomment>
+        <translation>Die Partie wurde abgebrochen: Kein Zug hat sie entschieden.</translation>
+    </message>
+    <message>
+        <source>Step to a move: at a mistake of yours, T lets you try it again.</source>
+        <extracomment>What T does at a move that is not a mistake of the player&apos;s own.</extracomment>
+        <translation>Geh zu einem Zug: Bei einem Fehler von dir kannst du ihn mit T noch einmal versuchen.</translation>
+    </message>
+    <message>
+        <source>T waits for this move&apos;s rating.</source>
+        <translation>T wartet auf die Bewertung dieses Zuges.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move: T tries only your own mistakes again.</source>
+        <translation>Ein Zug des Computers: T versucht nur deine eigenen Fehler noch einmal.</translation>
+    </message>
+    <message>
+        <source>The best move: there is nothing to try again.</source>
+        <translation>Der beste Zug: Hier gibt es nichts zu wiederholen.</translation>
+    </message>
+    <message>
+        <source>Close to the best: T is kept for mistakes and blunders.</source>
+        <translation>Nah am besten Zug: T bleibt Fehlern und groben Fehlern vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: it gives the match away. Try once more.</source>
+        <extracomment>%1 is the move tried: it throws away a result the best move kept.</extracomment>
+        <translation>Dein Versuch %1 ist nicht so gut: Er verschenkt die Partie. Versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your try %1 gives the match away too. The best move, %2, is framed in blue.</source>
+        <extracomment>After the second try: %2 is the best move, now framed on the table.</extracomment>
+        <translation>Auch dein Versuch %1 verschenkt die Partie. Der beste Zug, %2, ist blau umrahmt.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, N and Shift+N go to the next and the previous mistake, Home and End to the ends; a click on the list or the graph goes to a move. T tries a mistake of yours again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Links und Rechts gehen einen Zug weiter, N und Umschalt+N zum nächsten und zum vorigen Fehler, Pos1 und Ende an die Enden; ein Klick auf die Liste oder die Grafik geht zu einem Zug. T versucht einen deiner Fehler noch einmal. Esc oder Eingabe verlässt die Analyse.</translation>
     </message>
 </context>
 <context>

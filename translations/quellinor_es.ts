@@ -114,6 +114,21 @@
         <extracomment>Above the match clock.</extracomment>
         <translation>Tiempo</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The game-over dialog&apos;s button: look at the match just played again.</extracomment>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The help screen&apos;s button to its page of every key and feature.</extracomment>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help screen&apos;s button from its page of keys back to its first page.</extracomment>
+        <translation>Volver</translation>
+    </message>
 </context>
 <context>
     <name>shell::BoardArea</name>
@@ -216,6 +231,185 @@ También se aceptan las opciones propias de Qt, como -platform NOMBRE.
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>Look at the match again, each move rated (R)</source>
+        <translation>Ver la partida otra vez, cada jugada valorada (R)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::HelpKeysPage</name>
+    <message>
+        <source>Keys:</source>
+        <translation>Teclas:</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>Funciones:</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>quit; a match in play is kept for the next start</source>
+        <translation>salir; la partida en curso se guarda para la próxima vez</translation>
+    </message>
+    <message>
+        <source>Esc, Enter</source>
+        <translation>Esc, Intro</translation>
+    </message>
+    <message>
+        <source>in the pause dialog: play on, or give the match up</source>
+        <translation>en la pausa: seguir, o abandonar la partida</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>close the game-over dialog or this screen</source>
+        <translation>cerrar el fin de partida o esta pantalla</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>review the match just played, or the latest recorded</source>
+        <translation>analizar la partida recién jugada, o la última grabada</translation>
+    </message>
+    <message>
+        <source>S, then C</source>
+        <translation>S, luego C</translation>
+    </message>
+    <message>
+        <source>the statistics per opponent; C clears them</source>
+        <translation>las estadísticas por rival; C las borra</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the move &quot;Hard&quot; would play, framed in blue</source>
+        <translation>una pista: la jugada que «Difícil» haría, enmarcada en azul</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace</source>
+        <translation>Ctrl+Z, Retroceso</translation>
+    </message>
+    <message>
+        <source>take the last move back</source>
+        <translation>deshacer la última jugada</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Mayús+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>play a move taken back again</source>
+        <translation>rehacer una jugada deshecha</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>the keyboard cursor on the table</source>
+        <translation>el cursor del teclado sobre la mesa</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>on the table: a click on the cursor&apos;s cell</source>
+        <translation>sobre la mesa: un clic en la casilla del cursor</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>through the buttons and the panels&apos; controls</source>
+        <translation>recorrer los botones y los controles de los paneles</translation>
+    </message>
+    <message>
+        <source>← →, Home, End</source>
+        <translation>← →, Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>in a review: a move back or on, the opening, the end</source>
+        <translation>en el análisis: una jugada atrás o adelante, el inicio, el final</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>in a review, at a mistake: try the move again</source>
+        <translation>en el análisis, en un error: probar la jugada otra vez</translation>
+    </message>
+    <message>
+        <source>N, Shift+N</source>
+        <translation>N, Mayús+N</translation>
+    </message>
+    <message>
+        <source>in a review: the next or the previous mistake</source>
+        <translation>en el análisis: el error siguiente o el anterior</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or an ordinary window</source>
+        <translation>pantalla completa, o una ventana normal</translation>
+    </message>
+    <message>
+        <source>→, ←</source>
+        <translation>→, ←</translation>
+    </message>
+    <message>
+        <source>on this screen: this page, and the first</source>
+        <translation>en esta pantalla: esta página, y la primera</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>one or two players, the computer, the clock, sound</source>
+        <translation>uno o dos jugadores, el ordenador, el reloj, el sonido</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>table size and style, colours, marked red balls, cell names</source>
+        <translation>tamaño y estilo de la mesa, colores, rojas marcadas, nombres de casillas</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>pause the match: give it up, or play on</source>
+        <translation>pausar la partida: abandonarla, o seguir</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>every match is recorded: R reviews it, S counts it</source>
+        <translation>cada partida se graba: R la analiza, S la cuenta</translation>
+    </message>
 </context>
 <context>
     <name>shell::HelpScreen</name>
@@ -311,6 +505,70 @@ escríbeme:</translation>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Every key and feature (right arrow)</source>
+        <translation>Todas las teclas y funciones (flecha derecha)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Back to the first page (left arrow)</source>
+        <translation>Volver a la primera página (flecha izquierda)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::KeyHints</name>
+    <message>
+        <source>R</source>
+        <extracomment>A key on the start screen&apos;s list of keys, and what it does there.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Análisis</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainStage</name>
@@ -359,6 +617,13 @@ escríbeme:</translation>
     </message>
 </context>
 <context>
+    <name>shell::MatchMemory</name>
+    <message>
+        <source>No match recorded yet: nothing to count.</source>
+        <translation>Aún no hay partidas grabadas: nada que contar.</translation>
+    </message>
+</context>
+<context>
     <name>shell::MatchReview</name>
     <message>
         <source>cannot review %1: it cannot be read</source>
@@ -384,6 +649,10 @@ escríbeme:</translation>
         <source>cannot review the match just played: step %1: %2</source>
         <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
         <translation>no se puede analizar la partida recién jugada: paso %1: %2</translation>
+    </message>
+    <message>
+        <source>No match recorded yet: nothing to review.</source>
+        <translation>Aún no hay partidas grabadas: nada que analizar.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +734,11 @@ escríbeme:</translation>
         <source>Marked red balls</source>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
         <translation>Bolas rojas marcadas</translation>
+    </message>
+    <message>
+        <source>Cell names</source>
+        <extracomment>Whether the table&apos;s columns (a, b, ...) and rows (1, 2, ...) are named at its edges, as the review and the records name the cells.</extracomment>
+        <translation>Nombres de casillas</translation>
     </message>
 </context>
 <context>
@@ -551,6 +825,11 @@ escríbeme:</translation>
         <extracomment>No, play on.</extracomment>
         <translation>No</translation>
     </message>
+    <message>
+        <source>The match you left was kept. No plays it on, Yes gives it up.</source>
+        <extracomment>Over the pause dialog at the start, when the match left at the last quit came back; the question below it reads &quot;Do you want to quit?&quot;.</extracomment>
+        <translation>La partida que dejaste se guardó. No la continúa, Sí la abandona.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Program</name>
@@ -570,6 +849,24 @@ escríbeme:</translation>
         <source>Graph of the match</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Gráfica de la partida</translation>
+    </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Punto de inflexión</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Jugada mostrada</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewMoveList</name>
+    <message>
+        <source>Moves of the match</source>
+        <extracomment>The review&apos;s list of the match&apos;s moves, named for a screen reader.</extracomment>
+        <translation>Jugadas de la partida</translation>
     </message>
 </context>
 <context>
@@ -755,11 +1052,6 @@ escríbeme:</translation>
         <translation>Tu intento %1 tampoco es tan bueno: %2 bolas perdidas. La mejor jugada, %3, está enmarcada en azul.</translation>
     </message>
     <message>
-        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
-        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
-        <translation>Izquierda y Derecha avanzan o retroceden una jugada, Inicio y Fin van a los extremos, un clic en la gráfica va a una jugada. T intenta de nuevo un error. Esc o Intro sale del análisis.</translation>
-    </message>
-    <message>
         <source>Green ahead by %1</source>
         <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
         <translation>Verdes por delante por %1</translation>
@@ -767,6 +1059,106 @@ escríbeme:</translation>
     <message>
         <source>Red ahead by %1</source>
         <translation>Rojas por delante por %1</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (human)</source>
+        <extracomment>The review&apos;s header: who played. Green is always a human at the table.</extracomment>
+        <translation>Verdes (humano) contra rojas (humano)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Easy&quot;)</source>
+        <extracomment>Red was the computer at one of its strengths, named as the Options panel names them.</extracomment>
+        <translation>Verdes (humano) contra rojas («Fácil»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Normal&quot;)</source>
+        <translation>Verdes (humano) contra rojas («Normal»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Hard&quot;)</source>
+        <translation>Verdes (humano) contra rojas («Difícil»)</translation>
+    </message>
+    <message>
+        <source>Green won, %1 balls to %2</source>
+        <extracomment>The review&apos;s header: how the match ended. %1 is green&apos;s balls at the end, %2 red&apos;s.</extracomment>
+        <translation>Ganaron las verdes, %1 bolas a %2</translation>
+    </message>
+    <message>
+        <source>Red won, %2 balls to %1</source>
+        <translation>Ganaron las rojas, %2 bolas a %1</translation>
+    </message>
+    <message>
+        <source>Drawn, %1 balls each</source>
+        <translation>Empate, %1 bolas cada bando</translation>
+    </message>
+    <message>
+        <source>Abandoned at %1 green balls to %2 red</source>
+        <extracomment>Left with Yes on the pause dialog, at %1 green balls and %2 red ones.</extracomment>
+        <translation>Abandonada con %1 bolas verdes y %2 rojas</translation>
+    </message>
+    <message>
+        <source>%1 green balls to %2 red at the end</source>
+        <extracomment>The review&apos;s header when the record does not say how the match ended.</extracomment>
+        <translation>Al final, %1 bolas verdes y %2 rojas</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>The side that played a move, in the review&apos;s list of moves.</extracomment>
+        <translation>verdes</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojas</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: it gave the match away.</source>
+        <extracomment>A move that threw away a result the search had proved: a won match no longer won, or an open one lost. Said so, not in balls.</extracomment>
+        <translation>Jugada %1 de %2: verdes %3, un error grave: regaló la partida.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: it gave the match away.</source>
+        <translation>Jugada %1 de %2: rojas %3, un error grave: regaló la partida.</translation>
+    </message>
+    <message>
+        <source>The match was abandoned: no move decided it.</source>
+        <extracomment>A match left with Yes on the pause dialog has no result to have turned.</extracomment>
+        <translation>La partida se abandonó: ninguna jugada la decidió.</translation>
+    </message>
+    <message>
+        <source>Step to a move: at a mistake of yours, T lets you try it again.</source>
+        <extracomment>What T does at a move that is not a mistake of the player&apos;s own.</extracomment>
+        <translation>Ve a una jugada: en un error tuyo, T te deja intentarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>T waits for this move&apos;s rating.</source>
+        <translation>T espera la valoración de esta jugada.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move: T tries only your own mistakes again.</source>
+        <translation>Una jugada del ordenador: T solo repite tus propios errores.</translation>
+    </message>
+    <message>
+        <source>The best move: there is nothing to try again.</source>
+        <translation>La mejor jugada: no hay nada que repetir.</translation>
+    </message>
+    <message>
+        <source>Close to the best: T is kept for mistakes and blunders.</source>
+        <translation>Cerca de la mejor: T queda para los errores y los errores graves.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: it gives the match away. Try once more.</source>
+        <extracomment>%1 is the move tried: it throws away a result the best move kept.</extracomment>
+        <translation>Tu intento %1 no es tan bueno: regala la partida. Prueba otra vez.</translation>
+    </message>
+    <message>
+        <source>Your try %1 gives the match away too. The best move, %2, is framed in blue.</source>
+        <extracomment>After the second try: %2 is the best move, now framed on the table.</extracomment>
+        <translation>Tu intento %1 también regala la partida. La mejor jugada, %2, está enmarcada en azul.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, N and Shift+N go to the next and the previous mistake, Home and End to the ends; a click on the list or the graph goes to a move. T tries a mistake of yours again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Izquierda y Derecha avanzan una jugada, N y Mayús+N van al error siguiente y al anterior, Inicio y Fin a los extremos; un clic en la lista o en el gráfico va a una jugada. T repite uno de tus errores. Esc o Intro sale del análisis.</translation>
     </message>
 </context>
 <context>

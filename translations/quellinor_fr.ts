@@ -114,6 +114,21 @@
         <extracomment>Above the match clock.</extracomment>
         <translation>Temps</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <extracomment>The game-over dialog&apos;s button: look at the match just played again.</extracomment>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The help screen&apos;s button to its page of every key and feature.</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <extracomment>The help screen&apos;s button from its page of keys back to its first page.</extracomment>
+        <translation>Retour</translation>
+    </message>
 </context>
 <context>
     <name>shell::BoardArea</name>
@@ -216,6 +231,185 @@ Les options propres à Qt, comme -platform NOM, sont également acceptées.
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Look at the match again, each move rated (R)</source>
+        <translation>Revoir la partie, chaque coup noté (R)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::HelpKeysPage</name>
+    <message>
+        <source>Keys:</source>
+        <translation>Touches :</translation>
+    </message>
+    <message>
+        <source>Features:</source>
+        <translation>Fonctions :</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>quit; a match in play is kept for the next start</source>
+        <translation>quitter ; la partie en cours est gardée pour la suite</translation>
+    </message>
+    <message>
+        <source>Esc, Enter</source>
+        <translation>Échap, Entrée</translation>
+    </message>
+    <message>
+        <source>in the pause dialog: play on, or give the match up</source>
+        <translation>pendant la pause : continuer, ou abandonner la partie</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>close the game-over dialog or this screen</source>
+        <translation>fermer la fin de partie ou cet écran</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>review the match just played, or the latest recorded</source>
+        <translation>revoir la partie qui vient de finir, ou la dernière enregistrée</translation>
+    </message>
+    <message>
+        <source>S, then C</source>
+        <translation>S, puis C</translation>
+    </message>
+    <message>
+        <source>the statistics per opponent; C clears them</source>
+        <translation>les statistiques par adversaire ; C les efface</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>a hint: the move &quot;Hard&quot; would play, framed in blue</source>
+        <translation>un conseil : le coup que « Difficile » jouerait, encadré en bleu</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z, Backspace</source>
+        <translation>Ctrl+Z, Retour arrière</translation>
+    </message>
+    <message>
+        <source>take the last move back</source>
+        <translation>reprendre le dernier coup</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z, Ctrl+Y</source>
+        <translation>Ctrl+Maj+Z, Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>play a move taken back again</source>
+        <translation>rejouer un coup repris</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>the keyboard cursor on the table</source>
+        <translation>le curseur du clavier sur la table</translation>
+    </message>
+    <message>
+        <source>Space, Enter</source>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>on the table: a click on the cursor&apos;s cell</source>
+        <translation>sur la table : un clic sur la case du curseur</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>through the buttons and the panels&apos; controls</source>
+        <translation>parcourir les boutons et les réglages des panneaux</translation>
+    </message>
+    <message>
+        <source>← →, Home, End</source>
+        <translation>← →, Début, Fin</translation>
+    </message>
+    <message>
+        <source>in a review: a move back or on, the opening, the end</source>
+        <translation>dans l&apos;analyse : un coup avant ou après, le début, la fin</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>in a review, at a mistake: try the move again</source>
+        <translation>dans l&apos;analyse, sur une erreur : rejouer le coup</translation>
+    </message>
+    <message>
+        <source>N, Shift+N</source>
+        <translation>N, Maj+N</translation>
+    </message>
+    <message>
+        <source>in a review: the next or the previous mistake</source>
+        <translation>dans l&apos;analyse : l&apos;erreur suivante ou la précédente</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>full screen, or an ordinary window</source>
+        <translation>plein écran, ou une fenêtre ordinaire</translation>
+    </message>
+    <message>
+        <source>→, ←</source>
+        <translation>→, ←</translation>
+    </message>
+    <message>
+        <source>on this screen: this page, and the first</source>
+        <translation>sur cet écran : cette page, et la première</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>one or two players, the computer, the clock, sound</source>
+        <translation>un ou deux joueurs, l&apos;ordinateur, l&apos;horloge, le son</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>table size and style, colours, marked red balls, cell names</source>
+        <translation>taille et style de la table, couleurs, rouges marquées, noms des cases</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>pause the match: give it up, or play on</source>
+        <translation>mettre en pause : abandonner, ou continuer</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>every match is recorded: R reviews it, S counts it</source>
+        <translation>chaque partie est enregistrée : R la revoit, S la compte</translation>
+    </message>
 </context>
 <context>
     <name>shell::HelpScreen</name>
@@ -311,6 +505,70 @@ please drop me a line:</source>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Every key and feature (right arrow)</source>
+        <translation>Toutes les touches et fonctions (flèche droite)</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Back to the first page (left arrow)</source>
+        <translation>Retour à la première page (flèche gauche)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::KeyHints</name>
+    <message>
+        <source>R</source>
+        <extracomment>A key on the start screen&apos;s list of keys, and what it does there.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation>F11</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainStage</name>
@@ -359,6 +617,13 @@ please drop me a line:</source>
     </message>
 </context>
 <context>
+    <name>shell::MatchMemory</name>
+    <message>
+        <source>No match recorded yet: nothing to count.</source>
+        <translation>Aucune partie enregistrée : rien à compter.</translation>
+    </message>
+</context>
+<context>
     <name>shell::MatchReview</name>
     <message>
         <source>cannot review %1: it cannot be read</source>
@@ -384,6 +649,10 @@ please drop me a line:</source>
         <source>cannot review the match just played: step %1: %2</source>
         <extracomment>An error line. %1 is the number of the move that cannot be played, %2 why.</extracomment>
         <translation>impossible d’analyser la partie qui vient d’être jouée&#xa0;: étape %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No match recorded yet: nothing to review.</source>
+        <translation>Aucune partie enregistrée : rien à revoir.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +734,11 @@ please drop me a line:</source>
         <source>Marked red balls</source>
         <extracomment>Whether every red ball carries a ring, for players who cannot tell the two colours apart.</extracomment>
         <translation>Rouges marquées</translation>
+    </message>
+    <message>
+        <source>Cell names</source>
+        <extracomment>Whether the table&apos;s columns (a, b, ...) and rows (1, 2, ...) are named at its edges, as the review and the records name the cells.</extracomment>
+        <translation>Noms des cases</translation>
     </message>
 </context>
 <context>
@@ -551,6 +825,11 @@ please drop me a line:</source>
         <extracomment>No, play on.</extracomment>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>The match you left was kept. No plays it on, Yes gives it up.</source>
+        <extracomment>Over the pause dialog at the start, when the match left at the last quit came back; the question below it reads &quot;Do you want to quit?&quot;.</extracomment>
+        <translation>La partie quittée a été gardée. Non la continue, Oui l&apos;abandonne.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Program</name>
@@ -570,6 +849,24 @@ please drop me a line:</source>
         <source>Graph of the match</source>
         <extracomment>The review&apos;s graph of the lead move by move, named for a screen reader.</extracomment>
         <translation>Graphique de la partie</translation>
+    </message>
+    <message>
+        <source>Turning point</source>
+        <extracomment>The graph&apos;s legend: beside a flag, the sign of the turning point.</extracomment>
+        <translation>Tournant</translation>
+    </message>
+    <message>
+        <source>Move shown</source>
+        <extracomment>The graph&apos;s legend: beside a yellow line, the sign of the move shown.</extracomment>
+        <translation>Coup affiché</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ReviewMoveList</name>
+    <message>
+        <source>Moves of the match</source>
+        <extracomment>The review&apos;s list of the match&apos;s moves, named for a screen reader.</extracomment>
+        <translation>Coups de la partie</translation>
     </message>
 </context>
 <context>
@@ -755,11 +1052,6 @@ please drop me a line:</source>
         <translation>Votre essai %1 est moins bon lui aussi&#xa0;: %2 boules perdues. Le meilleur coup, %3, est encadré en bleu.</translation>
     </message>
     <message>
-        <source>Left and Right step a move, Home and End go to the ends, a click on the graph goes to a move. T tries a mistake again. Esc or Enter leaves the review.</source>
-        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
-        <translation>Gauche et Droite reculent ou avancent d’un coup, Début et Fin vont aux extrémités, un clic sur le graphique va à un coup. T rejoue une erreur. Échap ou Entrée quitte l’analyse.</translation>
-    </message>
-    <message>
         <source>Green ahead by %1</source>
         <extracomment>The graph&apos;s top and bottom edges: a side&apos;s lead there, %1 a number of balls.</extracomment>
         <translation>Verts en tête de %1</translation>
@@ -767,6 +1059,106 @@ please drop me a line:</source>
     <message>
         <source>Red ahead by %1</source>
         <translation>Rouges en tête de %1</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (human)</source>
+        <extracomment>The review&apos;s header: who played. Green is always a human at the table.</extracomment>
+        <translation>Verts (humain) contre Rouges (humain)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Easy&quot;)</source>
+        <extracomment>Red was the computer at one of its strengths, named as the Options panel names them.</extracomment>
+        <translation>Verts (humain) contre Rouges («&#xa0;Facile&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Normal&quot;)</source>
+        <translation>Verts (humain) contre Rouges («&#xa0;Normal&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Green (human) against red (&quot;Hard&quot;)</source>
+        <translation>Verts (humain) contre Rouges («&#xa0;Difficile&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>Green won, %1 balls to %2</source>
+        <extracomment>The review&apos;s header: how the match ended. %1 is green&apos;s balls at the end, %2 red&apos;s.</extracomment>
+        <translation>Les Verts ont gagné, %1 boules à %2</translation>
+    </message>
+    <message>
+        <source>Red won, %2 balls to %1</source>
+        <translation>Les Rouges ont gagné, %2 boules à %1</translation>
+    </message>
+    <message>
+        <source>Drawn, %1 balls each</source>
+        <translation>Match nul, %1 boules chacun</translation>
+    </message>
+    <message>
+        <source>Abandoned at %1 green balls to %2 red</source>
+        <extracomment>Left with Yes on the pause dialog, at %1 green balls and %2 red ones.</extracomment>
+        <translation>Abandonnée à %1 boules vertes contre %2 rouges</translation>
+    </message>
+    <message>
+        <source>%1 green balls to %2 red at the end</source>
+        <extracomment>The review&apos;s header when the record does not say how the match ended.</extracomment>
+        <translation>À la fin, %1 boules vertes contre %2 rouges</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <extracomment>The side that played a move, in the review&apos;s list of moves.</extracomment>
+        <translation>Verts</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rouges</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: green %3, a blunder: it gave the match away.</source>
+        <extracomment>A move that threw away a result the search had proved: a won match no longer won, or an open one lost. Said so, not in balls.</extracomment>
+        <translation>Coup %1 sur %2&#xa0;: Verts %3, une gaffe&#xa0;: il a laissé échapper la partie.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: red %3, a blunder: it gave the match away.</source>
+        <translation>Coup %1 sur %2&#xa0;: Rouges %3, une gaffe&#xa0;: il a laissé échapper la partie.</translation>
+    </message>
+    <message>
+        <source>The match was abandoned: no move decided it.</source>
+        <extracomment>A match left with Yes on the pause dialog has no result to have turned.</extracomment>
+        <translation>La partie a été abandonnée&#xa0;: aucun coup ne l’a décidée.</translation>
+    </message>
+    <message>
+        <source>Step to a move: at a mistake of yours, T lets you try it again.</source>
+        <extracomment>What T does at a move that is not a mistake of the player&apos;s own.</extracomment>
+        <translation>Allez à un coup&#xa0;: à une de vos erreurs, T vous laisse le rejouer.</translation>
+    </message>
+    <message>
+        <source>T waits for this move&apos;s rating.</source>
+        <translation>T attend l’évaluation de ce coup.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move: T tries only your own mistakes again.</source>
+        <translation>Un coup de l’ordinateur&#xa0;: T ne rejoue que vos propres erreurs.</translation>
+    </message>
+    <message>
+        <source>The best move: there is nothing to try again.</source>
+        <translation>Le meilleur coup&#xa0;: il n’y a rien à rejouer.</translation>
+    </message>
+    <message>
+        <source>Close to the best: T is kept for mistakes and blunders.</source>
+        <translation>Proche du meilleur&#xa0;: T est réservé aux erreurs et aux gaffes.</translation>
+    </message>
+    <message>
+        <source>Your try %1 is not as good: it gives the match away. Try once more.</source>
+        <extracomment>%1 is the move tried: it throws away a result the best move kept.</extracomment>
+        <translation>Votre essai %1 est moins bon&#xa0;: il laisse échapper la partie. Essayez encore une fois.</translation>
+    </message>
+    <message>
+        <source>Your try %1 gives the match away too. The best move, %2, is framed in blue.</source>
+        <extracomment>After the second try: %2 is the best move, now framed on the table.</extracomment>
+        <translation>Votre essai %1 laisse lui aussi échapper la partie. Le meilleur coup, %2, est encadré en bleu.</translation>
+    </message>
+    <message>
+        <source>Left and Right step a move, N and Shift+N go to the next and the previous mistake, Home and End to the ends; a click on the list or the graph goes to a move. T tries a mistake of yours again. Esc or Enter leaves the review.</source>
+        <extracomment>The review&apos;s keys, under the texts; the keys named as on the keyboard.</extracomment>
+        <translation>Gauche et Droite avancent d’un coup, N et Maj+N vont à l’erreur suivante et à la précédente, Début et Fin aux extrémités&#xa0;; un clic sur la liste ou le graphique va à un coup. T rejoue une de vos erreurs. Échap ou Entrée quitte l’analyse.</translation>
     </message>
 </context>
 <context>

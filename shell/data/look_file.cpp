@@ -12,7 +12,13 @@ namespace shell {
 
 namespace {
 
-const QByteArray kMarkedRed = QByteArrayLiteral("marked-red");
+// Each choice the file holds: its line's name and the setting it keeps.
+struct LookChoice {
+    const char* name;
+    bool match::Settings::*setting;
+};
+constexpr LookChoice kChoices[] = {{"marked-red", &match::Settings::markedRed},
+                                   {"cell-names", &match::Settings::cellNames}};
 
 // More than the file ever holds; what lies beyond is not read.
 constexpr qint64 kMostBytes = 4096;
@@ -24,17 +30,20 @@ QString lookFilePath(const QString& appDir) {
 }
 
 match::Settings readLookFile(const QString& appDir, match::Settings settings) {
-    settings.markedRed = false;
+    for (const LookChoice& choice : kChoices) {
+        settings.*choice.setting = false;
+    }
     QFile file(lookFilePath(appDir));
     if (!file.open(QIODevice::ReadOnly)) {
         return settings;
     }
     for (const QByteArray& line : file.read(kMostBytes).split('\n')) {
         const qsizetype equals = line.indexOf('=');
-        if (equals < 0 || line.left(equals).trimmed() != kMarkedRed) {
-            continue;
+        for (const LookChoice& choice : kChoices) {
+            if (equals >= 0 && line.left(equals).trimmed() == choice.name) {
+                settings.*choice.setting = line.mid(equals + 1).trimmed() == "1";
+            }
         }
-        settings.markedRed = line.mid(equals + 1).trimmed() == "1";
     }
     return settings;
 }
@@ -44,7 +53,9 @@ void writeLookFile(const QString& appDir, const match::Settings& settings) {
     if (!file.open(QIODevice::WriteOnly)) {
         return;
     }
-    file.write(kMarkedRed + (settings.markedRed ? "=1\n" : "=0\n"));
+    for (const LookChoice& choice : kChoices) {
+        file.write(QByteArray(choice.name) + (settings.*choice.setting ? "=1\n" : "=0\n"));
+    }
     file.commit();
 }
 

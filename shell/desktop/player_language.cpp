@@ -31,4 +31,16 @@ bool loadPlayerLanguage(QTranslator& translator) {
     return !language.isEmpty() && translator.load(kFolder + kPrefix + language + kSuffix);
 }
 
+QLocale localeOfLanguage(const QString& language, const QLocale& system) {
+    const QLocale spoken(language.isEmpty() ? QStringLiteral("en") : language);
+    // By its name only: the system's locale itself writes numbers as
+    // LC_NUMERIC says, which is often C's "2.5" under German words.
+    return system.language() == spoken.language() ? QLocale(system.name()) : spoken;
+}
+
+QLocale playerLocale() {
+    return localeOfLanguage(chosenLanguage(localeVariables(), translatedLanguages()),
+                            QLocale::system());
+}
+
 }  // namespace shell

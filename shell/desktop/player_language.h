@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 
 class QTranslator;
@@ -21,5 +22,12 @@ QStringList translatedLanguages();
 // environment's locale variables) into translator. False, the translator
 // left empty, when the game speaks English.
 bool loadPlayerLanguage(QTranslator& translator);
+
+// The locale the game writes its numbers and dates in, so that they read as
+// its words do ("2,5" beside German words): the locale of the language it
+// speaks, English for English; the system's country where the system's
+// locale is of that same language (en_GB, de_CH).
+QLocale localeOfLanguage(const QString& language, const QLocale& system);
+QLocale playerLocale();
 
 }  // namespace shell

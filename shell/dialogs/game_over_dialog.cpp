@@ -55,8 +55,12 @@ GameOverDialog::GameOverDialog(QWidget& window) : Overlay(window) {
     fitLabelText(sorryLabel);
     sorryLabel->hide();
 
-    okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(132, 145, 73, 20), this);
+    okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(86, 145, 73, 20), this);
+    reviewButton =
+        makeButton("reviewButton", "button_review", tr("Review"), QRect(179, 145, 73, 20), this);
+    reviewButton->setToolTip(tr("Look at the match again, each move rated (R)"));
     connect(okButton, &Picture::clicked, this, &GameOverDialog::closeChosen);
+    connect(reviewButton, &Picture::clicked, this, &GameOverDialog::reviewChosen);
     connect(this, &Overlay::deactivated, this, &GameOverDialog::onDeactivated);
 }
 

@@ -16,7 +16,8 @@ class Picture;
 // computer a label above it congratulates or consoles; a result against the
 // computer shows only while the game has the player's attention (it goes when
 // the window loses the activation). "Ok" (or Enter) closes it, and the main window gets the board
-// ready for the next match; R closes it so too, and then opens the review of the match.
+// ready for the next match; "Review" (or R) closes it so too, and then opens the review of the
+// match.
 class GameOverDialog : public Overlay {
     Q_OBJECT
 
@@ -37,7 +38,8 @@ public:
     Picture* youLostPicture = nullptr;
     QLabel* congratulationsLabel = nullptr;
     QLabel* sorryLabel = nullptr;
-    Picture* okButton = nullptr;  // "Ok"
+    Picture* okButton = nullptr;      // "Ok"
+    Picture* reviewButton = nullptr;  // "Review"
 
 signals:
     void closeChosen();

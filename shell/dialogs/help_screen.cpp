@@ -16,6 +16,8 @@
 #include "match/game.h"
 #include "match/help_screen.h"
 #include "shell/dialogs/dialog_frame.h"
+#include "shell/dialogs/help_keys_page.h"
+#include "shell/dialogs/help_text.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
@@ -26,19 +28,12 @@ namespace shell {
 namespace {
 
 constexpr int kTimerMilliseconds = 100;
-constexpr int kTextPixels = 13;
 constexpr int kTitlePixels = 21;
 constexpr int kVeilAlpha = 120;
 const QString kContactAddress = QStringLiteral("quellinor@example.org");
 
-// The headings and the title show this only until the first timer event.
-const QColor kFirstShade(140, 140, 140);
-
-// Where a line of text may reach: the water's right edge.
-constexpr int kTextRight = 553;
 // The title swings from 105 as far right as this (see match::helpTimerStep).
 constexpr int kTitleRightmost = 225;
-constexpr int kLeft = 24;
 // The space kept after a text that another follows on its row, as after
 // "please drop me a line:" before the address.
 constexpr int kSpace = 3;
@@ -100,52 +95,11 @@ QString translated(const char* text) {
     return QCoreApplication::translate("shell::HelpScreen", text);
 }
 
-QFont textFont() {
-    return pixelFont(QStringLiteral("Arial"), kTextPixels);
-}
-
-// A transparent label as wide as its text, in Arial unless told otherwise,
-// set smaller if need be to end before kTextRight.
-QLabel* textLabel(const QString& name, QPoint at, const QString& text, const QColor& colour,
-                  QWidget* parent, const QFont& font = textFont()) {
-    QLabel* label = makeLabel(text, QRect(at, QSize()), colour, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->adjustSize();
-    fitLabelWidth(label, kTextRight + 1 - at.x());
-    return label;
-}
-
-QLabel* heading(const char* name, QPoint at, const QString& text, QWidget* parent) {
-    QFont font = textFont();
-    font.setUnderline(true);
-    return textLabel(QLatin1String(name), at, text, kFirstShade, parent, font);
-}
-
-// The lines of a text on rows from the top given, named name1, name2, ...
-// and coloured by turns, starting with first.
-QList<QLabel*> lines(const char* name, const QString& text, const int* rows, std::size_t rowCount,
-                     const QColor& first, QWidget* parent) {
-    const QColor& second = first == kRedSideColour ? kGreenSideColour : kRedSideColour;
-    QList<QLabel*> labels;
-    const QStringList texts = text.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        const int spacing = rowCount > 1 ? rows[rowCount - 1] - rows[rowCount - 2] : 16;
-        const int top = row < rowCount
-                            ? rows[row]
-                            : rows[rowCount - 1] + spacing * static_cast<int>(row - rowCount + 1);
-        labels << textLabel(QLatin1String(name) + QString::number(i + 1), {kLeft, top}, texts[i],
-                            i % 2 == 0 ? first : second, parent);
-    }
-    return labels;
-}
-
 // A line centred on the middle its English words have at englishLeft.
 QLabel* centredLine(const QString& name, const char* text, int englishLeft, int top,
                     const QColor& colour, QWidget* parent) {
-    const int englishWidth = QFontMetrics(textFont()).size(0, QLatin1String(text)).width();
-    QLabel* label = textLabel(name, {englishLeft, top}, translated(text), colour, parent);
+    const int englishWidth = QFontMetrics(helpTextFont()).size(0, QLatin1String(text)).width();
+    QLabel* label = helpTextLabel(name, {englishLeft, top}, translated(text), colour, parent);
     label->move(englishLeft + (englishWidth - label->width()) / 2, top);
     return label;
 }
@@ -189,59 +143,82 @@ void HelpScreen::buildControls() {
     // The water's light bands would swallow the red lines: a thin dark veil
     // keeps its look and lets every line read.
     addVeil(this, QRect(2, 2, 551, 479), kVeilAlpha);
-    titleLabel = textLabel(QStringLiteral("titleLabel"),
-                           {m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop},
-                           tr("Welcome to Quellinor !"), kFirstShade, this,
-                           pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
+    titleLabel = helpTextLabel(QStringLiteral("titleLabel"),
+                               {m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop},
+                               tr("Welcome to Quellinor !"), kHelpFirstShade, this,
+                               pixelFont(QStringLiteral("Comic Sans MS"), kTitlePixels));
     // The title swings: it fits between its rightmost place and the edge.
-    fitLabelWidth(titleLabel, kTextRight + 1 - kTitleRightmost);
-    gameHeading = heading("gameHeading", {16, 48}, tr("About game:"), this);
-    newsHeading = heading("newsHeading", {16, 211}, tr("About this version (news):"), this);
-    aboutHeading = heading("aboutHeading", {16, 344},
-                           //: Brevok is the name the game's maker goes by.
-                           tr("About Me (Brevok):"), this);
-    const QList<QLabel*> rules = lines("rulesLine", translated(kRules), kRuleRows,
-                                       std::size(kRuleRows), kRedSideColour, this);
+    fitLabelWidth(titleLabel, kHelpTextRight + 1 - kTitleRightmost);
+    // The first page's texts stand on a page of their own, the size of the
+    // screen, which the page of keys takes the place of.
+    firstPage = named(new QWidget(this), "firstPage");
+    firstPage->setGeometry(rect());
+    QWidget* page = firstPage;
+    gameHeading = helpHeading("gameHeading", {16, 48}, tr("About game:"), page);
+    newsHeading = helpHeading("newsHeading", {16, 211}, tr("About this version (news):"), page);
+    aboutHeading = helpHeading("aboutHeading", {16, 344},
+                               //: Brevok is the name the game's maker goes by.
+                               tr("About Me (Brevok):"), page);
+    const QList<QLabel*> rules = helpTextLines("rulesLine", translated(kRules), kRuleRows,
+                                               std::size(kRuleRows), kRedSideColour, page);
     for (std::size_t i = 0; i < std::size(kNews); ++i) {
-        textLabel(QStringLiteral("newsLine%1").arg(i + 1), {kLeft, kNewsRows[i]},
-                  translated(kNews[i]), i % 2 == 0 ? kRedSideColour : kGreenSideColour, this);
+        helpTextLabel(QStringLiteral("newsLine%1").arg(i + 1), {kHelpTextLeft, kNewsRows[i]},
+                      translated(kNews[i]), i % 2 == 0 ? kRedSideColour : kGreenSideColour, page);
     }
-    const QList<QLabel*> about = lines("aboutLine", translated(kAbout), kAboutRows,
-                                       std::size(kAboutRows), kGreenSideColour, this);
+    const QList<QLabel*> about = helpTextLines("aboutLine", translated(kAbout), kAboutRows,
+                                               std::size(kAboutRows), kGreenSideColour, page);
     QLabel* addressRow = about.last();
     const auto aboutLine = [&about](qsizetype after) {
         return QStringLiteral("aboutLine%1").arg(about.size() + after);
     };
-    QLabel* note = textLabel(aboutLine(1), {kNoteLeft, addressRow->y()}, translated(kAddressNote),
-                             kRedSideColour, this);
-    textLabel(aboutLine(2), {kLeft, 400}, translated(kHope), kGreenSideColour, this);
-    centredLine(aboutLine(3), kGoodTime, 215, 417, kRedSideColour, this);
-    centredLine(aboutLine(4), kBye, 251, 434, kGreenSideColour, this);
+    QLabel* note = helpTextLabel(aboutLine(1), {kNoteLeft, addressRow->y()},
+                                 translated(kAddressNote), kRedSideColour, page);
+    helpTextLabel(aboutLine(2), {kHelpTextLeft, 400}, translated(kHope), kGreenSideColour, page);
+    centredLine(aboutLine(3), kGoodTime, 215, 417, kRedSideColour, page);
+    centredLine(aboutLine(4), kBye, 251, 434, kGreenSideColour, page);
     const QRect lastRule = rules.last()->geometry();
     makePicture("smiley", "smiley",
                 QRect(lastRule.right() + 1, lastRule.top() - kSmileyAbove, 21, 19),
-                Picture::Kind::Plain, this);
+                Picture::Kind::Plain, page);
 
-    QFont underlined = textFont();
+    QFont underlined = helpTextFont();
     underlined.setUnderline(true);
-    contactLabel = textLabel(
+    contactLabel = helpTextLabel(
         QStringLiteral("contactLabel"),
         {std::max(kAddressLeft, addressRow->geometry().right() + 1 + kSpace), addressRow->y()},
-        kContactAddress, kRedSideColour, this, underlined);
+        kContactAddress, kRedSideColour, page, underlined);
     contactLabel->setCursor(Qt::PointingHandCursor);
     contactLabel->installEventFilter(this);
     // The note follows the address.
     const int noteLeft = std::max(kNoteLeft, contactLabel->geometry().right() + 1 + kSpace);
     if (noteLeft != note->x()) {
         note->move(noteLeft, note->y());
-        fitLabelWidth(note, kTextRight + 1 - noteLeft);
+        fitLabelWidth(note, kHelpTextRight + 1 - noteLeft);
     }
+
+    keysPage = new HelpKeysPage(this);
 
     okButton = makeButton("okButton", "button_ok", tr("Ok"), QRect(232, 456, 73, 21), this);
     connect(okButton, &Picture::clicked, this, &HelpScreen::requestClose);
+    // At the right edge, where a page turns.
+    keysButton = makeButton("keysButton", "button_keys", tr("Keys"), QRect(470, 456, 73, 21), this);
+    keysButton->setToolTip(tr("Every key and feature (right arrow)"));
+    connect(keysButton, &Picture::clicked, this, [this] { showKeysPage(true); });
+    backButton = makeButton("backButton", "button_back", tr("Back"), QRect(470, 456, 73, 21), this);
+    backButton->setToolTip(tr("Back to the first page (left arrow)"));
+    connect(backButton, &Picture::clicked, this, [this] { showKeysPage(false); });
+    backButton->hide();
+}
+
+void HelpScreen::showKeysPage(bool keys) {
+    firstPage->setVisible(!keys);
+    keysButton->setVisible(!keys);
+    keysPage->setVisible(keys);
+    backButton->setVisible(keys);
 }
 
 void HelpScreen::open() {
+    showKeysPage(false);
     m_run(match::openHelpScreen);
     place();
     show();
@@ -261,6 +238,8 @@ void HelpScreen::onTimerStep() {
         setTextColour(gameHeading, step.headings[0]);
         setTextColour(newsHeading, step.headings[1]);
         setTextColour(aboutHeading, step.headings[2]);
+        setTextColour(keysPage->keysHeading, step.headings[0]);
+        setTextColour(keysPage->featuresHeading, step.headings[1]);
         setTextColour(titleLabel, step.title);
     }
     titleLabel->move(m_game.helpMotion.titleLeft, match::HelpMotion::kTitleTop);
@@ -303,10 +282,12 @@ bool HelpScreen::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// Enter closes; every other key does nothing.
+// Enter closes, the arrows turn the page; every other key does nothing.
 void HelpScreen::keyPressEvent(QKeyEvent* event) {
     if (isEnter(event->key())) {
         requestClose();
+    } else if (event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) {
+        showKeysPage(event->key() == Qt::Key_Right);
     }
 }
 

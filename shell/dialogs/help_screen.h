@@ -18,10 +18,13 @@ struct Game;
 
 namespace shell {
 
+class HelpKeysPage;
 class Picture;
 
 // The help screen, a black box of fixed text about the
-// rules, this version and its makers, with a contact address. It slides in
+// rules, this version and its makers, with a contact address, and a second
+// page of every key and feature ("Keys" or the right arrow; "Back" or the
+// left arrow goes back, and every opening starts on the first). It slides in
 // from the right edge of the stage and out again when closed with "Ok" or
 // Enter, and keeps its title swinging and its headings changing colour on its
 // own 100 ms timer. While it shows, the stage is disabled through the game's
@@ -45,6 +48,9 @@ public:
     // "Ok": slide out and close. A second click on the way out changes nothing.
     void requestClose();
 
+    // The first page (false) or the page of keys (true).
+    void showKeysPage(bool keys);
+
     // Hands the contact address to the user's mail program; the outcome is
     // ignored. Tests replace it so that no mail program starts.
     std::function<void(const QUrl&)> openMail;
@@ -55,6 +61,10 @@ public:
     QLabel* aboutHeading = nullptr;  // the heading about the makers
     QLabel* contactLabel = nullptr;  // the contact address
     Picture* okButton = nullptr;     // "Ok"
+    Picture* keysButton = nullptr;   // "Keys", on the first page
+    Picture* backButton = nullptr;   // "Back", on the page of keys
+    QWidget* firstPage = nullptr;
+    HelpKeysPage* keysPage = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

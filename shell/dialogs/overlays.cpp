@@ -68,7 +68,16 @@ ReviewScreen& Overlays::reviewScreen() {
 }
 
 void Overlays::askToAbandon() {
+    pause(false);
+}
+
+void Overlays::askToPlayOnKeptMatch() {
+    pause(true);
+}
+
+void Overlays::pause(bool keptMatch) {
     m_run(match::pauseMatch);
+    pauseDialog().sayMatchKept(keptMatch);
     showCentred(&pauseDialog());
 }
 
@@ -94,7 +103,9 @@ void Overlays::keepInPlace() {
          {static_cast<QWidget*>(m_pauseDialog.get()), static_cast<QWidget*>(m_gameOverDialog.get()),
           static_cast<QWidget*>(m_statisticsScreen.get()),
           static_cast<QWidget*>(m_reviewScreen.get())}) {
-        if (dialog != nullptr && dialog->isVisible()) {
+        // Not isVisible(): the pause dialog over a kept match is shown before
+        // the window is, which takes its full size only then.
+        if (dialog != nullptr && !dialog->isHidden()) {
             showCentred(dialog);
         }
     }

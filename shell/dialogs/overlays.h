@@ -49,6 +49,9 @@ public:
 
     // Abort: the match paused, and the question whether to give it up.
     void askToAbandon();
+    // The same over the match kept when the game last closed, put back at
+    // the start, saying so.
+    void askToPlayOnKeptMatch();
     // Help: the help screen slides in over the disabled stage.
     void openHelp();
 
@@ -59,6 +62,7 @@ public:
     void keepInPlace();
 
 private:
+    void pause(bool keptMatch);
     void resumePausedMatch();
     void abandonPausedMatch();
     void closeGameOverDialog();

@@ -4,10 +4,12 @@
 #include "shell/dialogs/pause_dialog.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/text_fit.h"
 
 namespace shell {
 
@@ -21,8 +23,22 @@ PauseDialog::PauseDialog(QWidget& window) : Overlay(window) {
     noButton =
         //: No, play on.
         makeButton("noButton", "button_no", tr("No"), QRect(225, 128, 73, 20), this);
+    keptLabel = named(
+        //: Over the pause dialog at the start, when the match left at the last
+        //: quit came back; the question below it reads "Do you want to quit?".
+        makeLabel(tr("The match you left was kept. No plays it on, Yes gives it up."),
+                  QRect(8, 34, 392, 20), QColor(255, 255, 255), this),
+        "keptLabel");
+    keptLabel->setFont(pixelFont(QStringLiteral("Arial"), 14));
+    keptLabel->setAlignment(Qt::AlignCenter);
+    fitLabelText(keptLabel);
+    keptLabel->hide();
     connect(yesButton, &Picture::clicked, this, &PauseDialog::abandonChosen);
     connect(noButton, &Picture::clicked, this, &PauseDialog::resumeChosen);
+}
+
+void PauseDialog::sayMatchKept(bool kept) {
+    keptLabel->setVisible(kept);
 }
 
 void PauseDialog::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,6 @@
 
 #include "shell/dialogs/review_graph.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,18 +11,13 @@
 
 #include "match/review_screen.h"
 #include "shell/dialogs/review_texts.h"
-#include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
-#include "shell/widgets/text_fit.h"
+#include "shell/widgets/side_marks.h"
 
 namespace shell {
 
 namespace {
 
-constexpr int kTextPixels = 11;
-constexpr double kMargin = 7.0;
-// The smallest reach, so that the first small leads do not fill the graph.
-constexpr double kLeastReach = 2.0;
 constexpr double kMistakeRadius = 3.5;
 constexpr double kBlunderRadius = 5.0;
 constexpr double kRingRadius = 6.5;
@@ -34,20 +28,31 @@ const QColor kGreenHalf(0, 48, 0);
 const QColor kRedHalf(56, 0, 0);
 const QColor kMiddleLine(128, 128, 128);
 const QColor kValueLine(255, 255, 255);
+const QColor kNumbers(170, 170, 170);
+const QColor kLegendDot(200, 200, 200);
 
-const QColor& sideColour(match::Cell side) {
-    return side == match::Cell::Green ? kGreenSideColour : kRedSideColour;
+// A flag of a side (or of none: the legend's) on its pole's top at pole.
+void drawFlag(QPainter& painter, QPointF pole, double scale, std::optional<match::Cell> side,
+              bool marked) {
+    QPainterPath flag;
+    flag.moveTo(pole);
+    flag.lineTo(pole + QPointF(kFlagWidth, kFlagHeight / 2) * scale);
+    flag.lineTo(pole + QPointF(0, kFlagHeight) * scale);
+    flag.closeSubpath();
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(side ? sideColour(*side) : kLegendDot);
+    painter.drawPath(flag);
+    if (marked && side == match::Cell::Red) {
+        // The balls' dark mark, in the flag's widest part: too small for a
+        // ring, a black hole that leaves one of red around it.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        const double hole = kFlagHeight / 5 * scale;
+        painter.drawEllipse(pole + QPointF(kFlagWidth / 3, kFlagHeight / 2) * scale, hole, hole);
+    }
 }
 
 }  // namespace
-
-QFont ReviewGraph::edgeFont(const QString& greenAhead, const QString& redAhead, double width) {
-    return fittingFont(pixelFont(QStringLiteral("Arial"), kTextPixels), [&](const QFont& font) {
-        const QFontMetrics metrics(font);
-        return std::max(metrics.horizontalAdvance(greenAhead),
-                        metrics.horizontalAdvance(redAhead)) <= width;
-    });
-}
 
 ReviewGraph::ReviewGraph(QRect geometry, QWidget* parent) : QWidget(parent) {
     setGeometry(geometry);
@@ -57,10 +62,16 @@ ReviewGraph::ReviewGraph(QRect geometry, QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Graph of the match"));
 }
 
-void ReviewGraph::showReview(const match::Review& review) {
+double ReviewGraph::reachOf(int tableSize) {
+    // A lead of half the table's balls reaches the edge: the scale stays the
+    // same while the graph fills, and a decided match, which counts balls
+    // beyond any lead on the table, stays at the edge.
+    return std::ceil(tableSize * tableSize / 2.0);
+}
+
+void ReviewGraph::showReview(const match::Review& review, bool markRed) {
     std::vector<Point> points(1 + review.match.moves.size());
     points[0].greenValue = 0.0;  // the opening: the sides alike
-    double largest = 0.0;
     for (std::size_t k = 1; k < points.size(); ++k) {
         Point& point = points[k];
         point.mover = review.match.moves[k - 1].mover;
@@ -69,72 +80,73 @@ void ReviewGraph::showReview(const match::Review& review) {
             point.marked = rating->label == match::MoveLabel::Mistake ||
                            rating->label == match::MoveLabel::Blunder;
             point.blunder = rating->label == match::MoveLabel::Blunder;
-            largest = std::max(largest, std::abs(rating->greenValue));
         }
     }
-    // Up to the largest value seen, but no further than half the table's
-    // cells: a decided match counts balls beyond any lead on the table.
-    const int tableSize = review.match.tableSize;
-    const double halfTable = tableSize * tableSize / 2.0;
-    const double reach = std::ceil(std::clamp(largest, kLeastReach, halfTable));
+    const double reach = reachOf(review.match.tableSize);
     const std::optional<std::size_t> turningPoint = match::reviewTurningPoint(review);
     const match::Cell leader =
         match::finalDifference(review) > 0 ? match::Cell::Green : match::Cell::Red;
     if (points == m_points && review.current == m_current && turningPoint == m_turningPoint &&
-        leader == m_leader && reach == m_reach) {
+        leader == m_leader && reach == m_reach && markRed == m_markRed &&
+        !m_layout.plot.isEmpty()) {
         return;
+    }
+    if (points.size() != m_points.size() || reach != m_reach || m_layout.plot.isEmpty()) {
+        const int balls = static_cast<int>(reach);
+        //: The graph's legend: beside a flag, the sign of the turning point.
+        const QString turningPointSign = tr("Turning point");
+        //: The graph's legend: beside a yellow line, the sign of the move shown.
+        const QString moveShownSign = tr("Move shown");
+        m_layout =
+            layOutGraph(size(),
+                        {aheadWords(match::Cell::Green, balls),
+                         aheadWords(match::Cell::Red, balls),
+                         {labelName(match::MoveLabel::Mistake),
+                          labelName(match::MoveLabel::Blunder), turningPointSign, moveShownSign}},
+                        points.size() - 1);
     }
     m_points = std::move(points);
     m_current = review.current;
     m_turningPoint = turningPoint;
     m_leader = leader;
     m_reach = reach;
+    m_markRed = markRed;
     update();
 }
 
-QRectF ReviewGraph::plot() const {
-    return QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
-}
-
 int ReviewGraph::columnOf(std::size_t move) const {
-    const QRectF area = plot();
-    const double moves = static_cast<double>(std::max<std::size_t>(m_points.size() - 1, 1));
-    return static_cast<int>(std::lround(area.left() + area.width() * move / moves));
+    return static_cast<int>(m_layout.columnOf(move));
 }
 
 std::size_t ReviewGraph::moveAt(int x) const {
-    if (m_points.size() <= 1) {
-        return 0;
-    }
-    const QRectF area = plot();
-    const double moves = static_cast<double>(m_points.size() - 1);
-    const double k = std::round((x - area.left()) * moves / area.width());
-    return static_cast<std::size_t>(std::clamp(k, 0.0, moves));
+    return m_layout.moveAt(x);
 }
 
 double ReviewGraph::rowOf(double greenValue) const {
-    const QRectF area = plot();
+    // The values keep the current move's ring inside the plot.
+    const QRectF area = m_layout.plot.adjusted(0, kRingRadius + 1, 0, -kRingRadius - 1);
     const double clamped = std::clamp(greenValue, -m_reach, m_reach);
     return area.center().y() - clamped / m_reach * area.height() / 2.0;
 }
 
 void ReviewGraph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRectF area = plot();
     painter.fillRect(rect(), Qt::black);
-    painter.fillRect(QRectF(area.left(), area.top(), area.width(), area.height() / 2), kGreenHalf);
-    painter.fillRect(QRectF(area.left(), area.center().y(), area.width(), area.height() / 2),
-                     kRedHalf);
-    painter.fillRect(QRectF(area.left(), area.center().y(), area.width(), 1), kMiddleLine);
+    paintWords(painter);
+    // Nothing of the plot reaches beyond it, so no word is ever drawn over.
+    painter.setClipRect(m_layout.plot);
+    paintPlot(painter);
+}
 
-    const int reach = static_cast<int>(m_reach);
-    const QString greenAhead = aheadWords(match::Cell::Green, reach);
-    const QString redAhead = aheadWords(match::Cell::Red, reach);
-    painter.setFont(edgeFont(greenAhead, redAhead, area.width() - 4));
-    painter.setPen(kGreenSideColour);
-    painter.drawText(area.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, greenAhead);
-    painter.setPen(kRedSideColour);
-    painter.drawText(area.adjusted(4, 0, 0, -2), Qt::AlignLeft | Qt::AlignBottom, redAhead);
+void ReviewGraph::paintPlot(QPainter& painter) const {
+    const QRectF& area = m_layout.plot;
+    const QRectF redHalf(area.left(), area.center().y(), area.width(), area.height() / 2);
+    painter.fillRect(QRectF(area.left(), area.top(), area.width(), area.height() / 2), kGreenHalf);
+    painter.fillRect(redHalf, kRedHalf);
+    if (m_markRed) {
+        painter.fillRect(redHalf, QBrush(Qt::black, Qt::BDiagPattern));
+    }
+    painter.fillRect(QRectF(area.left(), area.center().y(), area.width(), 1), kMiddleLine);
     if (m_points.empty()) {
         return;
     }
@@ -157,13 +169,11 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
                              QPointF(columnOf(k), rowOf(*to.greenValue)));
         }
     }
-    painter.setPen(QPen(Qt::black, 1.0));
     for (std::size_t k = 1; k < m_points.size(); ++k) {
         const Point& point = m_points[k];
         if (point.marked) {
-            const double radius = point.blunder ? kBlunderRadius : kMistakeRadius;
-            painter.setBrush(sideColour(point.mover));
-            painter.drawEllipse(QPointF(columnOf(k), rowOf(*point.greenValue)), radius, radius);
+            drawSideDot(painter, QPointF(columnOf(k), rowOf(*point.greenValue)),
+                        point.blunder ? kBlunderRadius : kMistakeRadius, point.mover, m_markRed);
         }
     }
     // And its value, ringed.
@@ -172,18 +182,63 @@ void ReviewGraph::paintEvent(QPaintEvent*) {
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QPointF(current, rowOf(*value)), kRingRadius, kRingRadius);
     }
-    // The turning point's flag, over everything, in the colour of the side
-    // that led from then on.
+    paintFlag(painter);
+}
+
+// The turning point's flag, over everything, in the colour of the side that
+// led from then on.
+void ReviewGraph::paintFlag(QPainter& painter) const {
     if (m_turningPoint) {
-        const double x = columnOf(*m_turningPoint) + 0.5;
-        QPainterPath flag;
-        flag.moveTo(x, area.top());
-        flag.lineTo(x + kFlagWidth, area.top() + kFlagHeight / 2);
-        flag.lineTo(x, area.top() + kFlagHeight);
-        flag.closeSubpath();
-        painter.setPen(QPen(Qt::black, 1.0));
-        painter.setBrush(sideColour(m_leader));
-        painter.drawPath(flag);
+        drawFlag(painter, QPointF(columnOf(*m_turningPoint) + 0.5, m_layout.plot.top()), 1.0,
+                 m_leader, m_markRed);
+    }
+}
+
+void ReviewGraph::paintWords(QPainter& painter) const {
+    painter.setFont(m_layout.font);
+    const auto write = [&](const GraphLayout::Text& text, const QColor& colour, int alignment) {
+        painter.setPen(colour);
+        painter.drawText(text.place, alignment, text.words);
+    };
+    write(m_layout.greenEdge, kGreenSideColour, Qt::AlignLeft | Qt::AlignTop);
+    write(m_layout.redEdge, kRedSideColour, Qt::AlignLeft | Qt::AlignBottom);
+    for (const GraphLayout::Text& number : m_layout.moveNumbers) {
+        write(number, kNumbers, Qt::AlignCenter);
+    }
+    for (const GraphLayout::LegendEntry& entry : m_layout.legendEntries) {
+        write(entry.text, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const GraphLayout::LegendEntry& entry : m_layout.legendEntries) {
+        paintLegendSign(painter, entry.sign, entry.signPlace);
+    }
+    painter.restore();
+}
+
+void ReviewGraph::paintLegendSign(QPainter& painter, LegendSign sign, QRectF place) const {
+    const QPointF centre = place.center();
+    switch (sign) {
+        case LegendSign::Mistake:
+        case LegendSign::Blunder: {
+            const double radius = sign == LegendSign::Blunder ? kBlunderRadius : kMistakeRadius;
+            painter.setPen(QPen(Qt::black, 1.0));
+            painter.setBrush(kLegendDot);
+            painter.drawEllipse(centre, radius, radius);
+            break;
+        }
+        case LegendSign::TurningPoint: {
+            const double scale =
+                std::min((place.height() - 2) / kFlagHeight, (place.width() - 2) / kFlagWidth);
+            const QPointF pole(place.left() + 1, place.top() + 1);
+            painter.fillRect(QRectF(pole.x() - 0.5, place.top(), 1, place.height()), Qt::white);
+            drawFlag(painter, pole, scale, std::nullopt, false);
+            break;
+        }
+        case LegendSign::MoveShown:
+            painter.fillRect(QRectF(centre.x() - 1, place.top(), 2, place.height()),
+                             kKeyboardMarkColour);
+            break;
     }
 }
 

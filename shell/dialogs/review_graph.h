@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QFont>
 #include <QWidget>
 #include <cstddef>
 #include <optional>
@@ -11,17 +10,20 @@
 
 #include "match/cell.h"
 #include "match/review_state.h"
+#include "shell/dialogs/review_graph_layout.h"
 
 namespace shell {
 
 // The match as a graph: across it the moves, from the opening at the left
-// to the last move at the right; up and down the value of the table after
-// each move in balls, green's lead above the middle line and red's below.
+// to the last move at the right, numbered below; up and down the value of
+// the table after each move in balls, green's lead above the middle line
+// and red's below, on a scale the table's size sets for the whole match.
 // The line runs through the rated moves and breaks where one is not rated
 // yet; mistakes and blunders are dots in the mover's colour, the move shown
 // a yellow line, and the turning point, once every move is rated, a flag in
-// the colour of the side that led from then on. A click goes to the move
-// nearest to it.
+// the colour of the side that led from then on; a legend above names them.
+// With red marked, red's dots, flag and half carry the balls' dark mark. A
+// click goes to the move nearest to it.
 class ReviewGraph : public QWidget {
     Q_OBJECT
 
@@ -29,16 +31,17 @@ public:
     ReviewGraph(QRect geometry, QWidget* parent);
 
     // Takes what the review knows now; repaints only on a change.
-    void showReview(const match::Review& review);
+    void showReview(const match::Review& review, bool markRed);
 
     // The move (0 the opening ... the last) nearest to widget column x.
     std::size_t moveAt(int x) const;
-    // The widget column of a move, for tests.
+    // Where a move and a value are drawn, and where the words stand, for tests.
     int columnOf(std::size_t move) const;
+    double rowOf(double greenValue) const;
+    const GraphLayout& layout() const { return m_layout; }
 
-    // The font of the words at the top and bottom edges ("Green ahead by
-    // 12"): the graph's own, set smaller where either would not fit width.
-    static QFont edgeFont(const QString& greenAhead, const QString& redAhead, double width);
+    // The balls from the middle line to the top edge on a table of size.
+    static double reachOf(int tableSize);
 
 signals:
     void moveClicked(std::size_t move);
@@ -57,14 +60,18 @@ private:
         bool operator==(const Point&) const = default;
     };
 
-    double rowOf(double greenValue) const;
-    QRectF plot() const;
+    void paintPlot(QPainter& painter) const;
+    void paintFlag(QPainter& painter) const;
+    void paintWords(QPainter& painter) const;
+    void paintLegendSign(QPainter& painter, LegendSign sign, QRectF place) const;
 
     std::vector<Point> m_points;
     std::size_t m_current = 0;
     std::optional<std::size_t> m_turningPoint;
     match::Cell m_leader = match::Cell::Green;  // from the turning point on
-    double m_reach = 1.0;                       // the balls from the middle line to the top edge
+    double m_reach = 1.0;
+    bool m_markRed = false;
+    GraphLayout m_layout;
 };
 
 }  // namespace shell

@@ -10,11 +10,14 @@
 #include "match/review_summary.h"
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/dialogs/review_graph.h"
+#include "shell/dialogs/review_header.h"
+#include "shell/dialogs/review_move_list.h"
 #include "shell/dialogs/review_table.h"
 #include "shell/dialogs/review_texts.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/palette.h"
 #include "shell/widgets/picture.h"
+#include "shell/widgets/side_marks.h"
 #include "shell/widgets/text_fit.h"
 
 namespace shell {
@@ -27,14 +30,19 @@ constexpr int kVeilAlpha = 150;
 
 // The stage's whole 800 x 600, the texture below the title strip.
 const QRect kTexture(3, 31, 794, 566);
-const QRect kTableBox(12, 40, 404, 404);
-// The words at the right of the table.
-constexpr int kWordsLeft = 430;
-constexpr int kWordsWidth = 358;
-constexpr int kValueColumn = 168;  // from kWordsLeft: green's values, red's after them
-constexpr int kValueWidth = 95;
-constexpr int kSummaryTop = 42;
-constexpr int kRowHeight = 20;
+// Who played, when and how it ended: in the title strip, after the title.
+const QRect kHeader(110, 5, 680, 20);
+// The table with its edges' names, the keys under it, the list of moves
+// beside it, and the summary and the words at the right.
+const QRect kTableBox(12, 40, 344, 344);
+const QRect kKeys(12, 390, 344, 56);
+const QRect kMoveList(366, 40, 152, 406);  // 29 rows of 14 pixels
+constexpr int kWordsLeft = 528;
+constexpr int kWordsWidth = 260;
+constexpr int kValueColumn = 128;  // from kWordsLeft: green's values, red's after them
+constexpr int kValueWidth = 66;
+constexpr int kSummaryTop = 40;
+constexpr int kRowHeight = 18;
 const QRect kGraph(12, 452, 776, 128);
 const QRect kProgressTrack(12, 586, 776, 4);
 
@@ -60,11 +68,10 @@ void showWords(QLabel* label, const QString& text, int pixels = kTextPixels) {
     fitLabelText(label);
 }
 
-QLabel* wordsLabel(const char* name, int top, int height, const QColor& colour, QWidget* parent,
+QLabel* wordsLabel(const char* name, QRect place, const QColor& colour, QWidget* parent,
                    int pixels = kTextPixels) {
-    QLabel* label = named(textLabel(QString(), QRect(kWordsLeft, top, kWordsWidth, height), colour,
-                                    parent, Qt::AlignLeft | Qt::AlignTop, pixels),
-                          name);
+    QLabel* label = named(
+        textLabel(QString(), place, colour, parent, Qt::AlignLeft | Qt::AlignTop, pixels), name);
     label->setWordWrap(true);
     return label;
 }
@@ -91,6 +98,14 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
     textLabel(tr("Red"),
               QRect(kWordsLeft + kValueColumn + kValueWidth, kSummaryTop, kValueWidth, kRowHeight),
               kRedSideColour, this, Qt::AlignCenter);
+    for (std::size_t side = 0; side < 2; ++side) {
+        m_headBalls[side] = named(
+            new SideBall(side == 0 ? match::Cell::Green : match::Cell::Red,
+                         QRect(kWordsLeft + kValueColumn + kValueWidth * static_cast<int>(side) + 8,
+                               kSummaryTop + 1, 18, 18),
+                         this),
+            side == 0 ? "greenHeadMark" : "redHeadMark");
+    }
     for (std::size_t row = 0; row < kSummaryRows; ++row) {
         const int top = kSummaryTop + kRowHeight * static_cast<int>(row + 1);
         //: The summary's first row: how many balls a side's moves lost on average
@@ -106,11 +121,18 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
                           side == 0 ? kGreenSideColour : kRedSideColour, this, Qt::AlignCenter);
         }
     }
-    moveLabel = wordsLabel("moveLabel", 190, 54, Qt::white, this);
-    turningPointLabel = wordsLabel("turningPointLabel", 250, 54, Qt::white, this);
-    tryAgainLabel = wordsLabel("tryAgainLabel", 310, 54, kHintColour, this);
-    showWords(wordsLabel("keysLabel", 370, 48, kSilver, this, kKeysPixels), reviewKeysWords(),
+    const auto words = [](int top, int height) {
+        return QRect(kWordsLeft, top, kWordsWidth, height);
+    };
+    moveLabel = wordsLabel("moveLabel", words(172, 80), Qt::white, this);
+    turningPointLabel = wordsLabel("turningPointLabel", words(256, 64), Qt::white, this);
+    tryAgainLabel = wordsLabel("tryAgainLabel", words(324, 94), kHintColour, this);
+    showWords(wordsLabel("keysLabel", kKeys, kSilver, this, kKeysPixels), reviewKeysWords(),
               kKeysPixels);
+    headerLabel = named(textLabel(QString(), kHeader, kSilver, this,
+                                  Qt::AlignRight | Qt::AlignVCenter, kKeysPixels),
+                        "headerLabel");
+    moveList = new ReviewMoveList(kMoveList, this);
 
     m_progressTrack = addFilledBox(this, kProgressTrack, kTrack);
     progressBar = named(addFilledBox(this, kProgressTrack, kHintColour), "analysisProgress");
@@ -119,6 +141,7 @@ ReviewScreen::ReviewScreen(QWidget& window) : Overlay(window) {
 
     connect(okButton, &Picture::clicked, this, &ReviewScreen::leaveChosen);
     connect(graph, &ReviewGraph::moveClicked, this, &ReviewScreen::moveChosen);
+    connect(moveList, &ReviewMoveList::moveClicked, this, &ReviewScreen::moveChosen);
     connect(table, &ReviewTable::cellClicked, this, &ReviewScreen::cellClicked);
 }
 
@@ -126,7 +149,12 @@ void ReviewScreen::showReview(const match::Review& review, const match::Settings
     m_moves = review.match.moves.size();
     table->showTable(match::shownTable(review), review.match.tableSize, review.match.tableStyle,
                      match::reviewFrames(review), settings);
-    graph->showReview(review);
+    graph->showReview(review, settings.markedRed);
+    for (SideBall* ball : m_headBalls) {
+        ball->setVisible(settings.markedRed);
+    }
+    moveList->showReview(review);
+    showWords(headerLabel, reviewHeaderWords(review), kKeysPixels);
     showSummary(review);
     showWords(moveLabel, currentMoveWords(review));
     const bool onAMove = review.current > 0;
@@ -175,6 +203,9 @@ void ReviewScreen::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_End:
             emit moveChosen(m_moves);
+            break;
+        case Qt::Key_N:
+            emit mistakeStepChosen((event->modifiers() & Qt::ShiftModifier) != 0 ? -1 : 1);
             break;
         case Qt::Key_T:
             emit tryAgainChosen();

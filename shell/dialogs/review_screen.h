@@ -16,16 +16,20 @@ namespace shell {
 
 class Picture;
 class ReviewGraph;
+class ReviewMoveList;
+class SideBall;
 class ReviewTable;
 
-// The review of a match over the whole stage, in the dialogs' look: the
-// table as it stood after the move shown, with that move framed; for each
-// side its average loss and how many moves of each label; the move in
-// words, the turning point, a try at a mistake; the graph of the match
-// across the bottom, and while the analysis runs a thin bar of how far it
-// is. The arrows step a move, Home and End go to the ends, T tries a
-// mistake again, Esc or Enter (or "Ok") leaves. The owner runs the review:
-// this screen only shows it and reports what the player chose.
+// The review of a match over the whole stage, in the dialogs' look: who
+// played, when and how it ended in the title strip; the table as it stood
+// after the move shown, its edges named, with that move framed; the list of
+// the moves beside it; for each side its average loss and how many moves of
+// each label; the move in words, the turning point, a try at a mistake; the
+// graph of the match across the bottom, and while the analysis runs a thin
+// bar of how far it is. The arrows step a move, N and Shift+N go to the next
+// and the previous mistake, Home and End to the ends, T tries a mistake
+// again, Esc or Enter (or "Ok") leaves. The owner runs the review: this
+// screen only shows it and reports what the player chose.
 class ReviewScreen : public Overlay {
     Q_OBJECT
 
@@ -40,6 +44,8 @@ public:
     std::array<std::array<QLabel*, 2>, kSummaryRows> summary{};
     ReviewTable* table = nullptr;
     ReviewGraph* graph = nullptr;
+    ReviewMoveList* moveList = nullptr;
+    QLabel* headerLabel = nullptr;
     QLabel* moveLabel = nullptr;
     QLabel* turningPointLabel = nullptr;
     QLabel* tryAgainLabel = nullptr;
@@ -48,6 +54,7 @@ public:
 
 signals:
     void stepChosen(int moves);
+    void mistakeStepChosen(int direction);  // +1 the next, -1 the previous
     void moveChosen(std::size_t move);
     void tryAgainChosen();
     void cellClicked(int x, int y);
@@ -61,7 +68,8 @@ private:
     void showProgress(const match::Review& review);
 
     QWidget* m_progressTrack = nullptr;
-    std::size_t m_moves = 0;  // of the match shown
+    std::array<SideBall*, 2> m_headBalls{};  // beside the columns' heads, with red marked
+    std::size_t m_moves = 0;                 // of the match shown
 };
 
 }  // namespace shell

@@ -10,6 +10,8 @@
 
 #include "match/review_drawing.h"
 #include "render/cell_frame.h"
+#include "shell/stage/cell_names.h"
+#include "shell/widgets/controls.h"
 
 namespace shell {
 
@@ -62,6 +64,9 @@ void ReviewTable::showTable(const match::Board& board, int tableSize, match::Tab
                 break;
             case match::ReviewFrame::Shade::RedMove:
                 render::drawCellFrame(m_canvas, frame.x, frame.y, render::FrameShade::Red);
+                if (settings.markedRed) {
+                    m_marks.push_back({frame.x, frame.y, MarkShade::RedMoveMark});
+                }
                 break;
             case match::ReviewFrame::Shade::Better:
                 m_marks.push_back({frame.x, frame.y, MarkShade::BetterMove});
@@ -76,10 +81,24 @@ void ReviewTable::showTable(const match::Board& board, int tableSize, match::Tab
 
 void ReviewTable::fitToBox() {
     const int side = pictureSide(m_tableSize);
-    m_scale = std::min(1.0, static_cast<double>(std::min(m_box.width(), m_box.height())) / side);
+    const int room = std::min(m_box.width(), m_box.height()) - kEdgePixels;
+    m_scale = std::min(1.0, static_cast<double>(room) / side);
     const int shown = static_cast<int>(std::lround(side * m_scale));
-    setGeometry(m_box.x() + (m_box.width() - shown) / 2, m_box.y() + (m_box.height() - shown) / 2,
-                shown, shown);
+    setGeometry(m_box.x(), m_box.y(), shown + kEdgePixels, shown + kEdgePixels);
+}
+
+void ReviewTable::paintEdgeNames(QPainter& painter) const {
+    painter.setFont(pixelFont(QStringLiteral("Arial"), kCellNamePixels));
+    painter.setPen(kCellNameColour);
+    const double cell = render::Canvas::kCellSize * m_scale;
+    const int bottom = height() - kEdgePixels;
+    for (int i = 0; i < m_tableSize; ++i) {
+        const int from = static_cast<int>(std::lround(cell * i));
+        const int to = static_cast<int>(std::lround(cell * (i + 1)));
+        painter.drawText(QRect(0, from, kEdgePixels, to - from), Qt::AlignCenter, rowName(i + 1));
+        painter.drawText(QRect(kEdgePixels + from, bottom, to - from, kEdgePixels), Qt::AlignCenter,
+                         columnName(i + 1));
+    }
 }
 
 void ReviewTable::paintEvent(QPaintEvent*) {
@@ -88,6 +107,8 @@ void ReviewTable::paintEvent(QPaintEvent*) {
     if (m_tableSize == 0) {
         return;
     }
+    paintEdgeNames(painter);
+    painter.translate(pictureOrigin());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(m_scale, m_scale);
     const int side = pictureSide(m_tableSize);
@@ -101,7 +122,10 @@ void ReviewTable::mousePressEvent(QMouseEvent* event) {
     }
     // The picture pixel under the pointer, and the cell of 80 pixels that
     // holds it; the grid line at the table's far edge belongs to no cell.
-    const QPointF p = event->position() / m_scale;
+    const QPointF p = (event->position() - pictureOrigin()) / m_scale;
+    if (p.x() < 0 || p.y() < 0) {
+        return;
+    }
     const int x = static_cast<int>(std::floor(p.x())) / render::Canvas::kCellSize + 1;
     const int y = static_cast<int>(std::floor(p.y())) / render::Canvas::kCellSize + 1;
     if (x >= 1 && x <= m_tableSize && y >= 1 && y <= m_tableSize) {

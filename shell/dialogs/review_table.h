@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -17,9 +18,11 @@
 namespace shell {
 
 // The review's table: a board picture of its own, drawn as the game draws
-// its table, with the review's frames, shown as large as fits a box (a 7 x 7
-// table scaled down, smoothly, as a picture to be read; a 5 x 5 one pixel for
-// pixel) and centred in it. Reports a click as the cell under it.
+// its table, with the review's frames, shown as large as fits a box (scaled
+// down, smoothly, as a picture to be read) at its top left, with the names
+// of its columns (a, b, ...) under it and of its rows (1, 2, ... from the
+// top) at its left, as the records and the review's words name cells.
+// Reports a click as the cell under it.
 class ReviewTable : public QWidget {
     Q_OBJECT
 
@@ -33,6 +36,9 @@ public:
 
     // Widget pixels to a picture pixel: at most 1.
     double scale() const { return m_scale; }
+    // Where the picture stands in the widget: right of the rows' names.
+    static constexpr int kEdgePixels = 14;
+    QPoint pictureOrigin() const { return {kEdgePixels, 0}; }
 
     // The picture, for tests.
     const render::Canvas& canvas() const { return m_canvas; }
@@ -47,6 +53,7 @@ protected:
 
 private:
     void fitToBox();
+    void paintEdgeNames(QPainter& painter) const;
 
     QRect m_box;
     double m_scale = 1.0;

@@ -4,6 +4,7 @@
 #include "shell/dialogs/review_texts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstddef>
 
 #include "match/match_record.h"
@@ -14,9 +15,8 @@ namespace shell {
 
 namespace {
 
-// The texts stand in the review screen's context, whoever shows them.
 QString translated(const char* text) {
-    return QCoreApplication::translate("shell::ReviewScreen", text);
+    return reviewScreenText(text);
 }
 
 // By side (green, red), then as the texts say.
@@ -59,6 +59,13 @@ const char* const kRatedMoves[kSides][match::kMoveLabels] = {
      QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: red %3, a mistake: %4 balls lost."),
      QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: red %3, a blunder: %4 balls lost.")},
 };
+const char* const kGaveAwayMoves[kSides] = {
+    //: A move that threw away a result the search had proved: a won match no
+    //: longer won, or an open one lost. Said so, not in balls.
+    QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                      "Move %1 of %2: green %3, a blunder: it gave the match away."),
+    QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                      "Move %1 of %2: red %3, a blunder: it gave the match away.")};
 const char* const kUnratedMoves[kSides] = {
     //: The move shown while the analysis has not come to it yet.
     QT_TRANSLATE_NOOP("shell::ReviewScreen", "Move %1 of %2: green %3, not rated yet."),
@@ -75,6 +82,9 @@ const char* const kDrawn = QT_TRANSLATE_NOOP(
     "shell::ReviewScreen", "The match was drawn: no side kept a lead to the end.");
 const char* const kNoTurningPoint =
     QT_TRANSLATE_NOOP("shell::ReviewScreen", "No move turned the match for good.");
+//: A match left with Yes on the pause dialog has no result to have turned.
+const char* const kAbandonedNoTurningPoint =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "The match was abandoned: no move decided it.");
 // By the mover of the turning move, then by the side that led from then on;
 // %1 the move's number, %2 the move.
 const char* const kTurningPoints[kSides][kSides] = {
@@ -98,6 +108,17 @@ const char* const kPickAgain[kSides] = {
                       "Try again: pick a green ball, then an empty cell within its reach."),
     QT_TRANSLATE_NOOP("shell::ReviewScreen",
                       "Try again: pick a red ball, then an empty cell within its reach.")};
+//: What T does at a move that is not a mistake of the player's own.
+const char* const kTryAtOpening = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen", "Step to a move: at a mistake of yours, T lets you try it again.");
+const char* const kTryWaitsForRating =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "T waits for this move's rating.");
+const char* const kTryNotYours = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen", "The computer's move: T tries only your own mistakes again.");
+const char* const kTryBest =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen", "The best move: there is nothing to try again.");
+const char* const kTryCloseEnough = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen", "Close to the best: T is kept for mistakes and blunders.");
 //: %1 is the move the player tried, as "c4-e6"; the analysis is rating it.
 const char* const kJudging =
     QT_TRANSLATE_NOOP("shell::ReviewScreen", "Your try %1 is being judged.");
@@ -106,6 +127,14 @@ const char* const kAsGood =
 //: %1 is the move tried, %2 the balls it loses against the best move: "2.5".
 const char* const kNotAsGood = QT_TRANSLATE_NOOP(
     "shell::ReviewScreen", "Your try %1 is not as good: %2 balls lost. Try once more.");
+//: %1 is the move tried: it throws away a result the best move kept.
+const char* const kNotAsGoodGaveAway = QT_TRANSLATE_NOOP(
+    "shell::ReviewScreen", "Your try %1 is not as good: it gives the match away. Try once more.");
+//: After the second try: %2 is the best move, now framed on the table.
+const char* const kBestShownGaveAway =
+    QT_TRANSLATE_NOOP("shell::ReviewScreen",
+                      "Your try %1 gives the match away too. The best move, %2, is framed in "
+                      "blue.");
 //: After the second try: %3 is the best move, now framed on the table.
 const char* const kBestShown =
     QT_TRANSLATE_NOOP("shell::ReviewScreen",
@@ -115,8 +144,9 @@ const char* const kBestShown =
 //: The review's keys, under the texts; the keys named as on the keyboard.
 const char* const kKeys = QT_TRANSLATE_NOOP(
     "shell::ReviewScreen",
-    "Left and Right step a move, Home and End go to the ends, a click on the graph goes to a "
-    "move. T tries a mistake again. Esc or Enter leaves the review.");
+    "Left and Right step a move, N and Shift+N go to the next and the previous mistake, Home "
+    "and End to the ends; a click on the list or the graph goes to a move. T tries a mistake "
+    "of yours again. Esc or Enter leaves the review.");
 
 // By the side ahead; %1 the balls at the graph's edge.
 const char* const kAhead[kSides] = {
@@ -132,7 +162,30 @@ const match::ReplayedMove& moveAt(const match::Review& review, std::size_t numbe
     return review.match.moves[number - 1];
 }
 
+// What T offers when no try is under way: a word at every move, so that the
+// player learns where a try may be had.
+const char* tryAgainOffer(const match::Review& review) {
+    if (review.current == 0) {
+        return kTryAtOpening;
+    }
+    const std::optional<match::MoveRating>& rating = review.ratings[review.current - 1];
+    if (!rating) {
+        return kTryWaitsForRating;
+    }
+    if (!match::ownMove(review, review.current)) {
+        return kTryNotYours;
+    }
+    if (rating->label == match::MoveLabel::Best) {
+        return kTryBest;
+    }
+    return match::mayTryAgain(review) ? kMayTryAgain : kTryCloseEnough;
+}
+
 }  // namespace
+
+QString reviewScreenText(const char* text) {
+    return QCoreApplication::translate("shell::ReviewScreen", text);
+}
 
 QString moveWords(const match::CandidateMove& move) {
     // A hyphen that holds its cells together: a line of words never breaks
@@ -143,7 +196,7 @@ QString moveWords(const match::CandidateMove& move) {
 }
 
 QString ballsWords(double balls) {
-    return QString::number(balls, 'f', 1);
+    return QLocale().toString(balls, 'f', 1);
 }
 
 QString labelName(match::MoveLabel label) {
@@ -164,9 +217,11 @@ QString currentMoveWords(const match::Review& review) {
     if (!rating) {
         return translated(kUnratedMoves[side]).arg(number).arg(moves).arg(moveWords(played.move));
     }
-    const QString sentence = translated(kRatedMoves[side][static_cast<int>(rating->label)]);
+    const QString sentence =
+        translated(rating->gaveMatchAway ? kGaveAwayMoves[side]
+                                         : kRatedMoves[side][static_cast<int>(rating->label)]);
     QString words = sentence.arg(number).arg(moves).arg(moveWords(played.move));
-    if (rating->label != match::MoveLabel::Best) {
+    if (rating->label != match::MoveLabel::Best && !rating->gaveMatchAway) {
         words = words.arg(ballsWords(rating->lostBalls));
     }
     if (rating->better) {
@@ -183,6 +238,9 @@ QString turningPointWords(const match::Review& review) {
     if (!match::reviewComplete(review)) {
         return translated(kTurningPointToCome).arg(match::ratedMoves(review)).arg(moves);
     }
+    if (match::reviewAbandoned(review)) {
+        return translated(kAbandonedNoTurningPoint);
+    }
     const int difference = match::finalDifference(review);
     const std::optional<std::size_t> turn = match::reviewTurningPoint(review);
     if (!turn) {
@@ -198,7 +256,7 @@ QString turningPointWords(const match::Review& review) {
 QString tryAgainWords(const match::Review& review) {
     const match::TryAgain& tryAgain = review.tryAgain;
     if (!tryAgain.active) {
-        return match::mayTryAgain(review) ? translated(kMayTryAgain) : QString();
+        return translated(tryAgainOffer(review));
     }
     const match::ReplayedMove& played = moveAt(review, tryAgain.move);
     // A ball picked for the next try clears the last one from the table.
@@ -209,18 +267,21 @@ QString tryAgainWords(const match::Review& review) {
     if (tryAgain.judging) {
         return translated(kJudging).arg(tried);
     }
-    const QString lost = ballsWords(tryAgain.lostBalls);
+    const match::MoveRating& judged = tryAgain.triedRating;
+    const QString lost = ballsWords(judged.lostBalls);
     switch (tryAgain.verdict) {
         case match::TryAgain::Verdict::AsGood:
             return translated(kAsGood).arg(tried);
         case match::TryAgain::Verdict::NotAsGood:
-            return translated(kNotAsGood).arg(tried, lost);
+            return judged.gaveMatchAway ? translated(kNotAsGoodGaveAway).arg(tried)
+                                        : translated(kNotAsGood).arg(tried, lost);
         case match::TryAgain::Verdict::BestShown: {
             // No better move: the one played was the best.
             const std::optional<match::MoveRating>& rating = review.ratings[tryAgain.move - 1];
-            const match::CandidateMove best =
-                rating && rating->better ? *rating->better : played.move;
-            return translated(kBestShown).arg(tried, lost, moveWords(best));
+            const QString best =
+                moveWords(rating && rating->better ? *rating->better : played.move);
+            return judged.gaveMatchAway ? translated(kBestShownGaveAway).arg(tried, best)
+                                        : translated(kBestShown).arg(tried, lost, best);
         }
         case match::TryAgain::Verdict::None:
             break;

@@ -15,6 +15,10 @@ namespace shell {
 // are named as a record names them: columns a, b, ... and rows 1, 2, ...
 // from the top.
 
+// A text of the review screen (marked in its context, "shell::ReviewScreen")
+// in the player's language, whichever of its parts shows it.
+QString reviewScreenText(const char* text);
+
 // "c4-e6", with a hyphen that no line breaks at.
 QString moveWords(const match::CandidateMove& move);
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "shell/stage/cell_names.h"
 #include "shell/widgets/accessibility.h"
 
 namespace shell {
@@ -35,6 +36,16 @@ void BoardArea::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, painter.deviceTransform().m11() < 1.0);
     painter.drawImage(QPoint(0, 0), m_picture);
     paintCellMarks(painter, m_marks);
+    if (m_namedTableSize > 0) {
+        paintCellNames(painter, m_namedTableSize);
+    }
+}
+
+void BoardArea::showCellNames(int tableSize) {
+    if (tableSize != m_namedTableSize) {
+        m_namedTableSize = tableSize;
+        update();
+    }
 }
 
 void BoardArea::showMarks(const CellMarks& marks) {

@@ -34,6 +34,10 @@ public:
     void showMarks(const CellMarks& marks);
     const CellMarks& marks() const { return m_marks; }
 
+    // The cells' names over the table of this size (paintCellNames), or
+    // none for 0; repainted only on a change.
+    void showCellNames(int tableSize);
+
     // What a screen reader says of the table's keyboard cursor; a change is
     // announced to it.
     void announce(const QString& reading);
@@ -46,6 +50,7 @@ private:
     // Wraps the canvas pixels without copying them.
     QImage m_picture;
     CellMarks m_marks;
+    int m_namedTableSize = 0;
 };
 
 }  // namespace shell

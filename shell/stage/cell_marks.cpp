@@ -34,8 +34,27 @@ MarkLook lookOf(MarkShade shade) {
             // share a cell with it, as the ball a better move came from
             // often is.
             return {kHintColour, 6, 9};
+        case MarkShade::RedMoveMark:
+            // Over the selection frame, in a third of its red, as the balls'
+            // mark is a third of their colour.
+            return {kRedMoveMarkColour, 1, 4};
     }
     return {};
+}
+
+// The dashes that break a red frame: as long as the red between them, along
+// every side of each outline.
+constexpr int kDash = 8;
+
+void fillDashes(QPainter& painter, const render::CellOutline& o, const QColor& colour) {
+    for (int x = o.left + kDash; x + kDash <= o.right; x += 2 * kDash) {
+        painter.fillRect(QRect(x, o.top, kDash, 1), colour);
+        painter.fillRect(QRect(x, o.bottom, kDash, 1), colour);
+    }
+    for (int y = o.top + kDash; y + kDash <= o.bottom; y += 2 * kDash) {
+        painter.fillRect(QRect(o.left, y, 1, kDash), colour);
+        painter.fillRect(QRect(o.right, y, 1, kDash), colour);
+    }
 }
 
 void fillOutline(QPainter& painter, const render::CellOutline& o, const QColor& colour) {
@@ -66,8 +85,9 @@ CellMarks cellMarks(const match::Game& game) {
 void paintCellMarks(QPainter& painter, const CellMarks& marks) {
     for (const CellMark& mark : marks) {
         const MarkLook look = lookOf(mark.shade);
+        const auto fill = mark.shade == MarkShade::RedMoveMark ? fillDashes : fillOutline;
         for (int inset = look.outerInset; inset <= look.innerInset; ++inset) {
-            fillOutline(painter, render::cellOutline(mark.x, mark.y, inset), look.colour);
+            fill(painter, render::cellOutline(mark.x, mark.y, inset), look.colour);
         }
     }
 }

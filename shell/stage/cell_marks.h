@@ -18,6 +18,7 @@ enum class MarkShade {
     KeyboardCursor,  // the cell that Space or Enter would click
     Hint,            // the ball and the target of the hinted move
     BetterMove,      // in a review, the move better than the one framed in its mover's colour
+    RedMoveMark,     // in a review with red marked, red's move frame broken by dark dashes
 };
 
 // A frame the shell draws over the board picture, never into it: the picture

@@ -56,6 +56,8 @@ MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
           caption("holedCaption", "caption_holed", QRect(0, 0, 73, 29), QSize(68, 24), area)),
       mysticCaption(
           caption("mysticCaption", "caption_mystic", QRect(0, 0, 73, 24), QSize(78, 24), area)),
+      notice(new StageNotice(area)),
+      keyHints(area),
       status(area),
       options(area),
       more(area),

@@ -10,8 +10,10 @@
 
 #include "match/settings.h"
 #include "render/canvas.h"
+#include "shell/stage/key_hints.h"
 #include "shell/stage/option_panels.h"
 #include "shell/stage/panel_slides.h"
+#include "shell/stage/stage_notice.h"
 #include "shell/stage/status_panel.h"
 
 namespace shell {
@@ -45,6 +47,9 @@ public:
     Picture* defaultCaption;
     Picture* holedCaption;
     Picture* mysticCaption;
+    StageNotice* notice;  // a line under the table, said for a few seconds
+    // Made before the panels, which slide in over them.
+    KeyHints keyHints;
     StatusPanel status;
     OptionsPanel options;
     MoreOptionsPanel more;

@@ -4,6 +4,7 @@
 #include "shell/stage/option_panels.h"
 
 #include <QLabel>
+#include <optional>
 
 #include "shell/stage/stage_layout.h"
 #include "shell/widgets/palette.h"
@@ -46,6 +47,22 @@ void labelPositions(const QStringList& captions, QRect bar, QWidget* parent) {
 void fitGroup(QGroupBox* group) {
     fitGroupTitle(group);
     fitChoiceCaptions(group);
+}
+
+// A check box with no text of its own at the right of its caption's label,
+// which is its buddy and so names it for a screen reader.
+QCheckBox* labelledBox(const QString& caption, QRect place, const QColor& colour,
+                       const char* labelName, const char* boxName, QWidget* panel,
+                       std::optional<Qt::Alignment> alignment = std::nullopt) {
+    QLabel* label = named(makeLabel(caption, place, colour, panel), labelName);
+    if (alignment) {
+        label->setAlignment(*alignment | Qt::AlignVCenter);
+    }
+    fitLabelText(label);
+    QCheckBox* box = named(new QCheckBox(panel), boxName);
+    box->setGeometry(130, place.y() + 5, 13, 13);
+    label->setBuddy(box);
+    return box;
 }
 
 // A check box or radio button at its natural size, its caption in colour.
@@ -144,35 +161,23 @@ MoreOptionsPanel::MoreOptionsPanel(QWidget* stage)
               "mysticStyleRadio");
     fitGroup(style);
 
-    // These boxes have no text of their own: the label beside each is its
-    // buddy, which names it for a screen reader.
     //: Whether every ball takes a shade of its side's colour of its own.
-    QLabel* varied = named(
-        makeLabel(tr("Varied colours of balls"), QRect(4, 161, 125, 16), kGreenSideColour, panel),
-        "variedColoursLabel");
-    fitLabelText(varied);
-    variedColoursBox = named(new QCheckBox(panel), "variedColoursBox");
-    variedColoursBox->setGeometry(130, 166, 13, 13);
-    varied->setBuddy(variedColoursBox);
+    variedColoursBox =
+        labelledBox(tr("Varied colours of balls"), QRect(4, 161, 125, 16), kGreenSideColour,
+                    "variedColoursLabel", "variedColoursBox", panel);
     //: Whether the panels and the help screen slide in and out.
-    QLabel* animated =
-        named(makeLabel(tr("Animator windows"), QRect(25, 182, 104, 16), kRedSideColour, panel),
-              "animatedWindowsLabel");
-    fitLabelText(animated);
-    animatedWindowsBox = named(new QCheckBox(panel), "animatedWindowsBox");
-    animatedWindowsBox->setGeometry(130, 187, 13, 13);
-    animated->setBuddy(animatedWindowsBox);
-    // One row below, its caption ending where the two above end.
+    animatedWindowsBox =
+        labelledBox(tr("Animator windows"), QRect(25, 182, 104, 16), kRedSideColour,
+                    "animatedWindowsLabel", "animatedWindowsBox", panel);
+    // The rows below, their captions ending where the two above end.
     //: Whether every red ball carries a ring, for players who cannot tell
     //: the two colours apart.
-    QLabel* marked =
-        named(makeLabel(tr("Marked red balls"), QRect(4, 203, 109, 16), kGreenSideColour, panel),
-              "markedRedLabel");
-    marked->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fitLabelText(marked);
-    markedRedBox = named(new QCheckBox(panel), "markedRedBox");
-    markedRedBox->setGeometry(130, 208, 13, 13);
-    marked->setBuddy(markedRedBox);
+    markedRedBox = labelledBox(tr("Marked red balls"), QRect(4, 203, 109, 16), kGreenSideColour,
+                               "markedRedLabel", "markedRedBox", panel, Qt::AlignRight);
+    //: Whether the table's columns (a, b, ...) and rows (1, 2, ...) are named
+    //: at its edges, as the review and the records name the cells.
+    cellNamesBox = labelledBox(tr("Cell names"), QRect(4, 224, 109, 16), kRedSideColour,
+                               "cellNamesLabel", "cellNamesBox", panel, Qt::AlignRight);
 
     okButton =
         makeButton("moreOptionsOkButton", "button_ok", tr("Ok"), QRect(41, 268, 68, 19), panel);

@@ -54,6 +54,7 @@ public:
     QCheckBox* variedColoursBox;
     QCheckBox* animatedWindowsBox;
     QCheckBox* markedRedBox;  // red's balls carry a ring, told apart without their colour
+    QCheckBox* cellNamesBox;  // the table's columns and rows named at its edges
     Picture* okButton;
 };
 

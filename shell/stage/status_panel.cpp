@@ -24,7 +24,8 @@ QLabel* digits(const char* name, const char* text, QRect geometry, const QColor&
 StatusPanel::StatusPanel(QWidget* stage)
     : panel(named(new TexturedPanel(QStringLiteral("texture_status"),
                                     QRect(layout::kOffStage, 155, 166, 250), stage),
-                  "statusPanel")) {
+                  "statusPanel")),
+      marks(panel) {
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setLineWidth(1);
 

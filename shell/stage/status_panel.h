@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "shell/stage/status_marks.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
 
@@ -39,6 +40,7 @@ public:
     QLabel* minutesLabel;
     QLabel* clockColon;
     QLabel* secondsLabel;
+    StatusMarks marks;  // with red marked: a ball of the side beside its signs
 };
 
 }  // namespace shell

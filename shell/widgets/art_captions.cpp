@@ -48,6 +48,12 @@ const Caption kCaptions[] = {
     {"button_no", QT_TRANSLATE_NOOP("shell::Artwork", "No")},
     {"button_ok", QT_TRANSLATE_NOOP("shell::Artwork", "Ok")},
     {"button_yes", QT_TRANSLATE_NOOP("shell::Artwork", "Yes")},
+    //: The game-over dialog's button: look at the match just played again.
+    {"button_review", QT_TRANSLATE_NOOP("shell::Artwork", "Review")},
+    //: The help screen's button to its page of every key and feature.
+    {"button_keys", QT_TRANSLATE_NOOP("shell::Artwork", "Keys")},
+    //: The help screen's button from its page of keys back to its first page.
+    {"button_back", QT_TRANSLATE_NOOP("shell::Artwork", "Back")},
     //: A style of the table, under the table.
     {"caption_default", QT_TRANSLATE_NOOP("shell::Artwork", "Default")},
     //: A style of the table, under the table.

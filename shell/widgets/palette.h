@@ -15,6 +15,9 @@ namespace shell {
 // screen's lines.
 inline constexpr QColor kRedSideColour{255, 0, 0};
 inline constexpr QColor kGreenSideColour{0, 255, 0};
+// The dark of the mark that red's balls carry with "Marked red balls" on,
+// a third of red, on what else tells red's side: a move frame's dashes.
+inline constexpr QColor kRedMoveMarkColour{85, 0, 0};
 // Green's side in the status panel's large digits: its points and the
 // clock's minutes.
 inline constexpr QColor kGreenSideDigitsColour{40, 193, 40};

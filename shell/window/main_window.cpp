@@ -77,6 +77,10 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
     connectEvents();
     qApp->installEventFilter(this);
 
+    const auto say = [this](const QString& line) { m_stage.notice->say(line); };
+    m_memory.say = say;
+    m_review.say = say;
+
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     m_frameTimer.setInterval(kTickMilliseconds);
     connect(&m_frameTimer, &QTimer::timeout, this, &MainWindow::onFrameTick);
@@ -228,6 +232,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MainWindow::onStartClicked() {
+    // What a key could not do on the start screen is no news in a match.
+    m_stage.notice->hide();
     run(match::startMatch);
 }
 

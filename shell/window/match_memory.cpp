@@ -3,6 +3,7 @@
 
 #include "shell/window/match_memory.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QWidget>
 #include <utility>
@@ -51,7 +52,7 @@ void MatchMemory::resumeKeptMatch() {
     }
     m_run([kept = *m_kept](match::Game& game) { match::resumeKeptMatch(game, kept); });
     m_kept.reset();
-    m_overlays.askToAbandon();
+    m_overlays.askToPlayOnKeptMatch();
 }
 
 match::MatchRecord MatchMemory::recordEndedMatch() {
@@ -65,6 +66,13 @@ void MatchMemory::keepForQuit() {
 }
 
 void MatchMemory::openStatistics() {
+    if (readMatchSummaries(m_appDir).empty()) {
+        if (say && match::screenOverStartMayOpen(m_game)) {
+            say(QCoreApplication::translate("shell::MatchMemory",
+                                            "No match recorded yet: nothing to count."));
+        }
+        return;
+    }
     bool opened = false;
     m_run([&opened](match::Game& game) { opened = match::openScreenOverStart(game); });
     if (!opened) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "match/kept_match.h"
@@ -45,8 +46,12 @@ public:
     // Quitting keeps a match in play for the next start.
     void keepForQuit();
 
-    // S: the statistics screen, at the start screen only.
+    // S: the statistics screen, at the start screen only; with no record to
+    // count, a line (said through say) that there is none.
     void openStatistics();
+
+    // Says a line to the player on the stage.
+    std::function<void(const QString&)> say;
 
 private:
     void showStatistics();

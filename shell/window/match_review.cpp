@@ -110,6 +110,10 @@ void MatchReview::matchEnded(match::MatchRecord record) {
 void MatchReview::reviewLatestRecord() {
     const std::optional<QString> path = latestMatchRecord(m_appDir);
     if (!path) {
+        if (say && match::screenOverStartMayOpen(m_game)) {
+            say(QCoreApplication::translate("shell::MatchReview",
+                                            "No match recorded yet: nothing to review."));
+        }
         return;
     }
     const auto record = reviewableRecord(*path);
@@ -149,6 +153,11 @@ ReviewScreen& MatchReview::screen() {
         connect(&screen, &ReviewScreen::stepChosen, this, [this](int moves) {
             act([moves](match::Review& review, match::Analyst&) {
                 match::stepReview(review, moves);
+            });
+        });
+        connect(&screen, &ReviewScreen::mistakeStepChosen, this, [this](int direction) {
+            act([direction](match::Review& review, match::Analyst&) {
+                match::goToMistake(review, direction);
             });
         });
         connect(&screen, &ReviewScreen::moveChosen, this, [this](std::size_t move) {

@@ -53,8 +53,11 @@ public:
     void matchEnded(match::MatchRecord record);
 
     // R on the start screen: the latest record in the records folder;
-    // nothing without one.
+    // without one, a line (said through say) that there is none.
     void reviewLatestRecord();
+
+    // Says a line to the player on the stage.
+    std::function<void(const QString&)> say;
 
     // The review of the record, over the start screen; false, with a line
     // on standard error when the record cannot be played again (a record

@@ -112,6 +112,7 @@ void OptionControls::connectChoices() {
     onBox(m_stage.more.variedColoursBox, OptionBox::VariedColours);
     onBox(m_stage.more.animatedWindowsBox, OptionBox::AnimatedWindows);
     onBox(m_stage.more.markedRedBox, OptionBox::MarkedRed);
+    onBox(m_stage.more.cellNamesBox, OptionBox::CellNames);
 }
 
 void OptionControls::showChoices() {
@@ -144,6 +145,7 @@ void OptionControls::showChoices() {
     tick(more.variedColoursBox, p.variedColoursTicked);
     tick(more.animatedWindowsBox, p.animatedWindowsTicked);
     tick(more.markedRedBox, p.markedRedTicked);
+    tick(more.cellNamesBox, p.cellNamesTicked);
 
     tick(media.soundBox, p.mediaSoundTicked);
     tick(media.musicBox, p.mediaMusicTicked);

@@ -56,6 +56,8 @@ void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
     StatusPanel& status = m_stage.status;
     (colour == match::Cell::Green ? status.greenStoppedNotice : status.redStoppedNotice)
         ->setVisible(shown);
+    (colour == match::Cell::Green ? m_marksShown.greenStopped : m_marksShown.redStopped) = shown;
+    status.marks.show(m_marked, m_marksShown);
 }
 
 void ScreenDisplay::showGameOver(match::MatchResult result) {
@@ -68,9 +70,14 @@ void ScreenDisplay::showScreen(const match::Game& game) {
     const match::Screen& screen = game.screen;
     m_stage.boardArea->resize(game.boardAreaWidth, game.boardAreaHeight);
     m_stage.boardArea->showMarks(cellMarks(game));
+    m_stage.boardArea->showCellNames(game.settings.cellNames ? game.settings.tableSize : 0);
     m_stage.boardArea->announce(keyboardCursorReading(game));
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
+    m_marked = game.settings.markedRed;
+    m_marksShown.greenTurn = screen.greenIndicatorShown;
+    m_marksShown.redTurn = screen.redIndicatorShown;
+    m_stage.status.marks.show(m_marked, m_marksShown);
     m_stage.startButton->setVisible(screen.startShown);
     m_stage.startButton->setEnabled(screen.startEnabled);
     m_stage.abortButton->setVisible(screen.abortShown);

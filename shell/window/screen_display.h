@@ -7,6 +7,7 @@
 
 #include "match/frontend.h"
 #include "match/game.h"
+#include "shell/stage/status_marks.h"
 
 namespace shell {
 
@@ -37,6 +38,9 @@ public:
 private:
     MainStage& m_stage;
     std::function<GameOverDialog&()> m_gameOver;
+    // What the status panel's marks follow, as last shown.
+    bool m_marked = false;
+    StatusMarks::Shown m_marksShown;
 };
 
 }  // namespace shell

@@ -320,8 +320,8 @@ TEST(ComputerTurn, AChainWhileGreenIsStoppedEndsWithTheHumansTurn) {
     ASSERT_GT(p.tickUntilLanded(), 0);
     ASSERT_EQ(p.underWay(), move(5, 5, 3, 4));
     ASSERT_TRUE(s.greenStopped);
-    EXPECT_EQ(p.phase(), TurnPhase::RedToPick);
     EXPECT_FALSE(s.computerIdle) << "the computer asks for its next move";
+    EXPECT_TRUE(p.game.screen.redIndicatorShown);
     EXPECT_EQ(p.frameAt(3, 4), render::kBoardBackground) << "no marker left behind";
 
     p.tick();
@@ -329,7 +329,7 @@ TEST(ComputerTurn, AChainWhileGreenIsStoppedEndsWithTheHumansTurn) {
     ASSERT_EQ(p.underWay(), move(3, 4, 1, 4));
     p.click(1, 1);
     EXPECT_TRUE(s.computerIdle) << "a click during a move asks for no other";
-    EXPECT_EQ(p.phase(), TurnPhase::RedToPick);
+    EXPECT_FALSE(s.ballPicked);
 
     p.put(Cell::Empty, {{3, 3}});  // green has room again
     ASSERT_GT(p.tickUntilLanded(), 0);
@@ -347,6 +347,116 @@ TEST(ComputerTurn, AChainWhileGreenIsStoppedEndsWithTheHumansTurn) {
     EXPECT_EQ(p.phase(), TurnPhase::GreenPicked);
     EXPECT_EQ(p.frameAt(1, 1), kGreenFrame);
     EXPECT_TRUE(s.computerIdle) << "the human's click gives the computer no extra move";
+}
+
+// The computer's turn comes without a click, however it came about. Each
+// position is left to the ticks alone: no click is ever made. At every tick
+// on which green has no room the computer is at work and the turn picture
+// names red, until the match is over or a jump of red's has freed green.
+struct NoClickCase {
+    const char* position;
+    GameMode mode;
+    Spots red;
+    Spots green;
+    Spots holes;
+    bool computerToMove;  // else it is green's turn, green walled in
+};
+
+TEST(ComputerTurn, NeverWaitsForAClick) {
+    // Green on a1 and b1; red on d1, a2 to d2 and a3 to d3. Red's move to c1
+    // takes b1 and walls a1 in.
+    const Spots redWall = {{4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}};
+    // Easy would jump to c1 from a2 and free a1 again: holes on a2 and a3
+    // make its first converting move the copy from b2.
+    const Spots holedWall = {{4, 1}, {2, 2}, {3, 2}, {4, 2}, {2, 3}, {3, 3}, {4, 3}};
+    const Spots aroundA1 = {{2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}};
+    const Spots a1b1 = {{1, 1}, {2, 1}};
+    const NoClickCase table[] = {
+        {"red's move walls green in", GameMode::Normal, redWall, a1b1, {}, true},
+        {"red's move walls green in", GameMode::Hard, redWall, a1b1, {}, true},
+        {"red's move walls green in", GameMode::Easy, holedWall, a1b1, {{1, 2}, {1, 3}}, true},
+        {"green walled in on its own turn", GameMode::Normal, aroundA1, {{1, 1}}, {}, false},
+        {"green walled in on its own turn", GameMode::Hard, aroundA1, {{1, 1}}, {}, false},
+    };
+    for (const NoClickCase& c : table) {
+        const std::string name =
+            std::string(c.position) + ", mode " + std::to_string(static_cast<int>(c.mode));
+        Position p(c.mode, c.red, c.green, c.holes);
+        const match::MatchState& s = p.game.state;
+        if (c.computerToMove) {
+            p.requestMove();
+        }
+        int wallsSeen = 0;
+        for (int tick = 0; tick < 3000 && !s.matchOver; ++tick) {
+            p.tick();
+            if (s.matchOver) {
+                break;
+            }
+            if (p.game.board.canMove(Cell::Green, 7)) {
+                if (!s.computersTurn()) {
+                    break;  // the table waits for green, rightly
+                }
+                continue;
+            }
+            ++wallsSeen;
+            ASSERT_TRUE(s.computersTurn()) << name << ", tick " << tick;
+            ASSERT_TRUE(p.game.screen.redIndicatorShown) << name << ", tick " << tick;
+            ASSERT_FALSE(p.game.screen.greenIndicatorShown) << name << ", tick " << tick;
+        }
+        EXPECT_GT(wallsSeen, 0) << name;
+        EXPECT_GT(p.game.history.positions().size(), 2u) << name << ": red moved on";
+        EXPECT_TRUE(s.matchOver || p.game.board.canMove(Cell::Green, 7)) << name;
+    }
+}
+
+// Red's copy to c1 walls green in: the arrival itself keeps the turn with
+// the computer, wipes the marker and shows red's turn, before any tick has
+// looked at the stopped sides again.
+TEST(ComputerTurn, AMoveThatWallsGreenInKeepsTheTurnAtItsArrival) {
+    Position p(GameMode::Normal,
+               {{4, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}},
+               {{1, 1}, {2, 1}});
+    p.requestMove();
+    ASSERT_GT(p.tickUntilLanded(), 0);
+    ASSERT_EQ(p.game.board.at(3, 1), Cell::Red);
+    ASSERT_EQ(p.game.board.at(2, 1), Cell::Red);
+    EXPECT_FALSE(p.game.state.greenStopped) << "not yet seen by the ticks";
+    EXPECT_FALSE(p.game.state.computerIdle) << "the computer asks for its next move";
+    EXPECT_TRUE(p.game.screen.redIndicatorShown);
+    EXPECT_FALSE(p.game.screen.greenIndicatorShown);
+    EXPECT_EQ(p.frameAt(3, 1), render::kBoardBackground) << "no marker left behind";
+    p.tick();
+    EXPECT_TRUE(p.game.state.computerMoving) << "the next move is under way";
+}
+
+// Red begins against every strength: its first move comes by itself, and
+// then the turn is green's.
+TEST(ComputerTurn, WhenRedBeginsItMovesWithoutAClick) {
+    for (GameMode mode : {GameMode::Easy, GameMode::Normal, GameMode::Hard}) {
+        TestGame t(7);
+        t.game.settings.gameMode = mode;
+        t.game.state.redStartsNext = true;
+        match::startMatch(t.game);
+        EXPECT_TRUE(t.game.screen.redIndicatorShown) << static_cast<int>(mode);
+        EXPECT_FALSE(t.game.screen.greenIndicatorShown) << static_cast<int>(mode);
+        int ticks = 0;
+        while (t.game.state.computersTurn() && ticks < 40) {
+            match::frameTick(t.game);
+            ++ticks;
+        }
+        EXPECT_LT(ticks, 40) << static_cast<int>(mode) << ": red has moved";
+        int redBalls = 0;
+        for (int x = 1; x <= 7; ++x) {
+            for (int y = 1; y <= 7; ++y) {
+                redBalls += t.game.board.at(x, y) == Cell::Red ? 1 : 0;
+            }
+        }
+        EXPECT_GE(redBalls, 2) << static_cast<int>(mode);
+        EXPECT_EQ(t.game.history.positions().size(), 2u) << static_cast<int>(mode) << ": one move";
+        EXPECT_EQ(t.game.state.turnPhase, TurnPhase::GreenToPick) << static_cast<int>(mode);
+        EXPECT_TRUE(t.game.screen.greenIndicatorShown) << static_cast<int>(mode);
+        EXPECT_FALSE(t.game.screen.redIndicatorShown) << static_cast<int>(mode);
+    }
 }
 
 // Red's other ball is walled in on (7, 7), so once Easy's jump from (4, 2)
@@ -479,8 +589,8 @@ TEST(ComputerTurn, AbandoningDuringAMoveLeavesAnEmptyTable) {
     }
 }
 
-// Green copies onto the halted move's target, then clicks its left-over
-// pick. Were red's turn lowered to GreenPicked with nothing picked, no click
+// Green copies onto the halted move's target, then clicks the ball it
+// copied from. Were red's turn lowered to GreenPicked with nothing picked, no click
 // could ever move a ball again.
 TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) {
     Position p(GameMode::Easy, {{4, 2}, {7, 7}}, {{1, 1}, {1, 2}, {1, 3}, {5, 3}},
@@ -494,6 +604,8 @@ TEST(ComputerTurn, TakingBackTheLeftOverPickDuringAHaltedMoveKeepsGreenPlaying) 
     ASSERT_EQ(p.game.board.at(2, 2), Cell::Green);
     p.click(1, 2);
     EXPECT_FALSE(p.phase() == TurnPhase::GreenPicked && !p.game.state.ballPicked);
+    p.click(1, 2);  // the pick taken back
+    ASSERT_FALSE(p.game.state.ballPicked);
 
     p.put(Cell::Empty, {{6, 6}});
     for (int tick = 0; tick < 40; ++tick) {

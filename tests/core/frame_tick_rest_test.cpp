@@ -64,6 +64,9 @@ TEST(FrameTickRest, EachStateSaysWhetherTheTickHasWork) {
              f.game.state.computerIdle = true;
          },
          TickNeed::EveryTick},
+        {"green stopped on its own turn, to pass to the computer", GameMode::Easy,
+         TableStyle::Default, match::kNoTimeLimit,
+         [](MatchFixture& f) { f.game.state.greenStopped = true; }, TickNeed::EveryTick},
         {"the computer's turn behind a dialog", GameMode::Easy, TableStyle::Default,
          match::kNoTimeLimit,
          [&greenCopies](MatchFixture& f) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "match/frame_tick.h"
+#include "match/match_flow.h"
 #include "match/match_keeping.h"
 #include "match/take_back.h"
 #include "tests/support/match_fixture.h"
@@ -139,6 +140,41 @@ TEST(KeptMatch, TheComputerIsAskedAgainAndATakeBackStillWorks) {
         << "red answered: " << steps(resumed.game);
     match::takeBackMove(resumed.game);
     EXPECT_EQ(resumed.game.board, played.game.history.positions().front().board);
+}
+
+// The computer's last move stays framed while green's answer is awaited:
+// the pause dialog and a restart draw the table afresh, and the frame comes
+// back with it; the human's next click takes it away, as after any move.
+TEST(KeptMatch, TheComputersLastMoveIsFramedAgainAfterAPauseAndARestart) {
+    Played played(7, GameMode::Easy, TableStyle::Default, 50);
+    played.click(1, 1);
+    played.click(2, 2);
+    played.tick(1);
+    for (int i = 0; i < 40 && played.game.state.computerMoving; ++i) {
+        played.tick(1);
+    }
+    ASSERT_FALSE(played.game.state.computersTurn());
+    const int x = played.game.state.computerToX;
+    const int y = played.game.state.computerToY;
+    const auto framed = [x, y](const match::Game& game) {
+        return game.canvas.pixel(80 * (x - 1) + 1, 80 * (y - 1) + 1) == testing_support::kRedFrame;
+    };
+    ASSERT_TRUE(framed(played.game));
+
+    const auto pauseAndPlayOn = [](match::Game& game) {
+        match::pauseMatch(game);
+        match::pauseShown(game);
+        ASSERT_EQ(game.canvas.pixel(1, 1), render::kBoardBackground) << "the bare table";
+        match::resumeMatch(game);
+    };
+    pauseAndPlayOn(played.game);
+    EXPECT_TRUE(framed(played.game)) << "after a pause";
+
+    Resumed resumed(match::keepMatch(played.game));
+    pauseAndPlayOn(resumed.game);
+    EXPECT_TRUE(framed(resumed.game)) << "after a restart";
+    match::boardClicked(resumed.game, 80 * 7 - 40, 80 * 7 - 40);  // green's ball on (7, 7)
+    EXPECT_FALSE(framed(resumed.game)) << "the next click takes it away";
 }
 
 TEST(KeptMatch, AnythingButWhatWasWrittenIsRefused) {

@@ -48,7 +48,7 @@ TEST(MatchStart, TheColoursTakeTurnsToBeginWhateverEndedTheLastMatch) {
         EXPECT_EQ(s.turnPhase, first);
         EXPECT_EQ(screen.greenIndicatorShown, first == TurnPhase::GreenToPick);
         EXPECT_EQ(screen.redIndicatorShown, first == TurnPhase::RedToPick);
-        EXPECT_TRUE(s.computerIdle) << "the computer waits for the first click";
+        EXPECT_TRUE(s.computerIdle) << "no computer is asked with two players";
         match::resetForNewMatch(t.game);
     }
 }

@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "match/match_record.h"
+#include "match/match_replay.h"
 #include "tests/support/table_rows.h"
 
 namespace {
@@ -41,17 +46,24 @@ struct RatingCase {
     double lostBalls;
     double moverValue;  // the table the move left, for the mover
     bool betterShown;
+    bool gaveMatchAway;
 };
 
 TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
     const RatingCase cases[] = {
-        {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false},
-        {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false},
-        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine, false},
-        {"a jump that gives two balls away", Cell::Green, moveOf(1, 2, 3, 3), 2.0, kWonBySeven,
-         true},
-        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3),
-         kWonByNine - kLostByFive, kLostByFive, true},
+        {"the copy that fills the table", Cell::Green, moveOf(2, 2, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"another copy to the same cell", Cell::Green, moveOf(2, 3, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"a jump that gives nothing away", Cell::Green, moveOf(1, 1, 3, 3), 0.0, kWonByNine, false,
+         false},
+        {"a smaller win: the balls of the margin", Cell::Green, moveOf(1, 2, 3, 3), 2.0,
+         kWonBySeven, true, false},
+        // The margins' 9 and -5 on the table, not the graph's 19 and -15:
+        // no more balls than the table holds, and said as the match given
+        // away.
+        {"a jump that throws the match away", Cell::Green, moveOf(1, 3, 3, 3), 9.0 + 5.0,
+         kLostByFive, true, true},
     };
     const testing_support::Table table = tableOf(kGreenToFill);
     for (const RatingCase& c : cases) {
@@ -61,7 +73,9 @@ TEST(MoveRating, LossesAgainstTheBestMoveAreCountedInBalls) {
         ASSERT_TRUE(rating);
         EXPECT_DOUBLE_EQ(rating->lostBalls, c.lostBalls);
         EXPECT_DOUBLE_EQ(rating->greenValue, c.moverValue);
-        EXPECT_EQ(rating->label, match::labelOfLoss(c.lostBalls));
+        EXPECT_EQ(rating->gaveMatchAway, c.gaveMatchAway);
+        EXPECT_EQ(rating->label,
+                  c.gaveMatchAway ? MoveLabel::Blunder : match::labelOfLoss(c.lostBalls));
         EXPECT_EQ(rating->better.has_value(), c.betterShown);
         if (rating->better) {
             EXPECT_EQ(rating->better->toX, 3);
@@ -90,6 +104,7 @@ TEST(MoveRating, RedsMovesAreValuedFromGreensSide) {
     EXPECT_EQ(best->label, MoveLabel::Best);
     EXPECT_DOUBLE_EQ(thrown->greenValue, -kLostByFive);
     EXPECT_EQ(thrown->label, MoveLabel::Blunder);
+    EXPECT_TRUE(thrown->gaveMatchAway);
 }
 
 // The bands grow with the loss, a move as good as the best is the best, and
@@ -114,6 +129,39 @@ TEST(MoveRating, ADecidedMatchOutweighsAnyLead) {
     EXPECT_DOUBLE_EQ(match::ballsOfScore(0), 0.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(10000 + 300), 13.0);
     EXPECT_DOUBLE_EQ(match::ballsOfScore(-10000 - 100), -11.0);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(250), 2.5);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(10000 + 300), 3.0);
+    EXPECT_DOUBLE_EQ(match::tableBallsOfScore(-10000 - 100), -1.0);
+}
+
+// The graph's value of a played match does not swing towards whoever just
+// moved. The first 24 moves of a match against "Easy" on 7 x 7: the played
+// move's score at the deepest depth alone leaves each value 4.4 balls on
+// average from the mean of its neighbours, the search 10 times as deep
+// (the mean of its two deepest iterations) 1.2.
+TEST(MoveRating, TheValueOfAMatchDoesNotSwingWithTheMover) {
+    const std::string record =
+        "# red: Easy\n# size: 7\n# style: Default\n# holes: none\n"
+        "a1-b1\ng1-g2\na1-a2\ng2-g3\na1-b2\ng3-g4\nb1-c1\ng4-f6\nb1-c2\na7-a5\nc1-d1\na5-b3\n"
+        "c1-d2\na2-c3\na1-a2\nc2-a3\nb1-c2\na2-b4\na1-a2\nb4-a4\nc2-d3\ng1-e2\nc3-c4\nd2-d4\n";
+    const auto parsed = match::parseRecord(record);
+    ASSERT_TRUE(std::holds_alternative<match::MatchRecord>(parsed));
+    const auto replayed = match::replayRecord(std::get<match::MatchRecord>(parsed));
+    ASSERT_TRUE(std::holds_alternative<match::ReplayedMatch>(replayed));
+    const match::ReplayedMatch& played = std::get<match::ReplayedMatch>(replayed);
+    std::vector<double> values;
+    for (const match::ReplayedMove& move : played.moves) {
+        const std::optional<match::MoveRating> rating = match::rateMove(
+            move.before, played.tableSize, move.mover, move.move, match::reviewBudget());
+        ASSERT_TRUE(rating);
+        values.push_back(rating->greenValue);
+    }
+    ASSERT_EQ(values.size(), 24U);
+    double swing = 0.0;
+    for (std::size_t k = 1; k + 1 < values.size(); ++k) {
+        swing += std::abs(values[k] - (values[k - 1] + values[k + 1]) / 2.0);
+    }
+    EXPECT_LT(swing / static_cast<double>(values.size() - 2), 2.0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "match/board_search.h"
+#include "match/review_screen.h"
 #include "match/review_summary.h"
 #include "tests/support/inline_analyst.h"
 #include "tests/support/table_rows.h"
@@ -160,7 +161,7 @@ TEST(TryAgain, StartsOnlyAtAMistakeAndPlaysTheTriesOnThePositionBefore) {
     EXPECT_FALSE(review.tryAgain.picked) << "no clicks while judging";
     match::reviewTick(review, analyst);
     EXPECT_EQ(review.tryAgain.verdict, TryAgain::Verdict::NotAsGood);
-    EXPECT_DOUBLE_EQ(review.tryAgain.lostBalls, 2.0);
+    EXPECT_DOUBLE_EQ(review.tryAgain.triedRating.lostBalls, 2.0);
     EXPECT_EQ(match::shownTable(review).at(1, 2), Cell::Empty) << "the try is on the table";
 
     // The second try throws the match away again: the best move is shown.
@@ -168,6 +169,7 @@ TEST(TryAgain, StartsOnlyAtAMistakeAndPlaysTheTriesOnThePositionBefore) {
     match::tryAgainClick(review, analyst, 3, 3);
     match::reviewTick(review, analyst);
     EXPECT_EQ(review.tryAgain.verdict, TryAgain::Verdict::BestShown);
+    EXPECT_TRUE(review.tryAgain.triedRating.gaveMatchAway);
     // The best move, a copy onto c3, is framed where it can be played.
     EXPECT_EQ(match::shownTable(review), review.match.moves[0].before);
     const std::vector<ReviewFrame> frames = match::reviewFrames(review);
@@ -193,7 +195,7 @@ TEST(TryAgain, TheBestMoveOnTheFirstTryIsAsGood) {
     match::tryAgainClick(review, analyst, 3, 3);
     match::reviewTick(review, analyst);
     EXPECT_EQ(review.tryAgain.verdict, TryAgain::Verdict::AsGood);
-    EXPECT_EQ(review.tryAgain.lostBalls, 0.0);
+    EXPECT_EQ(review.tryAgain.triedRating.lostBalls, 0.0);
 }
 
 // A real match's worth of moves: the opening of a 7 x 7 match the search
@@ -243,14 +245,109 @@ TEST(ReviewAnalyst, ThreadsRateEveryMoveAsOneRatingAlone) {
     EXPECT_TRUE(threads.takeRated().empty());
 }
 
-TEST(ReviewSummary, CountsEachSidesLabelsAndAverageLoss) {
-    InlineAnalyst analyst;
-    const match::Review review = reviewOfTheThrownMatch(analyst);
-    const match::ReviewSummary summary = match::summariseReview(review.match, review.ratings);
-    EXPECT_EQ(summary.green.rated, 1);
-    EXPECT_DOUBLE_EQ(summary.green.averageLoss, 34.0);
+// A thrown-away match counts in the average as the least blunder does, so
+// that one such move does not drown a side's other moves.
+TEST(ReviewSummary, CountsEachSidesLabelsAndAnAverageNoOneMoveSwamps) {
+    match::ReplayedMatch replayed = std::get<match::ReplayedMatch>(
+        match::replayRecord(recordOf(kShortMatch)));  // red, green, red, green
+    const auto rated = [](double lost, bool gaveAway = false) {
+        match::MoveRating rating;
+        rating.lostBalls = lost;
+        rating.gaveMatchAway = gaveAway;
+        rating.label = gaveAway ? match::MoveLabel::Blunder : match::labelOfLoss(lost);
+        return std::optional<match::MoveRating>(rating);
+    };
+    const std::vector<std::optional<match::MoveRating>> ratings = {rated(1.5), rated(25.0, true),
+                                                                   rated(7.0), std::nullopt};
+    const match::ReviewSummary summary = match::summariseReview(replayed, ratings);
+    EXPECT_EQ(summary.green.rated, 1) << "its second move not rated yet";
+    EXPECT_DOUBLE_EQ(summary.green.averageLoss, 5.0);
     EXPECT_EQ(summary.green.labels[static_cast<std::size_t>(match::MoveLabel::Blunder)], 1);
-    EXPECT_EQ(summary.red.rated, 0);
+    EXPECT_EQ(summary.red.rated, 2);
+    EXPECT_DOUBLE_EQ(summary.red.averageLoss, (1.5 + 5.0) / 2);
+    EXPECT_EQ(summary.red.labels[static_cast<std::size_t>(match::MoveLabel::Inaccuracy)], 1);
+    EXPECT_EQ(summary.red.labels[static_cast<std::size_t>(match::MoveLabel::Blunder)], 1);
+}
+
+// T is offered at the mistakes of whoever sat at the table: green's against
+// the computer, both sides' for two players; never at the opening.
+TEST(TryAgain, IsOfferedOnlyAtTheMistakesOfThePlayerWhoseMatchItIs) {
+    const struct {
+        const char* red;
+        bool greensOwn;
+        bool redsOwn;
+    } cases[] = {{"human", true, true}, {"Easy", true, false}, {"Hard", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.red);
+        std::string text = kShortMatch;
+        text.replace(text.find("human"), 5, c.red);
+        match::Review review;
+        review.record = recordOf(text);
+        review.match = std::get<match::ReplayedMatch>(match::replayRecord(review.record));
+        match::MoveRating mistake;
+        mistake.label = match::MoveLabel::Mistake;
+        mistake.lostBalls = 3.0;
+        review.ratings.assign(review.match.moves.size(), mistake);
+        EXPECT_FALSE(match::ownMove(review, 0));
+        EXPECT_EQ(match::ownMove(review, 1), c.redsOwn);  // red began
+        EXPECT_EQ(match::ownMove(review, 2), c.greensOwn);
+        for (std::size_t move = 1; move <= 4; ++move) {
+            match::goToMove(review, move);
+            EXPECT_EQ(match::mayTryAgain(review), match::ownMove(review, move)) << move;
+        }
+        review.ratings[1]->label = match::MoveLabel::Inaccuracy;
+        match::goToMove(review, 2);
+        EXPECT_FALSE(match::mayTryAgain(review)) << "an inaccuracy";
+    }
+}
+
+// N and Shift+N: either side's mistakes and blunders, the unrated and the
+// lesser passed over; nothing changes at the last one.
+TEST(GoToMistake, StepsToTheNextAndThePreviousMistakeOfEitherSide) {
+    match::Review review;
+    review.match = std::get<match::ReplayedMatch>(match::replayRecord(recordOf(kShortMatch)));
+    const auto rated = [](match::MoveLabel label) {
+        match::MoveRating rating;
+        rating.label = label;
+        return std::optional<match::MoveRating>(rating);
+    };
+    review.ratings = {rated(match::MoveLabel::Blunder), rated(match::MoveLabel::Inaccuracy),
+                      std::nullopt, rated(match::MoveLabel::Mistake)};
+    const struct {
+        std::size_t from;
+        int direction;
+        std::optional<std::size_t> to;
+    } cases[] = {{0, 1, 1},
+                 {1, 1, 4},
+                 {2, 1, 4},
+                 {4, 1, std::nullopt},
+                 {4, -1, 1},
+                 {1, -1, std::nullopt},
+                 {0, -1, std::nullopt}};
+    for (const auto& c : cases) {
+        match::goToMove(review, c.from);
+        EXPECT_EQ(match::goToMistake(review, c.direction), c.to.has_value())
+            << c.from << " " << c.direction;
+        EXPECT_EQ(review.current, c.to.value_or(c.from)) << c.from << " " << c.direction;
+    }
+}
+
+// An abandoned match stopped where the player left it: no lead was kept to
+// a result, and the review names no move that turned it.
+TEST(TurningPoint, AnAbandonedMatchHasNone) {
+    for (const char* result : {"green", "abandoned"}) {
+        std::string text = kHeaders5 + "a1-b2\n";  // green one ball up
+        text.replace(text.find("result: green"), 13, std::string("result: ") + result);
+        match::Review review;
+        review.record = recordOf(text);
+        review.match = std::get<match::ReplayedMatch>(match::replayRecord(review.record));
+        match::MoveRating rating;
+        rating.greenValue = 1.0;
+        review.ratings.assign(review.match.moves.size(), rating);
+        EXPECT_EQ(match::reviewAbandoned(review), std::string(result) == "abandoned");
+        EXPECT_EQ(match::reviewTurningPoint(review).has_value(), !match::reviewAbandoned(review))
+            << result;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "match/frame_tick.h"
+#include "match/match_flow.h"
 #include "match/table_drawing.h"
 #include "render/ball.h"
 #include "tests/support/match_fixture.h"
@@ -114,16 +117,57 @@ TEST(EndOfMatch, ALastBallConvertedEndsTheMatchWithoutAStopAnnounced) {
     EXPECT_FALSE(m.frontend.redStopNotice);
 }
 
-TEST(TurnIndicator, FollowsTheTurnWhileTheMatchGoesOn) {
-    MatchFixture m(5);
-    m.game.state.turnPhase = match::TurnPhase::RedToPick;
-    match::updateScore(m.game);
-    EXPECT_TRUE(m.game.screen.redIndicatorShown);
-    EXPECT_FALSE(m.game.screen.greenIndicatorShown);
-    m.game.state.turnPhase = match::TurnPhase::RedMoved;
-    match::updateScore(m.game);
-    EXPECT_TRUE(m.game.screen.greenIndicatorShown);
-    EXPECT_FALSE(m.game.screen.redIndicatorShown);
+struct TurnShownCase {
+    GameMode mode;
+    match::TurnPhase phase;
+    bool greenStopped;
+    bool redStopped;
+    bool computerAsked;   // a computer move is asked for
+    bool computerMoving;  // a computer move is under way
+    Cell shown;
+};
+
+// The turn picture names the side whose move the table waits for.
+TEST(TurnIndicator, NamesTheSideTheTableWaitsFor) {
+    using match::TurnPhase;
+    const GameMode two = GameMode::TwoPlayers;
+    const GameMode easy = GameMode::Easy;
+    const TurnShownCase table[] = {
+        {two, TurnPhase::GreenToPick, false, false, false, false, Cell::Green},
+        {two, TurnPhase::GreenPicked, false, false, false, false, Cell::Green},
+        {two, TurnPhase::RedToPick, false, false, false, false, Cell::Red},
+        {two, TurnPhase::RedPicked, false, false, false, false, Cell::Red},
+        {two, TurnPhase::RedMoved, false, false, false, false, Cell::Green},
+        // A stopped side's turn is the other's, whatever the phase says.
+        {two, TurnPhase::GreenToPick, true, false, false, false, Cell::Red},
+        {two, TurnPhase::RedMoved, true, false, false, false, Cell::Red},
+        {two, TurnPhase::RedToPick, false, true, false, false, Cell::Green},
+        {easy, TurnPhase::GreenToPick, false, false, false, false, Cell::Green},
+        {easy, TurnPhase::GreenToPick, false, false, true, false, Cell::Red},
+        {easy, TurnPhase::GreenToPick, false, false, false, true, Cell::Red},
+        // Red stopped halts the computer's move, and green plays on.
+        {easy, TurnPhase::RedToPick, false, true, false, true, Cell::Green},
+        {easy, TurnPhase::GreenToPick, true, false, false, false, Cell::Red},
+    };
+    for (const TurnShownCase& c : table) {
+        MatchFixture m(5, c.mode);
+        match::MatchState& s = m.game.state;
+        s.turnPhase = c.phase;
+        s.greenStopped = c.greenStopped;
+        s.redStopped = c.redStopped;
+        s.computerIdle = !c.computerAsked;
+        s.computerMoving = c.computerMoving;
+        // Whatever the picture showed before.
+        m.game.screen.greenIndicatorShown = c.shown != Cell::Green;
+        m.game.screen.redIndicatorShown = c.shown != Cell::Red;
+        match::showWhoseTurn(m.game);
+        const std::string name = std::to_string(static_cast<int>(c.mode)) + " " +
+                                 std::to_string(static_cast<int>(c.phase)) + " " +
+                                 std::to_string(c.greenStopped) + std::to_string(c.redStopped) +
+                                 std::to_string(c.computerAsked) + std::to_string(c.computerMoving);
+        EXPECT_EQ(m.game.screen.greenIndicatorShown, c.shown == Cell::Green) << name;
+        EXPECT_EQ(m.game.screen.redIndicatorShown, c.shown == Cell::Red) << name;
+    }
 }
 
 // Green walled in on (1, 1) of a 5 x 5 table: every cell within two steps is
@@ -194,6 +238,40 @@ TEST(StoppedSides, OnlyAClickWhileTheColourIsFreeLetsItsNextStopBeHeard) {
         match::frameTick(m.game);
         EXPECT_EQ(m.frontend.effects, (Effects{Effect::Stop, Effect::Stop})) << c;
     }
+}
+
+// A match that ended with green walled in leaves nothing behind: the next
+// one, begun by red, shows red's turn at every tick, red's first click picks,
+// and a stop of green before any click is heard.
+TEST(TurnIndicator, NothingOfAMatchThatEndedWithGreenStoppedCarriesOver) {
+    MatchFixture m(5);
+    wallIn(m, Cell::Green);
+    match::frameTick(m.game);
+    ASSERT_TRUE(m.game.state.greenStopLatched);
+    for (int x = 1; x <= 5; ++x) {
+        for (int y = 1; y <= 5; ++y) {
+            if (m.game.board.at(x, y) == Cell::Empty) {
+                m.game.board.set(x, y, Cell::Red);
+            }
+        }
+    }
+    match::frameTick(m.game);
+    ASSERT_TRUE(m.game.state.matchOver);
+    match::closeGameOver(m.game);
+
+    match::startMatch(m.game);  // red begins this one
+    m.frontend = {};
+    for (int tick = 0; tick < 5; ++tick) {
+        match::frameTick(m.game);
+        EXPECT_TRUE(m.game.screen.redIndicatorShown) << tick;
+        EXPECT_FALSE(m.game.screen.greenIndicatorShown) << tick;
+    }
+    wallIn(m, Cell::Green);
+    m.put(Cell::Red, {{5, 5}});
+    match::frameTick(m.game);
+    EXPECT_EQ(m.frontend.effects, Effects{Effect::Stop});
+    m.click(5, 5);
+    EXPECT_EQ(m.phase(), match::TurnPhase::RedPicked) << "the first click is red's";
 }
 
 TEST(StoppedSides, AreNotLookedForBeforeStart) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "match/frame_tick.h"
+
 #include "tests/support/match_fixture.h"
 
 namespace {
@@ -74,19 +76,29 @@ TEST(TwoPlayers, AnOccupiedTargetOrAnotherOwnBallChangesNothing) {
     EXPECT_EQ(m.frameAt(1, 1), render::kBoardBackground);
 }
 
-TEST(TwoPlayers, TheLeftOverPickOfAMoveIsClearedByTheFirstClickOnIt) {
+// No click is spent on a pick a move has used up: the first click on the
+// ball a move came from picks it.
+TEST(TwoPlayers, TheFirstClickAfterAMoveOnItsSourcePicks) {
     MatchFixture m;
     m.click(1, 1);
-    m.click(2, 2);  // a copy: (1, 1) keeps its ball and stays named as the pick
+    m.click(2, 2);  // a copy: (1, 1) keeps its ball
     ASSERT_EQ(m.phase(), TurnPhase::RedToPick);
-    EXPECT_TRUE(m.game.state.ballPicked);
-    m.put(Cell::Red, {{1, 1}});  // say red converted it back meanwhile
-    m.click(1, 1);
-    EXPECT_EQ(m.phase(), TurnPhase::RedToPick);
     EXPECT_FALSE(m.game.state.ballPicked);
+    m.put(Cell::Red, {{1, 1}});  // say red converted it back meanwhile
     m.click(1, 1);
     EXPECT_EQ(m.phase(), TurnPhase::RedPicked);
     EXPECT_EQ(m.frameAt(1, 1), kRedFrame);
+
+    MatchFixture c(7, GameMode::Easy);
+    c.click(1, 1);
+    c.click(2, 2);
+    for (int tick = 0; tick < 40 && c.game.state.computersTurn(); ++tick) {
+        match::frameTick(c.game);
+    }
+    ASSERT_FALSE(c.game.state.computersTurn());
+    c.click(1, 1);
+    EXPECT_EQ(c.phase(), TurnPhase::GreenPicked) << "against the computer too";
+    EXPECT_EQ(c.frameAt(1, 1), kGreenFrame);
 }
 
 TEST(TwoPlayers, AfterRedsMoveAClickOnAGreenBallPicksAtOnce) {
@@ -190,15 +202,6 @@ TEST(AgainstTheComputer, ClicksDuringItsMoveOnlyTouchTheBoard) {
     m.game.state.redStopped = true;  // a stopped red lets clicks through
     m.click(1, 1);
     EXPECT_EQ(m.phase(), TurnPhase::GreenPicked);
-}
-
-TEST(AgainstTheComputer, WhenRedBeginsTheFirstClickLetsTheComputerMove) {
-    MatchFixture m(7, GameMode::Easy);
-    m.game.state.turnPhase = TurnPhase::RedToPick;
-    m.click(7, 1);  // a red ball: framed and picked, but the turn is the computer's
-    EXPECT_EQ(m.frameAt(7, 1), kRedFrame);
-    EXPECT_EQ(m.phase(), TurnPhase::GreenToPick);
-    EXPECT_FALSE(m.game.state.computerIdle);
 }
 
 }  // namespace

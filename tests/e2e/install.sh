@@ -96,7 +96,7 @@ expect_pixel 568 42 "161,161,161" "the 7 x 7 table's right border"
 xdotool mousemove 300 300 key Escape
 e2e_wait_exit 10
 expect_settings "$app/Data/quellinor.cfg" "the settings file in the installed Data/" size=7
-expect_equal "$(cat "$app/Data/quellinor-look.cfg" 2>&1)" "marked-red=0" \
+expect_equal "$(cat "$app/Data/quellinor-look.cfg" 2>&1)" "$(printf 'marked-red=0\ncell-names=0')" \
     "the look file beside it"
 expect_equal "$(find "$WORK/elsewhere" "$WORK/config" "$prefix/bin" -mindepth 1 ! -name quellinor)" "" \
     "files left outside the installed Data/"
@@ -120,7 +120,7 @@ expect_settings "$user_file" "the settings file in the user's configuration fold
     mode=two-players size=5
 [ "$user_file" -nt "$WORK/install.log" ] ||
     { echo "FAIL: the user's settings file was not written at Esc" >&2; FAILURES=$((FAILURES + 1)); }
-expect_equal "$(cat "$XDG_CONFIG_HOME/quellinor/quellinor-look.cfg" 2>&1)" "marked-red=0" \
+expect_equal "$(cat "$XDG_CONFIG_HOME/quellinor/quellinor-look.cfg" 2>&1)" "$(printf 'marked-red=0\ncell-names=0')" \
     "the look file beside the user's settings file"
 expect_equal "$(ls -A "$app/Data" | sort | tr '\n' ' ')" "1.wav 11.wav 111.wav 2.wav 3.wav 4.wav music.mp3 options.mp3 " \
     "the read-only Data/ left alone"

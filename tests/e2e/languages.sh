@@ -64,34 +64,39 @@ differing_outside() {  # a b x,y,width,height...
         -fill black "${draws[@]}" -format '%[fx:round(mean*w*h)]' info:
 }
 
-# On the stage: Start, Options, Help and the table's style caption, which
-# for the 5 x 5 table stands at (165, 411). Start is "Start" in German too.
+# On the stage: Start, Options, Help, the table's style caption, which
+# for the 5 x 5 table stands at (165, 411), and the list of keys. Start is
+# "Start" in German too.
 START=645,40,85,43
 OPTIONS=645,88,85,43
 HELP=645,450,84,43
 CAPTION=165,411,97,35
-for rect in "$OPTIONS" "$HELP" "$CAPTION"; do
+KEY_HINTS=620,194,147,164
+for rect in "$OPTIONS" "$HELP" "$CAPTION" "$KEY_HINTS"; do
     SEEN="$(differing_within "$WORK/start-en.ppm" "$WORK/start-de.ppm" "$rect") differing pixels"
     expect "the start screen's text at $rect in German" test "${SEEN%% *}" -gt 0
 done
 expect_equal "$(differing_outside "$WORK/start-en.ppm" "$WORK/start-de.ppm" \
-    "$START" "$OPTIONS" "$HELP" "$CAPTION")" 0 "pixels that differ on the start screen outside its texts"
+    "$START" "$OPTIONS" "$HELP" "$CAPTION" "$KEY_HINTS")" 0 \
+    "pixels that differ on the start screen outside its texts"
 
 # The help screen, its corner at (140, 59): the rules, the news and the
 # lines about its makers (each block from its first row to the end of its
-# last, across the text area, the smiley after the rules with them) and its
-# Ok; the title and the headings are masked. Beside it the stage's texts
-# show as on the start screen.
+# last, across the text area, the smiley after the rules with them), its
+# Ok and its Keys; the title and the headings are masked. Beside it the
+# stage's texts show as on the start screen.
 RULES=164,130,530,131
 NEWS=164,293,530,98
 ABOUT=164,427,530,82
 HELP_OK=372,515,73,21
-for rect in "$RULES" "$NEWS" "$ABOUT" "$HELP_OK"; do
+HELP_KEYS=610,515,73,21
+for rect in "$RULES" "$NEWS" "$ABOUT" "$HELP_OK" "$HELP_KEYS"; do
     SEEN="$(differing_within "$WORK/help-en.ppm" "$WORK/help-de.ppm" "$rect") differing pixels"
     expect "the help screen's text at $rect in German" test "${SEEN%% *}" -gt 0
 done
 expect_equal "$(differing_outside "$WORK/help-en.ppm" "$WORK/help-de.ppm" \
-    "$RULES" "$NEWS" "$ABOUT" "$HELP_OK" "$START" "$OPTIONS" "$HELP" "$CAPTION")" 0 \
+    "$RULES" "$NEWS" "$ABOUT" "$HELP_OK" "$HELP_KEYS" "$START" "$OPTIONS" "$HELP" "$CAPTION" \
+    "$KEY_HINTS")" 0 \
     "pixels that differ on the help screen outside its texts"
 e2e_finish
 echo "languages: German on the start screen and the help screen, only in their texts"

@@ -297,6 +297,11 @@ expect_pixel() {  # x y "r,g,b" what
     fi
 }
 
+# The start screen's Start button, lit or not: it stays lit after a dialog
+# that came up under the pointer until the pointer moves over the background
+# again.
+start_shown() { pixel_is 687 61 "164,125,196" || pixel_is 687 61 "236,226,246"; }
+
 # Scaled, the artwork's edges blend with the background, so such colours are
 # judged by the channel that stands out rather than matched exactly.
 reddish() {  # x y
@@ -343,20 +348,15 @@ click_cell() { xdotool mousemove $(centre "$1" "$2") click 1; }
 # game-over dialog. Leaves the table, or "over", in SEEN.
 answered() { SEEN=$(e2e_screen answer "$WORK/shot.ppm" "$1" "$2"); }
 
-# Green's move on table $1 as screen.py chooses it, made by clicking. A move
-# leaves its ball named as the pick, and the first click on that ball again
-# only clears it, so a move from the last move's ball takes one more click.
+# Green's move on table $1 as screen.py chooses it, made by clicking.
 # Sets GREEN_MOVE to "sx sy tx ty" and FOR_RED to the table red answers;
 # returns 1 when green cannot move.
-LAST_PICK=
 e2e_play_green() {
     local choice sx sy tx ty
     choice=$(e2e_screen green "$1")
     [ -n "$choice" ] || return 1
     read -r sx sy tx ty FOR_RED <<<"$choice"
-    [ "$sx $sy" = "$LAST_PICK" ] && click_cell "$sx" "$sy"
     click_cell "$sx" "$sy"
-    LAST_PICK="$sx $sy"
     click_cell "$tx" "$ty"
     GREEN_MOVE="$sx $sy $tx $ty"
 }

@@ -72,7 +72,7 @@ e2e_wait_exit 10
 expect "the match kept at quit" test -s "$KEPT"
 
 e2e_start
-e2e_wait_pixel 117 240 "0,0,255" "the pause dialog over the kept match"
+e2e_wait_pixel 196 250 "0,0,255" "the pause dialog over the kept match, centred"
 xdotool mousemove 400 300 key Escape  # No: play on
 e2e_wait "the kept table" table_is 7 "$answered_table"
 expect "the kept match taken" test ! -e "$KEPT"

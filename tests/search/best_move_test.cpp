@@ -200,7 +200,7 @@ TEST(LookingAhead, ScoresEveryPositionAsPlainMinimaxDoes) {
 }
 
 // The score of any move asked for, not only the chosen one, is minimax's at
-// the depth of the result, and asking changes neither the move nor its
+// the depth of the result (and one ply less deep), and asking changes neither the move nor its
 // score: what the review compares a played move with the best by.
 TEST(LookingAhead, ScoresAGivenMoveAsPlainMinimaxDoes) {
     std::mt19937 random(11);
@@ -224,6 +224,14 @@ TEST(LookingAhead, ScoresAGivenMoveAsPlainMinimaxDoes) {
                     EXPECT_EQ(*scored.scoredScore,
                               -minimax(after, table.size, match::opponentOf(side), depth - 1))
                         << "round " << round << ", depth " << depth << ": " << text(moves[i]);
+                    if (depth == 1) {
+                        EXPECT_FALSE(scored.scoredScoreOneLess);
+                    } else {
+                        ASSERT_TRUE(scored.scoredScoreOneLess);
+                        EXPECT_EQ(*scored.scoredScoreOneLess,
+                                  -minimax(after, table.size, match::opponentOf(side), depth - 2))
+                            << "round " << round << ", one ply less: " << text(moves[i]);
+                    }
                     EXPECT_EQ(scored.score, plain.score);
                     EXPECT_EQ(scored.move, plain.move);
                 }

@@ -13,7 +13,9 @@
 
 #include "match/game.h"
 #include "match/help_motion.h"
+#include "shell/dialogs/help_keys_page.h"
 #include "shell/dialogs/help_screen.h"
+#include "shell/widgets/picture.h"
 #include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
 
@@ -206,6 +208,35 @@ TEST_F(HelpScreen, EnterOnTheWayInTurnsItBackAndOtherKeysDoNothing) {
     EXPECT_TRUE(control(*window, "stage")->isEnabled());
 }
 
+// The page of keys: the right arrow or "Keys" turns to it, the left arrow
+// or "Back" turns back, and every opening starts on the first page.
+TEST_F(HelpScreen, TheArrowsAndTheButtonsTurnToThePageOfKeysAndBack) {
+    openWindow(false);
+    window->onHelpClicked();
+    const auto onKeysPage = [this] {
+        EXPECT_EQ(help().firstPage->isHidden(), help().keysPage->isVisible());
+        EXPECT_EQ(help().keysButton->isHidden(), help().backButton->isVisible());
+        return help().keysPage->isVisible();
+    };
+    EXPECT_FALSE(onKeysPage());
+    type(*window, Qt::Key_Right);
+    EXPECT_TRUE(onKeysPage()) << "the key reaches the help screen";
+    EXPECT_TRUE(help().findChild<QLabel*>(QStringLiteral("keyKeys1"))->isVisible());
+    type(help(), Qt::Key_Left);
+    EXPECT_FALSE(onKeysPage());
+    click(help().keysButton);
+    EXPECT_TRUE(onKeysPage());
+    click(help().backButton);
+    EXPECT_FALSE(onKeysPage());
+
+    click(help().keysButton);
+    type(help(), Qt::Key_Return, QStringLiteral("\r"));
+    events(1);
+    ASSERT_FALSE(help().isVisible());
+    window->onHelpClicked();
+    EXPECT_FALSE(onKeysPage()) << "a new opening starts on the first page";
+}
+
 TEST_F(HelpScreen, WithoutAnimatedWindowsItStandsInPlaceAndGoesAtTheFirstEvent) {
     openWindow(false);
     window->onHelpClicked();
@@ -259,7 +290,8 @@ TEST_F(HelpScreen, TheAddressGoesToTheMailProgramAndTheScreenStays) {
 TEST_F(HelpScreen, EveryLineFitsOnTheScreenBesideItsNeighbours) {
     openWindow(false);
     const QList<QLabel*> labels = help().findChildren<QLabel*>();
-    ASSERT_EQ(labels.size(), 25);
+    ASSERT_EQ(help().firstPage->findChildren<QLabel*>().size(), 24);
+    ASSERT_GT(labels.size(), 50) << "the page of keys, with its lines";
     for (const QLabel* label : labels) {
         EXPECT_LE(label->geometry().right(), 553) << label->objectName().toStdString();
     }

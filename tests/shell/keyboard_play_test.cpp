@@ -244,9 +244,9 @@ TEST_F(Keyboard, TabReachesOnlyTheControlsInSight) {
     emit control<shell::Picture>(*window, "moreButton")->clicked();
     settle();
     // Against the computer the table size is fixed and its bar hidden.
-    EXPECT_EQ(tabbed(8),
+    EXPECT_EQ(tabbed(9),
               "boardArea quitButton defaultStyleRadio variedColoursBox animatedWindowsBox "
-              "markedRedBox moreOptionsOkButton helpButton");
+              "markedRedBox cellNamesBox moreOptionsOkButton helpButton");
 }
 
 // While a dialog shows, Tab goes round its buttons only and Space presses
@@ -339,6 +339,7 @@ const OptionControl kOptionControls[] = {
     {"variedColoursBox", Panel::More, kTwoPlayers},
     {"animatedWindowsBox", Panel::More, kTwoPlayers},
     {"markedRedBox", Panel::More, kTwoPlayers},
+    {"cellNamesBox", Panel::More, kTwoPlayers},
     {"mediaSoundBox", Panel::Media, kTwoPlayers},
     {"mediaMusicBox", Panel::Media, kTwoPlayers},
 };

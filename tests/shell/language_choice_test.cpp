@@ -3,7 +3,11 @@
 
 #include "shell/desktop/language_choice.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
+
+#include "shell/desktop/player_language.h"
 
 namespace {
 
@@ -45,6 +49,28 @@ TEST(LanguageChoice, TheFirstVariableSetDecidesItsFirstTranslatedEntryWins) {
         EXPECT_EQ(shell::chosenLanguage(variables, translated).toStdString(), c.chosen)
             << "LANGUAGE=" << c.language << " LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages
             << " LANG=" << c.lang;
+    }
+}
+
+// Numbers and dates are written as the game's language writes them, in the
+// system's country where it speaks that language too, and never with the
+// system's own number format, which may be C's under German words.
+TEST(PlayerLocale, IsTheSpokenLanguagesInTheSystemsCountryWhereTheySpeakIt) {
+    const struct {
+        const char* language;
+        const char* system;
+        const char* locale;
+        const char* twoAndAHalf;
+    } cases[] = {
+        {"de", "C", "de_DE", "2,5"},     {"de", "de_AT", "de_AT", "2,5"},
+        {"fr", "en_US", "fr_FR", "2,5"}, {"es", "es_MX", "es_MX", "2.5"},
+        {"", "de_DE", "en_US", "2.5"},   {"", "en_GB", "en_GB", "2.5"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale =
+            shell::localeOfLanguage(QLatin1String(c.language), QLocale(QLatin1String(c.system)));
+        EXPECT_EQ(locale.name().toStdString(), c.locale) << c.language << " on " << c.system;
+        EXPECT_EQ(locale.toString(2.5, 'f', 1).toStdString(), c.twoAndAHalf) << c.locale;
     }
 }
 

@@ -167,7 +167,59 @@ TEST_F(MainWindow, TheLookFileMarksRedsBallsAndEscStoresItsBox) {
     ASSERT_FALSE(w->isVisible());
     QFile file(look);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("marked-red=0\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("marked-red=0\ncell-names=0\n"));
+    EXPECT_EQ(storedSettings(), QByteArray("10001000\r\n"));
+}
+
+// "Cell names" on the More panel names the table's columns and rows over
+// its edge cells, as the records name them, from Ok on; Esc keeps the
+// choice in the look file.
+TEST_F(MainWindow, CellNamesNameTheEdgeCellsAndTheLookFileKeepsThem) {
+    storeSettings("10001000\r\n");  // two players on 5 x 5
+    const auto w = makeWindow();
+    w->show();
+    auto* table = control<shell::BoardArea>(*w, "boardArea");
+    // Silver writing in a cell's corner, where no ball or frame reaches.
+    const auto written = [table](QRect corner) {
+        const QImage shot = table->grab().toImage();
+        for (int y = corner.top(); y <= corner.bottom(); ++y) {
+            for (int x = corner.left(); x <= corner.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 120 && c.green() > 120 && c.blue() > 120) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto columnName = [](int x) { return QRect(80 * (x - 1) + 5, 400 - 19, 14, 14); };
+    const auto rowName = [](int y) { return QRect(400 - 19, 80 * (y - 1) + 5, 14, 14); };
+    EXPECT_FALSE(written(columnName(1))) << "off by default";
+
+    const auto settle = [&w] {
+        for (int tick = 0; tick < 40; ++tick) {
+            w->onFrameTick();
+        }
+    };
+    emit control<shell::Picture>(*w, "optionsButton")->clicked();
+    settle();
+    emit control<shell::Picture>(*w, "moreButton")->clicked();
+    settle();
+    control<QCheckBox>(*w, "cellNamesBox")->setChecked(true);
+    EXPECT_FALSE(w->game().settings.cellNames) << "only Ok applies it";
+    emit control<shell::Picture>(*w, "moreOptionsOkButton")->clicked();
+    ASSERT_TRUE(w->game().settings.cellNames);
+    w->onFrameTick();
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(written(columnName(i))) << "column " << i;
+        EXPECT_TRUE(written(rowName(i))) << "row " << i;
+    }
+    EXPECT_FALSE(written(QRect(80 + 5, 5, 14, 14))) << "an inner cell";
+
+    type(*w, Qt::Key_Escape, QString(QChar(27)));
+    QFile file(appDir() + QStringLiteral("Data/quellinor-look.cfg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("marked-red=0\ncell-names=1\n"));
     EXPECT_EQ(storedSettings(), QByteArray("10001000\r\n"));
 }
 

@@ -12,6 +12,7 @@
 #include "shell/dialogs/pause_dialog.h"
 #include "shell/dialogs/statistics_screen.h"
 #include "shell/stage/board_area.h"
+#include "shell/stage/stage_notice.h"
 #include "shell/widgets/picture.h"
 #include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
@@ -73,6 +74,7 @@ TEST_F(MatchMemory, AMatchLeftAtQuitWaitsUnderThePauseDialogAndPlaysOn) {
     auto* pause = window->findChild<shell::PauseDialog*>();
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->isVisible());
+    EXPECT_TRUE(pause->keptLabel->isVisible()) << "the dialog says the match was kept";
     EXPECT_FALSE(game().screen.stageEnabled);
     EXPECT_FALSE(QFile::exists(appDir() + QStringLiteral("Data/kept-match.txt")))
         << "taken: the game holds it now";
@@ -84,6 +86,7 @@ TEST_F(MatchMemory, AMatchLeftAtQuitWaitsUnderThePauseDialogAndPlaysOn) {
     EXPECT_EQ(game().board.at(4, 2), Cell::Red) << "red moves on the table put back";
 
     window->onAbortClicked();
+    EXPECT_FALSE(pause->keptLabel->isVisible()) << "Abort pauses a match of this run";
     emit pause->yesButton->clicked();  // Yes: abandoned
     ASSERT_EQ(records().size(), 1);
     EXPECT_TRUE(record(0).contains(QStringLiteral("# result: abandoned\n")));
@@ -92,6 +95,22 @@ TEST_F(MatchMemory, AMatchLeftAtQuitWaitsUnderThePauseDialogAndPlaysOn) {
     window->quitGame();
     EXPECT_FALSE(QFile::exists(appDir() + QStringLiteral("Data/kept-match.txt")))
         << "nothing in play, nothing kept";
+}
+
+TEST_F(MatchMemory, SWithNoRecordSaysSoInsteadOfAnEmptyStatisticsScreen) {
+    open();
+    auto* notice = control<shell::StageNotice>(*window, "stageNotice");
+    type(*window, Qt::Key_S, QStringLiteral("s"));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->text().isEmpty());
+    auto* statistics = window->findChild<shell::StatisticsScreen*>();
+    EXPECT_TRUE(statistics == nullptr || !statistics->isVisible());
+    EXPECT_TRUE(game().screen.stageEnabled);
+
+    notice->hide();
+    window->onStartClicked();
+    type(*window, Qt::Key_S, QStringLiteral("s"));
+    EXPECT_FALSE(notice->isVisible()) << "S means nothing during a match";
 }
 
 TEST_F(MatchMemory, AFinishedMatchIsRecordedOnceAndCountedOnTheStatisticsScreen) {

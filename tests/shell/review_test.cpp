@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <variant>
 
 #include "match/match_record.h"
@@ -15,15 +17,21 @@
 #include "match/review.h"
 #include "render/canvas.h"
 #include "shell/data/match_files.h"
+#include "shell/desktop/player_language.h"
 #include "shell/dialogs/game_over_dialog.h"
 #include "shell/dialogs/review_graph.h"
+#include "shell/dialogs/review_header.h"
+#include "shell/dialogs/review_move_list.h"
 #include "shell/dialogs/review_screen.h"
 #include "shell/dialogs/review_table.h"
 #include "shell/dialogs/review_texts.h"
 #include "shell/stage/board_area.h"
+#include "shell/stage/stage_notice.h"
+#include "shell/widgets/picture.h"
 #include "shell/window/main_window.h"
 #include "shell/window/match_review.h"
 #include "tests/support/shell_window.h"
+#include "tests/support/spoken_language.h"
 
 namespace {
 
@@ -41,7 +49,7 @@ constexpr std::size_t kFiveByFiveMoves = 7;
 // A main window for two players on 5 x 5, without animation, whose reviews
 // are rated at once.
 class Review : public testing_support::ProgramFolder {
-protected:
+public:
     void SetUp() override {
         storeSettings("10001000\r\n");
         storeMedia();
@@ -53,6 +61,8 @@ protected:
     const match::Review* review() const { return window->matchReview().review(); }
     shell::ReviewScreen* screen() const { return window->findChild<shell::ReviewScreen*>(); }
     bool screenShows() const { return screen() != nullptr && screen()->isVisible(); }
+
+    void start() const { window->onStartClicked(); }
 
     void play(int fromX, int fromY, int toX, int toY) const {
         auto* table = control<shell::BoardArea>(*window, "boardArea");
@@ -80,19 +90,38 @@ protected:
     std::unique_ptr<shell::MainWindow> window;
 };
 
-TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed) {
-    window->onStartClicked();
-    play(1, 1, 2, 1);
-    play(5, 1, 5, 2);
-    play(2, 1, 4, 1);
-    play(1, 5, 1, 4);
-    play(1, 1, 1, 3);
-    play(1, 5, 3, 5);
-    play(5, 5, 4, 5);
-    ASSERT_TRUE(game().state.matchOver);
-    auto* over = window->findChild<shell::GameOverDialog*>();
+// Green takes every red ball in seven moves; the game-over dialog shows.
+shell::GameOverDialog* playFiveByFiveToItsEnd(Review& t) {
+    t.start();
+    for (auto [fromX, fromY, toX, toY] : {std::array{1, 1, 2, 1},
+                                          {5, 1, 5, 2},
+                                          {2, 1, 4, 1},
+                                          {1, 5, 1, 4},
+                                          {1, 1, 1, 3},
+                                          {1, 5, 3, 5},
+                                          {5, 5, 4, 5}}) {
+        t.play(fromX, fromY, toX, toY);
+    }
+    auto* over = t.window->findChild<shell::GameOverDialog*>();
+    EXPECT_TRUE(t.window->game().state.matchOver);
+    EXPECT_TRUE(over != nullptr && over->isVisible());
+    return over;
+}
+
+TEST_F(Review, TheGameOverDialogsReviewButtonReviewsTheMatchJustPlayed) {
+    shell::GameOverDialog* over = playFiveByFiveToItsEnd(*this);
     ASSERT_NE(over, nullptr);
-    ASSERT_TRUE(over->isVisible());
+    EXPECT_TRUE(over->reviewButton->isVisible());
+    emit over->reviewButton->clicked();
+    EXPECT_FALSE(over->isVisible());
+    ASSERT_NE(review(), nullptr);
+    EXPECT_TRUE(screenShows());
+    EXPECT_EQ(review()->match.moves.size(), kFiveByFiveMoves);
+}
+
+TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed) {
+    shell::GameOverDialog* over = playFiveByFiveToItsEnd(*this);
+    ASSERT_NE(over, nullptr);
 
     type(*window, Qt::Key_R, QStringLiteral("r"));
     EXPECT_FALSE(over->isVisible());
@@ -118,9 +147,13 @@ TEST_F(Review, RInTheGameOverDialogClosesItAsOkDoesAndReviewsTheMatchJustPlayed)
 }
 
 TEST_F(Review, RAtTheStartScreenReviewsTheLatestRecordAndNothingWithoutOneOrDuringAMatch) {
+    auto* notice = control<shell::StageNotice>(*window, "stageNotice");
     type(*window, Qt::Key_R, QStringLiteral("r"));
     EXPECT_EQ(review(), nullptr) << "no record";
     EXPECT_TRUE(game().screen.stageEnabled);
+    EXPECT_TRUE(notice->isVisible()) << "R says there is no record";
+    EXPECT_FALSE(notice->text().isEmpty());
+    notice->hide();
 
     storeRecord(QStringLiteral("2026-12-15-093012-2.txt"), kFiveByFive);
     storeRecord(QStringLiteral("2026-12-15-093012.txt"), kTwoPlayersOnFive + "a1-b2\n");
@@ -128,6 +161,7 @@ TEST_F(Review, RAtTheStartScreenReviewsTheLatestRecordAndNothingWithoutOneOrDuri
     type(*window, Qt::Key_R, QStringLiteral("r"));
     EXPECT_EQ(review(), nullptr) << "a match is running";
     EXPECT_TRUE(game().state.matchRunning);
+    EXPECT_FALSE(notice->isVisible()) << "R means nothing during a match";
 
     window->onAbortClicked();
     type(*window, Qt::Key_Return);  // Yes: abandoned, and recorded as the latest
@@ -224,9 +258,9 @@ TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
     shell::ReviewTable* table = screen()->table;
     const auto clickCell = [&](int x, int y) {
         const double side = 80 * table->scale();
-        QTest::mouseClick(
-            table, Qt::LeftButton, {},
-            QPoint(static_cast<int>(side * (x - 0.5)), static_cast<int>(side * (y - 0.5))));
+        QTest::mouseClick(table, Qt::LeftButton, {},
+                          table->pictureOrigin() + QPoint(static_cast<int>(side * (x - 0.5)),
+                                                          static_cast<int>(side * (y - 0.5))));
     };
     clickCell(better.fromX, better.fromY);
     EXPECT_EQ(review()->tryAgain.picked, (match::CellName{better.fromX, better.fromY}));
@@ -242,25 +276,73 @@ TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
     EXPECT_NE(played.move, better);
 }
 
-// The table's cells under the pointer, at the scale of each table size.
+// The list beside the table has a row for each move, follows the move shown
+// and goes to the move clicked; N and Shift+N go to the next and the
+// previous mistake or blunder.
+TEST_F(Review, TheMoveListAndNGoToAMoveAndTheListFollows) {
+    openFiveByFive();
+    shell::ReviewMoveList* list = screen()->moveList;
+    ASSERT_EQ(list->rowCount(), static_cast<int>(kFiveByFiveMoves));
+    const QStringList first = list->rowWords(0);
+    EXPECT_EQ(first.mid(0, 3), (QStringList{QStringLiteral("1"), QStringLiteral("green"),
+                                            QStringLiteral("a1\u2011b1")}));
+    EXPECT_EQ(first[3], shell::labelName(review()->ratings[0]->label));
+    EXPECT_EQ(list->rowWords(1)[1], QStringLiteral("red"));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(4, 2)).center());
+    EXPECT_EQ(review()->current, 5U);
+    EXPECT_EQ(list->currentRow(), 4);
+    EXPECT_EQ(list->selectedItems().size(), 4) << "the whole row";
+
+    std::vector<std::size_t> mistakes;
+    for (std::size_t k = 1; k <= kFiveByFiveMoves; ++k) {
+        if (review()->ratings[k - 1]->label >= match::MoveLabel::Mistake) {
+            mistakes.push_back(k);
+        }
+    }
+    ASSERT_GE(mistakes.size(), 2U) << "the match has mistakes to step between";
+    type(*window, Qt::Key_Home);
+    EXPECT_TRUE(list->selectedItems().isEmpty()) << "the opening is no row";
+    for (const std::size_t mistake : mistakes) {
+        type(*window, Qt::Key_N, QStringLiteral("n"));
+        EXPECT_EQ(review()->current, mistake);
+        EXPECT_EQ(list->currentRow(), static_cast<int>(mistake) - 1);
+    }
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ShiftModifier);
+    EXPECT_EQ(review()->current, mistakes[mistakes.size() - 2]) << "Shift+N: the one before";
+}
+
+// A review table of the size, its opening's balls on it, as the review
+// shows it in its box.
+std::unique_ptr<shell::ReviewTable> openingTable(int size, QWidget& parent) {
+    auto table = std::make_unique<shell::ReviewTable>(QRect(0, 0, 344, 344), &parent);
+    match::Board board;
+    board.reset(size);
+    table->showTable(board, size, match::TableStyle::Default, {}, match::Settings{});
+    return table;
+}
+
+// The table's cells under the pointer, at the scale of each table size,
+// right of the rows' names; a click on the names is on no cell.
 TEST(ReviewTable, AClickIsTheCellOfEightyPicturePixelsUnderItAtAnyScale) {
     QWidget parent;
     for (const int size : {5, 7}) {
-        shell::ReviewTable table(QRect(0, 0, 404, 404), &parent);
-        match::Board board;
-        board.reset(size);
-        table.showTable(board, size, match::TableStyle::Default, {}, match::Settings{});
+        const std::unique_ptr<shell::ReviewTable> shown = openingTable(size, parent);
+        shell::ReviewTable& table = *shown;
         const double scale = table.scale();
-        EXPECT_EQ(scale, size == 5 ? 1.0 : 404.0 / 561) << size;
+        EXPECT_DOUBLE_EQ(scale, 330.0 / (size * 80 + 1)) << size;
         QSignalSpy clicked(&table, &shell::ReviewTable::cellClicked);
-        const auto at = [scale](double picture) {
-            return static_cast<int>(std::floor(picture * scale));
+        const QPoint origin = table.pictureOrigin();
+        const auto at = [&](double x, double y) {
+            return origin + QPoint(static_cast<int>(std::floor(x * scale)),
+                                   static_cast<int>(std::floor(y * scale)));
         };
-        const int last = size * 80 - 1;  // the last pixel of the last cell
-        QTest::mouseClick(&table, Qt::LeftButton, {},
-                          QPoint(at(5), at(5)));  // (0, 0) is the middle to QTest
-        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(81), at(79)));
-        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(at(last), at(last)));
+        const int last = size * 80 - 1;                           // the last pixel of the last cell
+        QTest::mouseClick(&table, Qt::LeftButton, {}, at(5, 5));  // (0, 0) is the middle to QTest
+        QTest::mouseClick(&table, Qt::LeftButton, {}, at(83, 79));  // past the scaled line
+        QTest::mouseClick(&table, Qt::LeftButton, {}, at(last, last));
+        QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(origin.x() / 2, 20));  // "1"
         ASSERT_EQ(clicked.size(), 3) << size;
         const auto cell = [&clicked](int i) {
             return std::pair(clicked[i][0].toInt(), clicked[i][1].toInt());
@@ -325,11 +407,128 @@ TEST_F(ReviewWords, TheMoveTheTurningPointAndATryAreToldWithTheirNumbersInPlace)
     EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
               "Try again: pick a red ball, then an empty cell within its reach.");
     review.tryAgain.tried = match::CandidateMove{2, 5, 1, 5};  // a5-b5
-    review.tryAgain.lostBalls = 20.66;
+    review.tryAgain.triedRating.lostBalls = 20.66;
     review.tryAgain.verdict = match::TryAgain::Verdict::BestShown;
     EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
               shown("Your try a5-b5 is not as good either: 20.7 balls lost. The best move, a5-b3, "
                     "is framed in blue."));
+}
+
+// A move that threw a won match away is said so, never in the balls of the
+// review's own scale; T speaks at every move, and only the player's own
+// mistakes are offered.
+TEST_F(ReviewWords, AMatchGivenAwayAndTheWordsForTAtEveryMove) {
+    using match::MoveLabel;
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
+              "Step to a move: at a mistake of yours, T lets you try it again.");
+    review.current = 6;
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(), "T waits for this move's rating.");
+    rate(6, MoveLabel::Blunder, 25.0, 15.0, match::CandidateMove{2, 3, 1, 5});
+    review.ratings[5]->gaveMatchAway = true;
+    EXPECT_EQ(shell::currentMoveWords(review).toStdString(),
+              shown("Move 6 of 7: red a5-c5, a blunder: it gave the match away. Better: a5-b3."));
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(), "Press T to try this move again.");
+    const struct {
+        MoveLabel label;
+        const char* words;
+    } offers[] = {
+        {MoveLabel::Best, "The best move: there is nothing to try again."},
+        {MoveLabel::Good, "Close to the best: T is kept for mistakes and blunders."},
+        {MoveLabel::Inaccuracy, "Close to the best: T is kept for mistakes and blunders."},
+        {MoveLabel::Mistake, "Press T to try this move again."},
+    };
+    for (const auto& offer : offers) {
+        rate(6, offer.label, 1.0, 1.0);
+        EXPECT_EQ(shell::tryAgainWords(review).toStdString(), offer.words);
+    }
+    // Against the computer red's moves are not the player's to try.
+    review.match.redPlayer = match::GameMode::Easy;
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
+              "The computer's move: T tries only your own mistakes again.");
+
+    rate(6, MoveLabel::Blunder, 25.0, 15.0);
+    review.match.redPlayer = match::GameMode::TwoPlayers;
+    ASSERT_TRUE(match::startTryAgain(review));
+    review.tryAgain.tried = match::CandidateMove{2, 5, 1, 5};  // a5-b5
+    review.tryAgain.triedRating.lostBalls = 25.0;
+    review.tryAgain.triedRating.gaveMatchAway = true;
+    review.tryAgain.verdict = match::TryAgain::Verdict::NotAsGood;
+    EXPECT_EQ(shell::tryAgainWords(review).toStdString(),
+              shown("Your try a5-b5 is not as good: it gives the match away. Try once more."));
+}
+
+// The header: who played, when, how it ended and the points, the date and
+// the numbers as the player's language writes them; an abandoned match says
+// so and names no turning point.
+TEST_F(ReviewWords, TheHeaderAndTheNumbersSpeakThePlayersLanguage) {
+    review.record.headers.insert(review.record.headers.begin(), {"date", "2026-12-15 09:30"});
+    rate(2, match::MoveLabel::Mistake, 2.54, -1.0);
+    review.current = 2;
+    const QLocale before;
+    {
+        QLocale::setDefault(shell::localeOfLanguage(QString(), QLocale::c()));
+        EXPECT_EQ(shell::reviewHeaderWords(review),
+                  QStringLiteral("Green (human) against red (human)\u00a0\u00b7 12/15/26 9:30 "
+                                 "AM\u00a0\u00b7 Green won, 8 balls to 0"));
+        EXPECT_TRUE(shell::currentMoveWords(review).endsWith(QStringLiteral("2.5 balls lost.")))
+            << shell::currentMoveWords(review).toStdString();
+    }
+    {
+        const testing_support::SpokenLanguage german(QStringLiteral("de"));
+        ASSERT_TRUE(german.translated());
+        QLocale::setDefault(shell::localeOfLanguage(QStringLiteral("de"), QLocale::c()));
+        EXPECT_EQ(shell::reviewHeaderWords(review),
+                  QStringLiteral("Grün (Mensch) gegen Rot (Mensch)\u00a0\u00b7 15.12.26 "
+                                 "09:30\u00a0\u00b7 Grün gewann, 8 Kugeln zu 0"));
+        EXPECT_TRUE(
+            shell::currentMoveWords(review).endsWith(QStringLiteral("2,5 Kugeln verloren.")))
+            << shell::currentMoveWords(review).toStdString();
+    }
+    QLocale::setDefault(before);
+
+    for (auto& [name, value] : review.record.headers) {
+        if (name == "result") {
+            value = "abandoned";
+        }
+    }
+    for (std::size_t move = 1; move <= review.ratings.size(); ++move) {
+        rate(move, match::MoveLabel::Best, 0.0, 1.0);
+    }
+    EXPECT_TRUE(shell::reviewHeaderWords(review).endsWith(
+        QStringLiteral("Abandoned at 8 green balls to 0 red")));
+    EXPECT_EQ(shell::turningPointWords(review).toStdString(),
+              "The match was abandoned: no move decided it.");
+}
+
+// The table's edges carry the names of its columns under it and of its rows
+// at its left, one in every cell's strip, and none beyond the table.
+TEST(ReviewTable, NamesEveryColumnAndRowAlongItsEdges) {
+    QWidget parent;
+    for (const int size : {5, 7}) {
+        const std::unique_ptr<shell::ReviewTable> table = openingTable(size, parent);
+        const QImage shot = table->grab().toImage();
+        const int edge = shell::ReviewTable::kEdgePixels;
+        const double cell = 80 * table->scale();
+        const auto written = [&shot](QRect strip) {
+            for (int y = strip.top(); y <= strip.bottom(); ++y) {
+                for (int x = strip.left(); x <= strip.right(); ++x) {
+                    if (qGray(shot.pixel(x, y)) > 96) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        for (int i = 0; i < size; ++i) {
+            const int from = static_cast<int>(cell * i) + 2;
+            const int to = static_cast<int>(cell * (i + 1)) - 2;
+            EXPECT_TRUE(written(QRect(0, from, edge - 1, to - from))) << size << ": row " << i + 1;
+            EXPECT_TRUE(written(QRect(edge + from, shot.height() - edge + 1, to - from, edge - 2)))
+                << size << ": column " << i + 1;
+        }
+        EXPECT_FALSE(written(QRect(0, shot.height() - edge + 1, edge - 1, edge - 2)))
+            << "the corner between the two names";
+    }
 }
 
 // A record named on the command line is checked before any window opens.

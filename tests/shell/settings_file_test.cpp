@@ -303,11 +303,18 @@ TEST_F(LookFile, IsWrittenBesideTheSettingsFileAndReadBack) {
     EXPECT_FALSE(markedRed()) << "a first run";
     shell::readSettingsFile(appDir());  // creates Data/, as at start-up
     Settings settings = make(1, 5, 3, false, true, true, false, TableStyle::Holed);
-    for (bool marked : {true, false}) {
-        settings.markedRed = marked;
+    const struct {
+        bool marked;
+        bool named;
+        const char* content;
+    } cases[] = {{true, false, "marked-red=1\ncell-names=0\n"},
+                 {false, true, "marked-red=0\ncell-names=1\n"},
+                 {false, false, "marked-red=0\ncell-names=0\n"}};
+    for (const auto& c : cases) {
+        settings.markedRed = c.marked;
+        settings.cellNames = c.named;
         shell::writeLookFile(appDir(), settings);
-        EXPECT_EQ(contents(lookFile()),
-                  marked ? QByteArray("marked-red=1\n") : QByteArray("marked-red=0\n"));
+        EXPECT_EQ(contents(lookFile()), QByteArray(c.content));
         const Settings read = shell::readLookFile(appDir(), settings);
         EXPECT_EQ(read, settings) << "the other settings pass through as given";
     }
@@ -349,6 +356,13 @@ TEST_F(LookFile, AnythingButAClearLineReadsAsUnmarked) {
         storeLook(c.content);
         EXPECT_EQ(markedRed(), c.marked) << '"' << c.content << '"';
     }
+    // Each choice reads its own line only.
+    storeLook("cell-names=1\n");
+    EXPECT_FALSE(markedRed());
+    EXPECT_TRUE(shell::readLookFile(appDir(), Settings{}).cellNames);
+    storeLook("marked-red=1\ncell-names = 0\n");
+    EXPECT_TRUE(markedRed());
+    EXPECT_FALSE(shell::readLookFile(appDir(), Settings{.cellNames = true}).cellNames);
     // A file that cannot be opened, such as a folder in its place.
     QFile::remove(lookFile());
     ASSERT_TRUE(QDir().mkdir(lookFile()));
@@ -366,7 +380,7 @@ TEST_F(LookFile, ReplacesTheOldFileWholeAndLeavesNoTemporaryBehind) {
     Settings settings;
     settings.markedRed = true;
     shell::writeLookFile(appDir(), settings);
-    EXPECT_EQ(contents(lookFile()), QByteArray("marked-red=1\n"));
+    EXPECT_EQ(contents(lookFile()), QByteArray("marked-red=1\ncell-names=0\n"));
     EXPECT_EQ(contents(oldName),
               QByteArray("marked-red=0\nwith a much longer tail that must not survive\n"));
     EXPECT_EQ(QDir(appDir() + QStringLiteral("Data")).entryList(QDir::Files),

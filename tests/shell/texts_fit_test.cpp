@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -22,6 +23,7 @@
 #include "shell/dialogs/help_screen.h"
 #include "shell/dialogs/pause_dialog.h"
 #include "shell/dialogs/review_graph.h"
+#include "shell/dialogs/review_move_list.h"
 #include "shell/dialogs/review_screen.h"
 #include "shell/dialogs/review_texts.h"
 #include "shell/dialogs/statistics_screen.h"
@@ -308,14 +310,29 @@ TEST_P(TextsFit, EveryReviewSentenceFitsItsPlace) {
     shown.ratings.back().reset();
     const auto check = [&](const char* what) {
         review->showReview(shown, window->game().settings);
-        for (const QLabel* label :
-             {review->moveLabel, review->turningPointLabel, review->tryAgainLabel}) {
+        for (const QLabel* label : {review->headerLabel, review->moveLabel,
+                                    review->turningPointLabel, review->tryAgainLabel}) {
             for (const PlacedText& text : textsOf(label)) {
                 EXPECT_TRUE(text.place.contains(text.words))
                     << what << ": " << nameOf(label, text.text) << " takes " << text.words.height()
                     << " pixels of " << text.place.height();
                 EXPECT_GE(label->font().pixelSize(), shell::kSmallestTextPixels)
                     << what << ": " << nameOf(label, text.text);
+            }
+        }
+        // The list's rows, each word within its column as Qt's styles lay a
+        // cell's words out: a focus frame's margin and a pixel on either side.
+        const shell::ReviewMoveList& list = *review->moveList;
+        const QFontMetrics metrics(list.font());
+        const int margins =
+            2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+        EXPECT_GE(list.font().pixelSize(), shell::kSmallestTextPixels);
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QStringList words = list.rowWords(row);
+            for (int column = 0; column < words.size(); ++column) {
+                EXPECT_LE(metrics.horizontalAdvance(words[column]) + margins,
+                          list.columnWidth(column))
+                    << what << ": the list's " << words[column].toStdString();
             }
         }
     };
@@ -334,6 +351,8 @@ TEST_P(TextsFit, EveryReviewSentenceFitsItsPlace) {
                                                         .depth = 1};
             check("a rated move, its better one after it");
         }
+        shown.ratings[move - 1]->gaveMatchAway = true;
+        check("a match given away");
     }
     ASSERT_TRUE(match::reviewComplete(shown));
     check("the turning point");
@@ -343,21 +362,33 @@ TEST_P(TextsFit, EveryReviewSentenceFitsItsPlace) {
     shown.tryAgain.judging = true;
     check("a try judged");
     shown.tryAgain.judging = false;
-    shown.tryAgain.lostBalls = 24.5;
-    for (const auto verdict :
-         {match::TryAgain::Verdict::AsGood, match::TryAgain::Verdict::NotAsGood,
-          match::TryAgain::Verdict::BestShown}) {
-        shown.tryAgain.verdict = verdict;
-        check("a try's verdict");
+    shown.tryAgain.triedRating.lostBalls = 24.5;
+    for (const bool gaveAway : {false, true}) {
+        shown.tryAgain.triedRating.gaveMatchAway = gaveAway;
+        for (const auto verdict :
+             {match::TryAgain::Verdict::AsGood, match::TryAgain::Verdict::NotAsGood,
+              match::TryAgain::Verdict::BestShown}) {
+            shown.tryAgain.verdict = verdict;
+            check("a try's verdict");
+        }
+    }
+    shown.tryAgain = {};
+    for (const char* result : {"green", "red", "draw", "abandoned", "?"}) {
+        shown.record.headers = {{"date", "2026-12-28 23:59"}, {"result", result}};
+        for (const match::GameMode red : {match::GameMode::TwoPlayers, match::GameMode::Normal}) {
+            shown.match.redPlayer = red;
+            check("the header");
+        }
     }
 
-    const QString greenAhead = shell::aheadWords(match::Cell::Green, 25);
-    const QString redAhead = shell::aheadWords(match::Cell::Red, 25);
-    const int room = review->graph->width() - 2 * 7 - 4;
-    const QFont font = shell::ReviewGraph::edgeFont(greenAhead, redAhead, room);
-    EXPECT_GE(font.pixelSize(), shell::kSmallestTextPixels);
-    for (const QString& edge : {greenAhead, redAhead}) {
-        EXPECT_LE(QFontMetrics(font).horizontalAdvance(edge), room) << edge.toStdString();
+    // The graph's words: its edges, the legend and the move numbers.
+    const shell::GraphLayout& graph = review->graph->layout();
+    EXPECT_GE(graph.font.pixelSize(), shell::kSmallestTextPixels);
+    ASSERT_FALSE(graph.moveNumbers.empty());
+    for (const shell::GraphLayout::Text& text : shell::textsOf(graph)) {
+        EXPECT_LE(QFontMetricsF(graph.font).horizontalAdvance(text.words), text.place.width())
+            << text.words.toStdString();
+        EXPECT_TRUE(QRectF(review->graph->rect()).contains(text.place)) << text.words.toStdString();
     }
 }
 

@@ -39,21 +39,21 @@ struct InlineAnalyst : match::Analyst {
         ++tries;
         if (const std::optional<match::MoveRating> rating =
                 match::rateMove(board, tableSize, mover, tried, budget)) {
-            triedLoss = rating->lostBalls;
+            triedRating = rating;
         }
     }
-    std::optional<double> takeTriedLoss() override {
-        return std::exchange(triedLoss, std::nullopt);
+    std::optional<match::MoveRating> takeTriedRating() override {
+        return std::exchange(triedRating, std::nullopt);
     }
     void stop() override {
         ++stops;
         rated.clear();
-        triedLoss.reset();
+        triedRating.reset();
     }
 
     search::Budget budget;
     std::vector<Rated> rated;
-    std::optional<double> triedLoss;
+    std::optional<match::MoveRating> triedRating;
     int starts = 0;
     int tries = 0;
     int stops = 0;
