@@ -3,16 +3,22 @@
 
 // Starts a program on the X display and measures its launch as a player sees
 // it: from the moment before the fork to the moment the program's first
-// window is mapped. Prints "PID MILLISECONDS CPU_MILLISECONDS" as soon as it
-// knows, the last being the CPU time (utime + stime, all threads) the program
-// had used by then, which a busy machine disturbs less than the wall-clock
-// time. Then it stays the program's parent until the program ends, so that a
-// script can measure the running program by its PID and end it with kill. A
-// program that maps no window within the timeout prints "PID -1 -1".
+// window is mapped, and to its first frame: the moment the screen point
+// (X, Y) shows the colour R,G,B. The frame is watched through the DAMAGE
+// extension: the point is read after each report that the screen changed,
+// never by polling on a clock. Prints "PID MAP_MS FRAME_MS CPU_MS" as soon as
+// it knows, the last being the CPU time (utime + stime, all threads) the
+// program had used by its first frame, which a busy machine disturbs less
+// than the wall-clock time. Then it stays the program's parent until the
+// program ends, so that a script can measure the running program by its PID
+// and end it with kill. A program that shows no such frame within the timeout
+// prints "PID -1 -1 -1".
 //
-// Usage: launch_probe TIMEOUT_MS PROGRAM [ARGUMENTS...]
+// Usage: launch_probe TIMEOUT_MS X Y R,G,B PROGRAM [ARGUMENTS...]
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -79,24 +85,55 @@ long windowOwner(Display* display, Window window) {
     return owner;
 }
 
-// Waits for the first window of the child to be mapped; -1 when none comes.
-double awaitFirstWindow(Display* display, pid_t child, double start, int timeoutMs) {
+struct Target {
+    int x = 0;
+    int y = 0;
+    unsigned long rgb = 0;  // 0xRRGGBB
+};
+
+bool targetShown(Display* display, const Target& target) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), target.x, target.y, 1, 1,
+                              AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return false;
+    }
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel == target.rgb;
+}
+
+struct Launch {
+    double mapMs = -1;
+    double frameMs = -1;
+};
+
+// Waits for the first window of the child to be mapped and then for the
+// target to show; what did not come within the timeout stays -1.
+Launch awaitFirstFrame(Display* display, int damageEvent, pid_t child, const Target& target,
+                       double start, int timeoutMs) {
+    Launch launch;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     for (;;) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type != MapNotify) {
-                continue;
-            }
-            const long owner = windowOwner(display, event.xmap.window);
-            if (owner == -1 || owner == child) {
-                return nowMs() - start;
+            if (event.type == MapNotify && launch.mapMs < 0) {
+                const long owner = windowOwner(display, event.xmap.window);
+                if (owner == -1 || owner == child) {
+                    launch.mapMs = nowMs() - start;
+                }
+            } else if (event.type == damageEvent + XDamageNotify) {
+                const auto* damage = reinterpret_cast<XDamageNotifyEvent*>(&event);
+                XDamageSubtract(display, damage->damage, None, None);
+                if (launch.mapMs >= 0 && targetShown(display, target)) {
+                    launch.frameMs = nowMs() - start;
+                    return launch;
+                }
             }
         }
         const double left = start + timeoutMs - nowMs();
         if (left <= 0 || waitpid(child, nullptr, WNOHANG) == child) {
-            return -1;
+            return launch;
         }
         poll(&connection, 1, static_cast<int>(std::min(left, 100.0)) + 1);
     }
@@ -105,19 +142,34 @@ double awaitFirstWindow(Display* display, pid_t child, double start, int timeout
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s TIMEOUT_MS PROGRAM [ARGUMENTS...]\n", argv[0]);
+    Target target;
+    unsigned red = 0;
+    unsigned green = 0;
+    unsigned blue = 0;
+    if (argc < 6 || std::sscanf(argv[4], "%u,%u,%u", &red, &green, &blue) != 3) {
+        std::fprintf(stderr, "usage: %s TIMEOUT_MS X Y R,G,B PROGRAM [ARGUMENTS...]\n", argv[0]);
         return 2;
     }
     const int timeoutMs = std::atoi(argv[1]);
+    target.x = std::atoi(argv[2]);
+    target.y = std::atoi(argv[3]);
+    target.rgb = (red & 255U) << 16 | (green & 255U) << 8 | (blue & 255U);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fprintf(stderr, "launch_probe: cannot open the display\n");
         return 2;
     }
-    // Every window that appears on the screen reports its mapping.
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "launch_probe: the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    // Every window that appears on the screen reports its mapping, and every
+    // drawing on the screen its damage.
     fcntl(ConnectionNumber(display), F_SETFD, FD_CLOEXEC);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XDamageCreate(display, DefaultRootWindow(display), XDamageReportNonEmpty);
     XSync(display, False);
 
     const double start = nowMs();
@@ -127,16 +179,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (child == 0) {
-        execvp(argv[2], argv + 2);
+        execvp(argv[5], argv + 5);
         std::perror("launch_probe: exec");
         _exit(127);
     }
-    const double ms = awaitFirstWindow(display, child, start, timeoutMs);
-    std::printf("%d %.1f %.0f\n", static_cast<int>(child), ms, ms < 0 ? -1.0 : cpuMs(child));
+    const Launch launch = awaitFirstFrame(display, damageEvent, child, target, start, timeoutMs);
+    const double cpu = launch.frameMs < 0 ? -1.0 : cpuMs(child);
+    std::printf("%d %.1f %.1f %.0f\n", static_cast<int>(child),
+                launch.frameMs < 0 ? -1.0 : launch.mapMs, launch.frameMs, cpu);
     std::fflush(stdout);
     XCloseDisplay(display);
 
     int status = 0;
     waitpid(child, &status, 0);
-    return ms < 0 ? 1 : 0;
+    return launch.frameMs < 0 ? 1 : 0;
 }

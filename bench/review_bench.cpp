@@ -1,21 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Quellinor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long the review takes to rate a whole match, on two worker threads as
-// on a two-core desktop:
+// How long the review takes to rate a whole match, with as many workers as
+// the CPUs it may use (run it under taskset -c 0,1 for a two-core desktop),
+// and the memory it leaves behind:
 //
-//   quellinor_review_bench [--moves 60] [--runs 5] [--threads 2] [--nodes N]
+//   quellinor_review_bench [--moves 60] [--runs 5] [--threads N] [--nodes N]
 //
 // The match is the first moves of one that "Hard" plays against itself on
 // the 7 x 7 table (made with a node count alone, so it is the same on every
-// machine). Each run rates every move with the review's budget (or N nodes)
-// and notes when the first ten were rated and when all were; the medians are
-// printed against the goals: the whole match in 3 s, the first ten moves in
-// 1 s.
+// machine). Each run rates every move with the review's budget (or N nodes),
+// with one analyst for all runs as the program keeps one, and notes when the
+// first ten were rated, when all were and how many workers ran; the medians
+// are printed against the goals: the whole match in 3 s, the first ten moves
+// in 1 s. The resident memory before the first run and after the last is
+// printed beside them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -66,10 +73,26 @@ match::ReplayedMatch selfPlayedMatch(int moves) {
 struct Run {
     double firstTen = 0;
     double whole = 0;
+    std::size_t workers = 0;  // the most threads seen beside the main one
 };
 
-Run rate(const match::ReplayedMatch& played, const search::Budget& budget, unsigned threads) {
-    match::ThreadedAnalyst analyst(budget, threads);
+std::size_t threadsBesideMain() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(tasks, {})) - 1;
+}
+
+// A line of /proc/self/status (VmRSS, VmHWM) in MiB.
+double statusMib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+Run rate(const match::ReplayedMatch& played, match::ThreadedAnalyst& analyst) {
     std::vector<bool> rated(played.moves.size());
     std::size_t count = 0;
     Run run;
@@ -77,6 +100,7 @@ Run rate(const match::ReplayedMatch& played, const search::Budget& budget, unsig
     analyst.start(played);
     while (count < rated.size()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        run.workers = std::max(run.workers, threadsBesideMain());
         for (const match::Analyst::Rated& r : analyst.takeRated()) {
             rated[r.move] = true;
             ++count;
@@ -89,6 +113,7 @@ Run rate(const match::ReplayedMatch& played, const search::Budget& budget, unsig
         }
         run.whole = seconds;
     }
+    analyst.stop();
     return run;
 }
 
@@ -111,7 +136,7 @@ void report(const char* what, double seconds, double goal) {
 int main(int argc, char** argv) {
     int moves = 60;
     int runs = 5;
-    unsigned threads = 2;
+    unsigned threads = 0;  // the analyst's own choice
     search::Budget budget = match::reviewBudget();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i];
@@ -131,16 +156,24 @@ int main(int argc, char** argv) {
         }
     }
     const match::ReplayedMatch played = selfPlayedMatch(moves);
+    const double rssBefore = statusMib("VmRSS");
     std::vector<double> firstTen;
     std::vector<double> whole;
+    std::size_t workers = 0;
+    match::ThreadedAnalyst analyst(budget, threads);
     for (int run = 0; run < runs; ++run) {
-        const Run r = rate(played, budget, threads);
+        const Run r = rate(played, analyst);
         firstTen.push_back(r.firstTen);
         whole.push_back(r.whole);
+        workers = std::max(workers, r.workers);
     }
-    std::printf("%zu moves of a 7 x 7 match, %u threads, %llu nodes a search, median of %d runs\n",
-                played.moves.size(), threads, static_cast<unsigned long long>(budget.maxNodes),
+    std::printf("%zu moves of a 7 x 7 match, %zu workers, %llu nodes a search, median of %d runs\n",
+                played.moves.size(), workers, static_cast<unsigned long long>(budget.maxNodes),
                 runs);
+    std::printf(
+        "resident memory: %.1f MiB before the first run, %.1f MiB after the last, "
+        "%.1f MiB at the peak\n",
+        rssBefore, statusMib("VmRSS"), statusMib("VmHWM"));
     report("the first ten moves", median(firstTen), kFirstTenGoal);
     report("the whole match", median(whole), kWholeMatchGoal);
     return 0;

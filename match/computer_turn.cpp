@@ -163,6 +163,21 @@ void startRequestedComputerMove(Game& game) {
     assertConsistent(game);
 }
 
+bool computerHasWork(const Game& game) {
+    const MatchState& s = game.state;
+    if (!againstComputer(game.settings.gameMode) || s.matchOver) {
+        return false;
+    }
+    const bool redsTurn =
+        s.matchRunning && !s.redStopped &&
+        (s.turnPhase == TurnPhase::RedToPick || s.turnPhase == TurnPhase::RedPicked);
+    // A stopped green's turn passes to the computer at the next tick.
+    const bool greenPasses = s.matchRunning && s.greenStopped && !s.redStopped;
+    const bool requested = !s.computerIdle || redsTurn || greenPasses;
+    return s.computerThinking || (s.computerMoving && !s.redStopped) ||
+           (requested && game.screen.stageEnabled);
+}
+
 void frameComputersLastMove(Game& game) {
     MatchState& s = game.state;
     const std::vector<PlayedPosition>& positions = game.history.positions();

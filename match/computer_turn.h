@@ -37,4 +37,10 @@ void frameComputersLastMove(Game& game);
 // computer chooses again.
 void advanceComputerMove(Game& game);
 
+// Whether the computer has something to do at a tick: a move requested (its
+// choice, or "Hard"'s answer to wait for), its search out, or its marker
+// travelling; also a red turn of a match in play, so that a computer's turn
+// never waits for a click, however it was handed over.
+bool computerHasWork(const Game& game);
+
 }  // namespace match

@@ -13,8 +13,13 @@
 
 namespace match {
 
-void frameTick(Game& game, bool statusPanelAtRest) {
+TickInputs tickInputsOf(const Game& game) {
+    return {game.state, game.screen, game.board, game.hint, game.settings};
+}
+
+bool frameTick(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
+    const TickInputs before = tickInputsOf(game);
     mysticWipeTick(game);
     if (!s.matchOver) {
         updateScore(game);
@@ -59,6 +64,21 @@ void frameTick(Game& game, bool statusPanelAtRest) {
     tickMatchClock(game, statusPanelAtRest);
     hintTick(game);
     assertConsistent(game);
+    // The clock's own steps are not a change here: the shell knows when it
+    // next shows one (ticksUntilClockChanges).
+    TickInputs after = tickInputsOf(game);
+    after.state.clockMinutes = before.state.clockMinutes;
+    after.state.clockSeconds = before.state.clockSeconds;
+    after.state.timeOut = before.state.timeOut;
+    return after != before;
+}
+
+TickNeed frameTickNeed(const Game& game, const ShellMotion& shell) {
+    if (shell.panelsSliding || shell.windowShrinking || computerHasWork(game) ||
+        game.hint.thinking || mysticWipeRuns(game)) {
+        return TickNeed::EveryTick;
+    }
+    return matchClockRuns(game) ? TickNeed::ClockOnly : TickNeed::None;
 }
 
 }  // namespace match

@@ -17,6 +17,8 @@ struct Hint {
     bool shown = false;     // its ball and target are framed
     CandidateMove move;     // the move shown
     Board position;         // the position it was asked for
+
+    bool operator==(const Hint&) const = default;
 };
 
 }  // namespace match

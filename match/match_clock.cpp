@@ -39,10 +39,35 @@ void startMatchClock(Game& game) {
     s.timeOut = false;
 }
 
+bool matchClockRuns(const Game& game) {
+    const MatchState& s = game.state;
+    // A guest's clock stands: the host owns it, and stands it while its
+    // guest is away.
+    return !untimed(s) && game.peerColour != Cell::Green && !game.peerAway &&
+           game.screen.stageEnabled && !s.matchOver && s.boardTouched;
+}
+
+int ticksUntilClockChanges(const Game& game) {
+    const MatchState& s = game.state;
+    if (s.timeOut) {
+        return 1;
+    }
+    const int shown = nearest(s.clockSeconds);
+    double seconds = s.clockSeconds;
+    int ticks = 1;
+    // A shown second lasts 7 or 8 ticks; the bound only guards the loop.
+    for (; ticks < 1000; ++ticks) {
+        seconds -= 0.13;
+        if (nearest(seconds) != shown || nearest(seconds) < 1) {
+            break;
+        }
+    }
+    return ticks;
+}
+
 void tickMatchClock(Game& game, bool statusPanelAtRest) {
     MatchState& s = game.state;
-    if (!statusPanelAtRest || untimed(s) || game.peerColour == Cell::Green || game.peerAway ||
-        !game.screen.stageEnabled || s.matchOver || !s.boardTouched) {
+    if (!statusPanelAtRest || !matchClockRuns(game)) {
         return;
     }
     if (!s.timeOut) {

@@ -30,4 +30,13 @@ void tickMatchClock(Game& game, bool statusPanelAtRest);
 // the match by time as the host's own clock did.
 void showHostClock(Game& game, bool out, int minutes, int seconds);
 
+// Whether the clock takes time off at a tick with the status panel at rest:
+// a timed match in play, its table touched, nothing over it.
+bool matchClockRuns(const Game& game);
+
+// In how many ticks of a running clock the clock shown next changes (a
+// second, a minute, the time out), counted on the same doubles the ticks
+// step: while nothing else moves, the ticks before it change nothing seen.
+int ticksUntilClockChanges(const Game& game);
+
 }  // namespace match

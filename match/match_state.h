@@ -69,6 +69,8 @@ struct MatchState {
     // A computer jump under way has taken its ball off the source already;
     // until it lands that ball is still red's.
     bool redBallInFlight() const { return computerMoving && !computerClones; }
+
+    bool operator==(const MatchState&) const = default;
 };
 
 }  // namespace match

@@ -99,16 +99,21 @@ search::Budget reviewBudget() {
 
 std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover,
                                    const CandidateMove& played, const search::Budget& budget,
-                                   const std::atomic<bool>* cancel) {
+                                   const std::atomic<bool>* cancel, search::SearchMemory* memory) {
+    std::optional<search::SearchMemory> own;
+    if (memory == nullptr) {
+        memory = &own.emplace();
+    }
     const search::Position pos = searchPositionOf(board, tableSize);
     const int side = sideOf(mover);
-    search::Result found = search::bestMove(pos, side, budget, cancel, searchMoveOf(played));
+    search::Result found =
+        search::bestMove(pos, side, budget, *memory, cancel, searchMoveOf(played));
     if (found.depth == 0 && !cancelled(cancel)) {
         // A budget too small for even one iteration: one ply deep, then.
         search::Budget onePly = budget;
         onePly.maxNodes = std::numeric_limits<std::uint64_t>::max();
         onePly.maxDepth = 1;
-        found = search::bestMove(pos, side, onePly, cancel, searchMoveOf(played));
+        found = search::bestMove(pos, side, onePly, *memory, cancel, searchMoveOf(played));
     }
     if (cancelled(cancel) || !found.move || !found.scoredScore) {
         return std::nullopt;

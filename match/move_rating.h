@@ -72,9 +72,11 @@ double countedLoss(const MoveRating& rating);
 // budget finds the best move and its score at the deepest depth it
 // completes, and the played move's score at that same depth, so that the two
 // are compared alike. A move tried again in the review is rated the same
-// way. Nothing when cancel was set first.
+// way. Nothing when cancel was set first. The search works in memory when
+// one is given (a worker rating move after move keeps one), else in its own.
 std::optional<MoveRating> rateMove(const Board& board, int tableSize, Cell mover,
                                    const CandidateMove& played, const search::Budget& budget,
-                                   const std::atomic<bool>* cancel = nullptr);
+                                   const std::atomic<bool>* cancel = nullptr,
+                                   search::SearchMemory* memory = nullptr);
 
 }  // namespace match

@@ -166,6 +166,10 @@ void reviewTick(Review& review, Analyst& analyst) {
     }
 }
 
+bool reviewAwaitsAnalyst(const Review& review) {
+    return review.tryAgain.judging || ratedMoves(review) < review.ratings.size();
+}
+
 std::size_t ratedMoves(const Review& review) {
     return static_cast<std::size_t>(
         std::count_if(review.ratings.begin(), review.ratings.end(),

@@ -62,6 +62,11 @@ void reviewTick(Review& review, Analyst& analyst);
 // How many moves have been rated.
 std::size_t ratedMoves(const Review& review);
 
+// Whether the ticks still have something to take in: a move not yet rated,
+// or a try being judged. Without, the review's screen rests until the
+// player does something.
+bool reviewAwaitsAnalyst(const Review& review);
+
 // The frames that the screen draws over the shown table.
 struct ReviewFrame {
     enum class Shade {

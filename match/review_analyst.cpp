@@ -3,14 +3,17 @@
 
 #include "match/review_analyst.h"
 
+#include "match/usable_cpus.h"
+
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
 namespace match {
 
 ThreadedAnalyst::ThreadedAnalyst(search::Budget budget, unsigned threads)
-    : m_budget(budget),
-      m_threads(threads > 0 ? threads : std::max(1U, std::thread::hardware_concurrency())) {}
+    : m_budget(budget), m_threads(threads > 0 ? threads : usableCpus()) {}
 
 ThreadedAnalyst::~ThreadedAnalyst() {
     stop();
@@ -29,10 +32,11 @@ void ThreadedAnalyst::start(const ReplayedMatch& match) {
 
 void ThreadedAnalyst::work() {
     const std::size_t moves = m_match.moves.size();
+    search::SearchMemory memory;  // made once for all the moves this worker rates
     for (std::size_t i = m_next++; i < moves && !m_stop; i = m_next++) {
         const ReplayedMove& move = m_match.moves[i];
-        std::optional<MoveRating> rating =
-            rateMove(move.before, m_match.tableSize, move.mover, move.move, m_budget, &m_stop);
+        std::optional<MoveRating> rating = rateMove(move.before, m_match.tableSize, move.mover,
+                                                    move.move, m_budget, &m_stop, &memory);
         if (rating) {
             const std::lock_guard lock(m_mutex);
             m_rated.push_back({i, *rating});
@@ -80,8 +84,14 @@ void ThreadedAnalyst::stop() {
     }
     m_workers.clear();
     stopTry();
-    const std::lock_guard lock(m_mutex);
-    m_rated.clear();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_rated.clear();
+    }
+    // The workers' tables went back to the malloc arenas of their threads,
+    // which glibc keeps for the next thread rather than give back: a review
+    // closed should leave the memory it used to the system.
+    malloc_trim(0);
 }
 
 }  // namespace match

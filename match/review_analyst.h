@@ -45,10 +45,11 @@ public:
     virtual void stop() = 0;
 };
 
-// The program's analyst: a worker for each core (or as many as threads
-// says), each taking the next move not yet rated, so the first moves of the
-// match come first and the graph fills in from the left; a try is judged on
-// a thread of its own, beside them. Stopping asks every search to stop at
+// The program's analyst: a worker for each CPU this process may use (or as
+// many as threads says), each with a search memory of its own for all the
+// moves it rates, and each taking the next move not yet rated, so the first
+// moves of the match come first and the graph fills in from the left; a try
+// is judged on a thread of its own, beside them. Stopping asks every search to stop at
 // its next node and waits for them, which takes well under a millisecond.
 class ThreadedAnalyst : public Analyst {
 public:

@@ -22,6 +22,8 @@ struct Screen {
     bool optionsEnabled = true;
     bool optionsPanelOpen = false;  // slides in while open
     bool mediaPanelOpen = false;    // the in-match multimedia panel; slides in while open
+
+    bool operator==(const Screen&) const = default;
 };
 
 }  // namespace match

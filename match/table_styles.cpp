@@ -37,6 +37,12 @@ void drawHole(Game& game, int x, int y) {
     }
 }
 
+bool mysticAccumulates(const Game& game) {
+    const MatchState& s = game.state;
+    return s.matchRunning && s.boardTouched && !s.matchOver && game.screen.stageEnabled &&
+           game.settings.tableStyle == TableStyle::Mystic;
+}
+
 }  // namespace
 
 void drawHoles(Game& game) {
@@ -65,10 +71,13 @@ void cutHoles(Game& game) {
     assertConsistent(game);
 }
 
+bool mysticWipeRuns(const Game& game) {
+    return mysticAccumulates(game) || game.state.mysticTimer > 10;
+}
+
 void mysticWipeTick(Game& game) {
     MatchState& s = game.state;
-    if (s.matchRunning && s.boardTouched && !s.matchOver && game.screen.stageEnabled &&
-        game.settings.tableStyle == TableStyle::Mystic) {
+    if (mysticAccumulates(game)) {
         // A hundred additions of 0.1 make 9.99999999999998, not above 10: the
         // wipe comes on the 101st.
         s.mysticTimer += 0.1;

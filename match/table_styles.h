@@ -22,4 +22,7 @@ void drawHoles(Game& game);
 // wiped empty, whatever it held, and shown.
 void mysticWipeTick(Game& game);
 
+// Whether the Mystic table's accumulator moves at a tick, or a wipe is due.
+bool mysticWipeRuns(const Game& game);
+
 }  // namespace match

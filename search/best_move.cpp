@@ -64,18 +64,42 @@ struct MoveList {
     }
 };
 
+}  // namespace
+
+struct SearchMemory::Parts {
+    std::optional<TranspositionTable> table;
+    std::array<MoveList, kMaxPly + 1> lists;
+};
+
+SearchMemory::SearchMemory() : m_parts(std::make_unique<Parts>()) {}
+SearchMemory::~SearchMemory() = default;
+
+namespace {
+
+// The table of the size the budget asks for, emptied: one kept from an
+// earlier search of the same size is cleared rather than made again.
+TranspositionTable* preparedTable(const Budget& budget, std::optional<TranspositionTable>& table) {
+    if (!budget.useTable) {
+        return nullptr;
+    }
+    const int sizeLog2 = std::clamp(static_cast<int>(std::bit_width(budget.maxNodes)),
+                                    kMinTableSizeLog2, kMaxTableSizeLog2);
+    if (table && table->sizeLog2() == sizeLog2) {
+        table->clear();
+    } else {
+        table.emplace(sizeLog2);
+    }
+    return &*table;
+}
+
 class Search {
 public:
-    Search(const Budget& budget, const std::atomic<bool>* cancel)
+    Search(const Budget& budget, const std::atomic<bool>* cancel, SearchMemory::Parts& memory)
         : m_budget(budget),
           m_cancel(cancel),
           m_start(Clock::now()),
-          m_lists(std::make_unique<std::array<MoveList, kMaxPly + 1>>()) {
-        if (budget.useTable) {
-            const int sizeLog2 = static_cast<int>(std::bit_width(budget.maxNodes));
-            m_table.emplace(std::clamp(sizeLog2, kMinTableSizeLog2, kMaxTableSizeLog2));
-        }
-    }
+          m_table(preparedTable(budget, memory.table)),
+          m_lists(memory.lists) {}
 
     Result run(const Position& pos, int side, std::optional<Move> scored);
 
@@ -95,8 +119,8 @@ private:
     Clock::time_point m_start;
     std::uint64_t m_nodes = 0;
     bool m_stopped = false;
-    std::optional<TranspositionTable> m_table;
-    std::unique_ptr<std::array<MoveList, kMaxPly + 1>> m_lists;
+    TranspositionTable* m_table;  // nothing: the budget uses none
+    std::array<MoveList, kMaxPly + 1>& m_lists;
 };
 
 bool Search::outOfBudget() {
@@ -159,7 +183,7 @@ int Search::negamax(const Position& pos, int side, std::uint64_t key, int depth,
         }
     }
 
-    MoveList& list = (*m_lists)[ply];
+    MoveList& list = m_lists[ply];
     list.fill(pos, side, stored);
     if (list.count == 0) {
         // Stopped, and the match still open: the other side moves again.
@@ -254,7 +278,13 @@ Result Search::run(const Position& pos, int side, std::optional<Move> scored) {
 
 Result bestMove(const Position& pos, int side, const Budget& budget,
                 const std::atomic<bool>* cancel, std::optional<Move> scored) {
-    Search search(budget, cancel);
+    SearchMemory memory;
+    return bestMove(pos, side, budget, memory, cancel, scored);
+}
+
+Result bestMove(const Position& pos, int side, const Budget& budget, SearchMemory& memory,
+                const std::atomic<bool>* cancel, std::optional<Move> scored) {
+    Search search(budget, cancel, *memory.m_parts);
     return search.run(pos, side, scored);
 }
 

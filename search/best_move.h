@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "search/position.h"
@@ -53,6 +54,31 @@ struct Result {
 // is searched with the full window rather than proved no better. Any copy
 // to its target stands for a copy.
 Result bestMove(const Position& pos, int side, const Budget& budget,
+                const std::atomic<bool>* cancel = nullptr,
+                std::optional<Move> scored = std::nullopt);
+
+// What a search works in: its transposition table (up to 4 MiB) and a list
+// of moves for each ply. A thread that runs one search after another (a
+// review's worker) keeps one and hands it to each, so that the memory is
+// made once; each search clears the table first, so a kept memory gives the
+// same result as a new one. One search at a time.
+class SearchMemory {
+public:
+    SearchMemory();
+    ~SearchMemory();
+    SearchMemory(const SearchMemory&) = delete;
+    SearchMemory& operator=(const SearchMemory&) = delete;
+
+    struct Parts;
+
+private:
+    friend Result bestMove(const Position&, int, const Budget&, SearchMemory&,
+                           const std::atomic<bool>*, std::optional<Move>);
+    std::unique_ptr<Parts> m_parts;
+};
+
+// The same search in a memory kept by the caller.
+Result bestMove(const Position& pos, int side, const Budget& budget, SearchMemory& memory,
                 const std::atomic<bool>* cancel = nullptr,
                 std::optional<Move> scored = std::nullopt);
 

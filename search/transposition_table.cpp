@@ -3,6 +3,7 @@
 
 #include "search/transposition_table.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -66,7 +67,13 @@ std::uint64_t keyAfterPass(std::uint64_t key) {
 }
 
 TranspositionTable::TranspositionTable(int sizeLog2)
-    : m_entries(std::size_t{1} << sizeLog2), m_mask((std::uint64_t{1} << sizeLog2) - 1) {}
+    : m_entries(std::size_t{1} << sizeLog2),
+      m_sizeLog2(sizeLog2),
+      m_mask((std::uint64_t{1} << sizeLog2) - 1) {}
+
+void TranspositionTable::clear() {
+    std::fill(m_entries.begin(), m_entries.end(), TableEntry{});
+}
 
 const TableEntry* TranspositionTable::find(std::uint64_t key) const {
     const TableEntry& entry = m_entries[key & m_mask];

@@ -41,12 +41,18 @@ class TranspositionTable {
 public:
     explicit TranspositionTable(int sizeLog2);
 
+    int sizeLog2() const { return m_sizeLog2; }
+    // Forgets every entry and keeps the slots, so that a table used again
+    // answers as a new one would, without a new allocation.
+    void clear();
+
     // The entry stored for key, or nothing.
     const TableEntry* find(std::uint64_t key) const;
     void store(const TableEntry& entry);
 
 private:
     std::vector<TableEntry> m_entries;
+    int m_sizeLog2;
     std::uint64_t m_mask;
 };
 

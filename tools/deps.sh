@@ -22,7 +22,7 @@ run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
      fonts-bebas-neue fonts-urw-base35 fonts-comic-neue fonts-liberation2 fonts-dejavu-core)
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox desktop-file-utils appstream clang libclang-rt-14-dev
-       valgrind gdb libx11-dev clang-format reuse lintian man-db openbox tint2 x11-utils
+       valgrind gdb libx11-dev libxdamage-dev clang-format reuse lintian man-db openbox tint2 x11-utils
        sway xwayland qt6-wayland grim wtype)
 bench=(pipewire wireplumber pipewire-pulse dbus-daemon)
 

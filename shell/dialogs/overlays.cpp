@@ -24,7 +24,7 @@ PauseDialog& Overlays::pauseDialog() {
     if (!m_pauseDialog) {
         m_pauseDialog = std::make_unique<PauseDialog>(m_window);
         connect(m_pauseDialog.get(), &Overlay::activated, this,
-                [this] { match::pauseShown(m_game); });
+                [this] { m_run(match::pauseShown); });
         connect(m_pauseDialog.get(), &PauseDialog::resumeChosen, this,
                 &Overlays::resumePausedMatch);
         connect(m_pauseDialog.get(), &PauseDialog::abandonChosen, this,
@@ -37,7 +37,7 @@ GameOverDialog& Overlays::gameOverDialog() {
     if (!m_gameOverDialog) {
         m_gameOverDialog = std::make_unique<GameOverDialog>(m_window);
         connect(m_gameOverDialog.get(), &Overlay::activated, this,
-                [this] { match::gameOverShown(m_game); });
+                [this] { m_run(match::gameOverShown); });
         connect(m_gameOverDialog.get(), &GameOverDialog::closeChosen, this,
                 &Overlays::closeGameOverDialog);
         connect(m_gameOverDialog.get(), &GameOverDialog::reviewChosen, this,

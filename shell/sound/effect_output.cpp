@@ -18,6 +18,9 @@ namespace {
 // up: a few times within that.
 constexpr int kAheadMilliseconds = 60;
 constexpr int kFeedMilliseconds = 10;
+// How long after its last samples were written an effect's stream closes:
+// many times what is written ahead, so that no tail is cut off.
+constexpr int kDrainMilliseconds = 500;
 
 }  // namespace
 
@@ -25,6 +28,9 @@ EffectOutput::EffectOutput(QObject* parent) : QObject(parent) {
     m_feeder.setTimerType(Qt::PreciseTimer);
     m_feeder.setInterval(kFeedMilliseconds);
     connect(&m_feeder, &QTimer::timeout, this, &EffectOutput::feed);
+    m_drained.setSingleShot(true);
+    m_drained.setInterval(kDrainMilliseconds);
+    connect(&m_drained, &QTimer::timeout, this, &EffectOutput::closeStream);
 }
 
 void EffectOutput::prepare() {
@@ -77,6 +83,7 @@ void EffectOutput::openSpare() {
 
 void EffectOutput::closeStream() {
     m_feeder.stop();
+    m_drained.stop();
     m_playing.clear();
     delete std::exchange(m_current, {}).sink;
 }
@@ -94,9 +101,10 @@ void EffectOutput::feed() {
         m_written += m_current.device->write(m_playing.constData() + m_written, size);
     }
     if (m_written >= m_playing.size()) {
-        // The stream stays open until the next play or stop, so that what is
-        // written plays out; meanwhile the next play's stream is opened.
+        // The stream stays open until what is written has played out (or the
+        // next play or stop); meanwhile the next play's stream is opened.
         m_feeder.stop();
+        m_drained.start();
         openSpare();
     }
 }

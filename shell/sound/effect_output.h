@@ -30,7 +30,8 @@ namespace shell {
 // or a music program left at its default of two seconds), PulseAudio's null sink
 // mixes up to two seconds ahead, and a stream opened then was first heard
 // about a second after its play. A play that comes before prepare() opens its
-// own stream.
+// own stream. An effect's stream closes once what was written has played out:
+// a stream left open with nothing to play wakes the program every 20 ms.
 class EffectOutput : public QObject {
     Q_OBJECT
 
@@ -68,6 +69,7 @@ private:
     QByteArray m_playing;
     qsizetype m_written = 0;
     QTimer m_feeder;
+    QTimer m_drained;  // the effect written out has been heard
 };
 
 }  // namespace shell

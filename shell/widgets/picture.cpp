@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <vector>
 
 #include "shell/widgets/accessibility.h"
 #include "shell/widgets/art_captions.h"
@@ -14,15 +15,19 @@
 
 namespace shell {
 
-QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
+QImage renderArtImage(const QString& art, QSize size, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QSvgRenderer renderer(captionedArt(art));
-    QPainter painter(&pixmap);
+    QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio) {
+    return QPixmap::fromImage(renderArtImage(art, size, devicePixelRatio));
 }
 
 Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
@@ -37,11 +42,31 @@ Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
 }
 
 const QPixmap& ArtCache::at(QSize size, qreal devicePixelRatio) {
-    if (m_pixmap.isNull() || m_pixmap.deviceIndependentSize().toSize() != size ||
-        m_pixmap.devicePixelRatio() != devicePixelRatio) {
-        m_pixmap = renderArt(m_art, size, devicePixelRatio);
+    const auto fits = [size, devicePixelRatio](const auto& picture) {
+        return !picture.isNull() && picture.deviceIndependentSize().toSize() == size &&
+               picture.devicePixelRatio() == devicePixelRatio;
+    };
+    if (fits(m_pixmap)) {
+        return m_pixmap;
     }
+    if (m_ahead.valid()) {
+        const QImage ahead = m_ahead.get();
+        if (fits(ahead)) {
+            m_pixmap = QPixmap::fromImage(ahead);
+            return m_pixmap;
+        }
+    }
+    m_pixmap = renderArt(m_art, size, devicePixelRatio);
     return m_pixmap;
+}
+
+std::optional<ArtAhead> ArtCache::renderAhead(QSize size, qreal devicePixelRatio) {
+    if (m_ahead.valid() || !m_pixmap.isNull() || size.isEmpty()) {
+        return std::nullopt;
+    }
+    ArtAhead ahead{m_art, size, devicePixelRatio, {}};
+    m_ahead = ahead.image.get_future();
+    return ahead;
 }
 
 void Picture::setNaturalSize(QSize size) {
@@ -49,8 +74,35 @@ void Picture::setNaturalSize(QSize size) {
     update();
 }
 
+QSize Picture::paintedSize() const {
+    return m_naturalSize.isValid() ? m_naturalSize : size();
+}
+
+std::optional<ArtAhead> Picture::renderAhead() {
+    return m_art.renderAhead(paintedSize(), devicePixelRatioF());
+}
+
+// A plain thread rather than Qt's pool: a ThreadSanitizer build sees the
+// hand-over.
+std::thread renderShownArtAhead(QWidget& stage) {
+    std::vector<ArtAhead> pictures;
+    for (Picture* picture : stage.findChildren<Picture*>()) {
+        const QRect onStage(picture->mapTo(&stage, QPoint(0, 0)), picture->size());
+        if (picture->isVisibleTo(&stage) && onStage.intersects(stage.rect())) {
+            if (std::optional<ArtAhead> ahead = picture->renderAhead()) {
+                pictures.push_back(std::move(*ahead));
+            }
+        }
+    }
+    return std::thread([pictures = std::move(pictures)]() mutable {
+        for (ArtAhead& picture : pictures) {
+            picture.render();
+        }
+    });
+}
+
 void Picture::paintEvent(QPaintEvent*) {
-    const QSize size = m_naturalSize.isValid() ? m_naturalSize : this->size();
+    const QSize size = paintedSize();
     if (size.isEmpty()) {
         return;
     }

@@ -5,16 +5,31 @@
 
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <future>
+#include <optional>
+#include <thread>
 #include <utility>
 
 namespace shell {
 
 // The artwork of the given name rendered at size (logical pixels) for the
-// given device pixel ratio.
+// given device pixel ratio. The image may be rendered on any thread.
+QImage renderArtImage(const QString& art, QSize size, qreal devicePixelRatio);
 QPixmap renderArt(const QString& art, QSize size, qreal devicePixelRatio);
+
+// A picture to render ahead, on another thread, and where its image goes.
+struct ArtAhead {
+    QString art;
+    QSize size;
+    qreal devicePixelRatio = 1.0;
+    std::promise<QImage> image;
+
+    void render() { image.set_value(renderArtImage(art, size, devicePixelRatio)); }
+};
 
 // One picture of the artwork, rendered again only when the size or the pixel
 // ratio it is asked for changes: widgets repaint far more often than that.
@@ -22,10 +37,16 @@ class ArtCache {
 public:
     explicit ArtCache(QString art) : m_art(std::move(art)) {}
     const QPixmap& at(QSize size, qreal devicePixelRatio);
+    // The rendering at this size, for another thread to do and at() to take
+    // (nothing when the picture is rendered or asked for already): the first
+    // frame's pictures are rendered while the window goes to the screen, not
+    // in its first paint.
+    std::optional<ArtAhead> renderAhead(QSize size, qreal devicePixelRatio);
 
 private:
     QString m_art;
     QPixmap m_pixmap;
+    std::future<QImage> m_ahead;
 };
 
 // A picture of the artwork, drawn from its SVG at the widget's size and the
@@ -55,6 +76,9 @@ public:
     // to the widget, cut off where the widget ends.
     void setNaturalSize(QSize size);
 
+    // The picture's rendering for its first paint, for another thread.
+    std::optional<ArtAhead> renderAhead();
+
 signals:
     void clicked();
     void mouseMoved();
@@ -67,9 +91,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize paintedSize() const;
+
     ArtCache m_art;
     QSize m_naturalSize;
     bool m_button;
 };
+
+// Renders ahead, one after another on one thread, every picture of the stage
+// that its first frame shows: those visible on the stage and inside it (a
+// closed panel waits beyond its edge). One thread, so that each font is read
+// once more, not once a picture; join it before the application ends.
+std::thread renderShownArtAhead(QWidget& stage);
 
 }  // namespace shell

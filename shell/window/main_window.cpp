@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <cstdio>
+#include <algorithm>
 #include <utility>
 
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
 #include "match/keyboard_cursor.h"
 #include "match/match_flow.h"
+#include "match/match_clock.h"
 #include "match/match_start.h"
 #include "match/sound.h"
 #include "match/start_up.h"
@@ -99,7 +101,18 @@ MainWindow::MainWindow(const QString& appDir, const VoiceFactory& makeVoices,
     m_frameTimer.start();
 }
 
-MainWindow::~MainWindow() = default;
+// The pictures' renderer uses the fonts, which go with the application.
+MainWindow::~MainWindow() {
+    if (m_artAhead.joinable()) {
+        m_artAhead.join();
+    }
+}
+
+void MainWindow::startRenderingArtAhead() {
+    if (!m_artAhead.joinable()) {
+        m_artAhead = renderShownArtAhead(*m_stage.area);
+    }
+}
 
 void MainWindow::connectEvents() {
     m_sound.onMusicEnded([this] { match::matchMusicEnded(m_game); },
@@ -117,9 +130,37 @@ void MainWindow::connectEvents() {
 }
 
 void MainWindow::run(const GameVerb& verb) {
+    if (m_clockStepsDue > 0) {
+        // Woken while the clock sleeps: the clock first stands where the
+        // ticks so far would have put it, and the 44 ms rhythm comes back.
+        const auto elapsed = static_cast<int>(m_sinceTick.elapsed() / kTickMilliseconds);
+        catchUpClock(std::min(elapsed, m_clockStepsDue));
+        m_frameTimer.start(kTickMilliseconds -
+                           static_cast<int>(m_sinceTick.elapsed() % kTickMilliseconds));
+    }
+    const match::TickInputs before = match::tickInputsOf(m_game);
     verb(m_game);
     m_network.afterVerb();
     showScreen();
+    if (match::tickInputsOf(m_game) != before) {
+        wakeFrameTick();
+    }
+}
+
+// A tick under way keeps its rhythm: the next one comes 44 ms after the
+// last, not after the event.
+void MainWindow::wakeFrameTick() {
+    if (!m_frameTimer.isActive()) {
+        m_frameTimer.start(kTickMilliseconds);
+    }
+}
+
+void MainWindow::catchUpClock(int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) {
+        match::tickMatchClock(m_game, true);
+    }
+    m_sinceTick.restart();
+    m_clockStepsDue = 0;
 }
 
 bool MainWindow::hostMatch(quint16 port) {
@@ -141,6 +182,7 @@ void MainWindow::showScreen() {
 
 void MainWindow::showFullScreenLayout() {
     m_layout.showFullScreen();
+    startRenderingArtAhead();
     // What the first screen does not need waits until the window is on its
     // way to the screen: the event loop's first turn, before any input.
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
@@ -148,12 +190,11 @@ void MainWindow::showFullScreenLayout() {
 
 void MainWindow::showWindowLayout() {
     m_layout.showInWindow();
+    startRenderingArtAhead();
     QTimer::singleShot(0, this, &MainWindow::finishStartUp);
 }
 
 void MainWindow::finishStartUp() {
-    // The icon only shows in task bars and window lists.
-    setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
     // With a media file missing sound stays off for the whole run.
     if (!m_game.mediaMissing) {
         m_sound.loadEffects();
@@ -162,6 +203,13 @@ void MainWindow::finishStartUp() {
 
 void MainWindow::prepareSound() {
     match::prepareSound(m_game);
+}
+
+void MainWindow::afterFirstFrame() {
+    prepareSound();
+    // Rendering the 256 x 256 icon took an eighth of the work before the
+    // first frame.
+    setWindowIcon(QIcon(renderArt(QStringLiteral("icon"), QSize(256, 256), 1.0)));
 }
 
 // The music stops, the settings are stored and a match in play is kept once,
@@ -197,7 +245,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // until the frame is on the screen: the event loop's next turn.
     if (event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
-        QTimer::singleShot(0, this, &MainWindow::prepareSound);
+        QTimer::singleShot(0, this, &MainWindow::afterFirstFrame);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -227,16 +275,20 @@ void MainWindow::quitGame() {
         return;
     }
     m_layout.mode().startShrinking();
+    wakeFrameTick();
 }
 
 void MainWindow::onFrameTick() {
-    SlidePositions positions = m_stage.slidePositions();
+    catchUpClock(m_clockStepsDue);
+    const SlidePositions before = m_stage.slidePositions();
+    SlidePositions positions = before;
     const match::Screen& screen = m_game.screen;
     slidePanels(positions, {m_game.state.matchRunning, screen.mediaPanelOpen,
                             screen.optionsPanelOpen, m_game.settings.animatedWindows});
     m_stage.placeSlides(positions);
     const bool wasOver = m_game.state.matchOver;
-    match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
+    const bool changed =
+        match::frameTick(m_game, positions.statusPanelLeft < layout::kSidePanelStop);
     m_network.tick();
     if (m_game.state.matchOver && !wasOver) {
         m_review.matchEnded(m_memory.recordEndedMatch());
@@ -244,6 +296,18 @@ void MainWindow::onFrameTick() {
     showScreen();
     if (closing()) {
         m_layout.mode().shrinkStep();
+    }
+    const match::TickNeed need =
+        changed ? match::TickNeed::EveryTick
+                : match::frameTickNeed(m_game, {positions != before, closing()});
+    if (need == match::TickNeed::None) {
+        m_frameTimer.stop();
+    } else if (need == match::TickNeed::ClockOnly) {
+        const int ticks = match::ticksUntilClockChanges(m_game);
+        m_clockStepsDue = ticks - 1;
+        m_frameTimer.start(ticks * kTickMilliseconds);
+    } else if (m_frameTimer.interval() != kTickMilliseconds) {
+        m_frameTimer.start(kTickMilliseconds);
     }
 }
 

@@ -6,8 +6,10 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <thread>
 
 #include "match/game.h"
 #include "shell/desktop/window_layout.h"
@@ -61,8 +63,8 @@ public:
     // F11: full screen to an ordinary window and back.
     void toggleWindowMode() { m_layout.toggle(); }
 
-    // The start-up's last steps, which the first screen does not need: the
-    // window icon and reading the sound effects.
+    // The start-up's last step, which the first screen does not need:
+    // reading the sound effects.
     void finishStartUp();
 
     // Once the first frame is on the screen: what the first sound needs
@@ -70,7 +72,11 @@ public:
     // ready, so that the first click is heard as soon as any other.
     void prepareSound();
 
-    // The frame tick, run every 44 ms by m_frameTimer.
+    // The frame tick, run every 44 ms by m_frameTimer while it has work (the
+    // rules say when: match::frameTickNeed); a verb that changes what it
+    // reads wakes it again. While only the clock runs, the timer sleeps until
+    // the shown clock changes, and the tick it wakes for first takes the
+    // clock's steps in between.
     void onFrameTick();
 
     // Esc or the quit cross: save the settings and close, at once or after
@@ -104,6 +110,7 @@ public:
     // For tests.
     match::Game& game() { return m_game; }
     bool closing() const { return m_layout.mode().shrinking(); }
+    bool frameTickRunning() const { return m_frameTimer.isActive(); }
     PauseDialog& pauseDialog() { return m_overlays.pauseDialog(); }
     GameOverDialog& gameOverDialog() { return m_overlays.gameOverDialog(); }
     HelpScreen& helpScreen() { return m_overlays.helpScreen(); }
@@ -116,7 +123,15 @@ protected:
 
 private:
     void connectEvents();
+    // What waits until the first frame is on the screen: the sound's
+    // preparation and the window icon, which only task bars show.
+    void afterFirstFrame();
     void showScreen();
+    void wakeFrameTick();
+    // The first frame's pictures, rendered on m_artAhead.
+    void startRenderingArtAhead();
+    // The clock's steps of the ticks slept through so far, whole ticks only.
+    void catchUpClock(int ticks);
     void storeForQuit();
 
     QString m_appDir;
@@ -138,6 +153,9 @@ private:
     KeyboardPlay m_keyboardPlay;
     TabOrder m_tabOrder;
     QTimer m_frameTimer;
+    std::thread m_artAhead;
+    QElapsedTimer m_sinceTick;  // since the last frame tick
+    int m_clockStepsDue = 0;    // the ticks the timer sleeps through, for the clock
     // They refer to the game and go first.
     Overlays m_overlays;
     KeyRouting m_keyRouting;

@@ -180,10 +180,17 @@ ReviewScreen& MatchReview::screen() {
     return screen;
 }
 
+// The tick runs only while the analyst has something to hand in: once every
+// move is rated the screen changes only when the player acts.
 void MatchReview::act(const std::function<void(match::Review&, match::Analyst&)>& verb) {
     if (m_review) {
         verb(*m_review, *m_analyst);
         screen().showReview(*m_review, m_game.settings);
+        if (!match::reviewAwaitsAnalyst(*m_review)) {
+            m_timer.stop();
+        } else if (!m_timer.isActive()) {
+            m_timer.start();
+        }
     }
 }
 

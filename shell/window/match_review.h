@@ -43,8 +43,8 @@ std::variant<match::MatchRecord, QString> reviewableRecord(const QString& path,
 // shown on the review screen over the start screen, with the stage disabled
 // behind it. R in the game-over dialog reviews the match just ended, R on the
 // start screen the latest record, and the command line any record file. The
-// analysis is taken in every frame tick of its own timer while the screen
-// shows, and stopped when the player leaves.
+// analysis is taken in every frame tick of its own timer while it runs, and
+// stopped when the player leaves.
 class MatchReview : public QObject {
 public:
     MatchReview(const QString& appDir, const match::Game& game, Overlays& overlays, QWidget& window,
@@ -71,8 +71,10 @@ public:
     // The review that shows, if any.
     const match::Review* review() const { return m_review ? &*m_review : nullptr; }
 
-    // The analysis taken in, and shown: the timer's tick.
+    // The analysis taken in, and shown: the timer's tick, which runs only
+    // while the analyst has something to hand in.
     void tick();
+    bool ticking() const { return m_timer.isActive(); }
 
 private:
     ReviewScreen& screen();

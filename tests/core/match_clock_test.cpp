@@ -118,6 +118,29 @@ TEST(MatchClock, OneMinuteRunsOutOnThe451stTick) {
     EXPECT_EQ(m.frontend.results, std::vector<MatchResult>{MatchResult::Draw});
 }
 
+// The ticks that the shell may sleep through while only the clock runs show
+// nothing new, and the one named shows the change: over a whole minute the
+// clock still runs out on the 451st tick, and each shown second is counted.
+TEST(MatchClock, TheTicksUntilAChangeShowNothingNew) {
+    TimedMatch m(1);
+    int ticks = 0;
+    int changes = 0;
+    while (!m.game.state.timeOut && ticks < 1000) {
+        const int wait = match::ticksUntilClockChanges(m.game);
+        const Clock shown = m.frontend.clock;
+        for (int tick = 1; tick < wait; ++tick) {
+            match::tickMatchClock(m.game, true);
+            ASSERT_EQ(m.frontend.clock, shown) << "tick " << ticks + tick;
+        }
+        match::tickMatchClock(m.game, true);
+        ticks += wait;
+        ++changes;
+        ASSERT_NE(m.frontend.clock, shown) << "tick " << ticks;
+    }
+    EXPECT_EQ(ticks, 451);
+    EXPECT_EQ(changes, 60) << "01:00 to 00:59, on to 00:01, then 00:00";
+}
+
 // Every caption shown while ten minutes run down: two digits each, never the
 // full "10" once running, never going up, with single seconds as "07".
 TEST(MatchClock, CountsDownInTwoDigitsFromNineFiftyNine) {

@@ -305,18 +305,29 @@ TEST(SearchPromises, TheTableChangesNeitherMoveNorScoreAtAGivenDepth) {
     EXPECT_LT(nodesWith, nodesWithout) << "the table saves work";
 }
 
-TEST(SearchPromises, TheSameBudgetGivesTheSameMove) {
+// A memory kept from search to search (a review's worker) answers as a new
+// one does, the same position searched again included, and so does one kept
+// through a search of another budget, whose table has another size.
+TEST(SearchPromises, TheSameBudgetGivesTheSameMoveInANewOrAKeptMemory) {
     Budget budget;
     budget.maxNodes = 40'000;
     budget.maxTime = std::chrono::milliseconds{0};
+    Budget small = budget;
+    small.maxNodes = 3'000;
+    search::SearchMemory kept;
     for (const Table& table : midgames(6)) {
-        const Result first = searchTable(table, Cell::Red, budget);
-        const Result second = searchTable(table, Cell::Red, budget);
-        ASSERT_TRUE(first.move && second.move);
-        EXPECT_EQ(text(*first.move), text(*second.move));
-        EXPECT_EQ(first.nodes, second.nodes);
-        EXPECT_EQ(first.depth, second.depth);
-        EXPECT_EQ(first.score, second.score);
+        const search::Position pos = searchPositionOf(table.board, table.size);
+        const int red = sideOf(Cell::Red);
+        const Result fresh = search::bestMove(pos, red, budget);
+        for (const Budget* before : {&budget, &small}) {
+            search::bestMove(pos, red, *before, kept);
+            const Result again = search::bestMove(pos, red, budget, kept);
+            ASSERT_TRUE(fresh.move && again.move);
+            EXPECT_EQ(text(*fresh.move), text(*again.move));
+            EXPECT_EQ(fresh.nodes, again.nodes);
+            EXPECT_EQ(fresh.depth, again.depth);
+            EXPECT_EQ(fresh.score, again.score);
+        }
     }
 }
 

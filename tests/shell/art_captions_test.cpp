@@ -10,7 +10,10 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <optional>
+#include <thread>
 
+#include "shell/widgets/picture.h"
 #include "tests/support/shell_window.h"
 #include "tests/support/spoken_language.h"
 
@@ -154,5 +157,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, CaptionsFit,
                          [](const testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
                          });
+
+// The first frame's pictures are rendered ahead on threads: what a paint then
+// takes is what it would have rendered itself, and a picture asked at another
+// size than it was rendered ahead at is rendered afresh at the size asked.
+TEST(ArtCache, APictureRenderedAheadIsTheOneAPaintRenders) {
+    const QString art = QStringLiteral("start");
+    const QSize size(84, 42);
+    shell::ArtCache atOnce(art);
+    shell::ArtCache ahead(art);
+    shell::ArtCache aheadAtAnotherSize(art);
+    std::optional<shell::ArtAhead> first = ahead.renderAhead(size, 2.0);
+    std::optional<shell::ArtAhead> second = aheadAtAnotherSize.renderAhead(size * 2, 2.0);
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(ahead.renderAhead(size, 2.0)) << "asked for once";
+    std::thread renderer([&first, &second] {
+        first->render();
+        second->render();
+    });
+    const QImage expected = atOnce.at(size, 2.0).toImage();
+    ASSERT_EQ(expected.size(), size * 2);
+    EXPECT_EQ(ahead.at(size, 2.0).toImage(), expected);
+    EXPECT_EQ(aheadAtAnotherSize.at(size, 2.0).toImage(), expected);
+    renderer.join();
+}
 
 }  // namespace

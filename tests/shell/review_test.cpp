@@ -238,6 +238,7 @@ TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
     openFiveByFive();
     ASSERT_EQ(match::ratedMoves(*review()), kFiveByFiveMoves);
     EXPECT_TRUE(screen()->progressBar->isHidden()) << "the analysis complete";
+    EXPECT_FALSE(window->matchReview().ticking()) << "nothing more to take in";
     std::size_t mistake = 0;
     for (std::size_t k = 1; k <= kFiveByFiveMoves && mistake == 0; ++k) {
         if (review()->ratings[k - 1]->label >= match::MoveLabel::Mistake) {
@@ -268,8 +269,10 @@ TEST_F(Review, TIsTriedAtAMistakeAndTheTableTakesTheTry) {
     clickCell(better.toX, better.toY);
     EXPECT_EQ(review()->tryAgain.tried, better);
     EXPECT_EQ(analyst->tries, 1);
+    EXPECT_TRUE(window->matchReview().ticking()) << "the try's judgement to take in";
     window->matchReview().tick();
     EXPECT_EQ(review()->tryAgain.verdict, match::TryAgain::Verdict::AsGood);
+    EXPECT_FALSE(window->matchReview().ticking());
     EXPECT_TRUE(screen()->tryAgainLabel->text().contains(QStringLiteral("as good as the best")))
         << screen()->tryAgainLabel->text().toStdString();
     EXPECT_NE(played.move, better);

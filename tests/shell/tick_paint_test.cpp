@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 
+#include "match/turn_controller.h"
 #include "shell/stage/board_area.h"
 #include "shell/window/main_window.h"
 #include "tests/support/shell_window.h"
@@ -60,10 +61,10 @@ void tick(shell::MainWindow& window, int times) {
     }
 }
 
-// The frame tick runs 22 times a second. Once the panels have come to rest
-// and nothing happens, it shows the same screen state on the controls again
-// and redraws the balls into the board picture without presenting it: not
-// one widget may repaint, or the game burns CPU while nobody plays.
+// The frame tick runs 22 times a second while anything moves. Once the
+// panels have come to rest and nothing happens, a tick shows the same screen
+// state on the controls again and redraws the balls into the board picture
+// without presenting it: not one widget may repaint, and the tick rests.
 TEST_F(Painting, TicksAtRestRepaintNothing) {
     struct Case {
         const char* what;
@@ -86,6 +87,17 @@ TEST_F(Painting, TicksAtRestRepaintNothing) {
         PaintCounter paints;
         tick(*w, 30);
         EXPECT_EQ(paints.total(), 0) << c.what << ": " << paints.names().toStdString();
+        // Nor does the tick itself run: nothing wakes the program until the
+        // player does something that the tick reads, and then it runs again.
+        EXPECT_FALSE(w->frameTickRunning()) << c.what;
+        w->run([](match::Game&) {});
+        EXPECT_FALSE(w->frameTickRunning()) << c.what << ": a verb that changed nothing";
+        if (c.matchRunning) {
+            w->run([](match::Game& game) { match::boardClicked(game, 40, 40); });
+        } else {
+            w->onStartClicked();
+        }
+        EXPECT_TRUE(w->frameTickRunning()) << c.what;
     }
 }
 
