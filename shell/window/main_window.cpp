@@ -5,15 +5,15 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "match/background_thinker.h"
 #include "match/frame_tick.h"
 #include "match/keyboard_cursor.h"
-#include "match/match_flow.h"
 #include "match/match_clock.h"
+#include "match/match_flow.h"
 #include "match/match_start.h"
 #include "match/sound.h"
 #include "match/start_up.h"
