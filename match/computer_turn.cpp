@@ -7,6 +7,7 @@
 
 #include "match/computer_choice.h"
 #include "match/game.h"
+#include "match/move_report.h"
 #include "match/moves.h"
 #include "match/nearest.h"
 #include "match/take_back.h"
@@ -67,7 +68,9 @@ void arrive(Game& game) {
         s.turnPhase = TurnPhase::GreenToPick;
     }
     placeRed(game, s.computerToX, s.computerToY);
-    convertAround(game, Cell::Red, s.computerToX, s.computerToY);
+    reportMove(game, Cell::Red, {s.computerFromX, s.computerFromY},
+               {s.computerToX, s.computerToY},
+               convertAround(game, Cell::Red, s.computerToX, s.computerToY));
     game.history.note({RecordedStep::Kind::Move,
                        {s.computerFromX, s.computerFromY},
                        {s.computerToX, s.computerToY}});

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <vector>
+
 #include "match/cell.h"
+#include "match/match_record.h"
 
 namespace match {
 
@@ -26,7 +29,8 @@ void setCell(Game& game, Cell colour, int x, int y);
 
 // Every ball of the opponent's colour among the eight
 // neighbours of (x, y) turns to colour and is drawn. One step only: a
-// converted ball converts nothing further.
-void convertAround(Game& game, Cell colour, int x, int y);
+// converted ball converts nothing further. Gives the cells turned, in the
+// order of the scan.
+std::vector<CellName> convertAround(Game& game, Cell colour, int x, int y);
 
 }  // namespace match

@@ -7,6 +7,7 @@
 
 #include "match/game.h"
 #include "match/hint.h"
+#include "match/move_report.h"
 #include "match/moves.h"
 #include "match/nearest.h"
 #include "match/take_back.h"
@@ -107,10 +108,9 @@ bool move(Game& game, int x, int y) {
     if (moved) {
         game.history.note({RecordedStep::Kind::Move, {s.pickedX, s.pickedY}, {x, y}});
     }
-    if (s.turnPhase == TurnPhase::RedToPick) {
-        convertAround(game, Cell::Green, x, y);
-    } else if (s.turnPhase == TurnPhase::RedMoved) {
-        convertAround(game, Cell::Red, x, y);
+    if (moved) {
+        const Cell mover = s.turnPhase == TurnPhase::RedToPick ? Cell::Green : Cell::Red;
+        reportMove(game, mover, {s.pickedX, s.pickedY}, {x, y}, convertAround(game, mover, x, y));
     }
     game.display.presentBoard();
     return moved;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "match/board.h"
 #include "match/keyboard_cursor.h"
 
 namespace match {
@@ -13,14 +14,29 @@ struct Game;
 
 namespace shell {
 
-// A cell as a screen reader speaks it: its name, columns lettered from the
-// left and rows numbered from the top, and what is on it, as "C3, green
-// ball", "D1, empty" or "B2, hole", or "C3, green ball, picked" for the ball
+// A cell as a screen reader speaks it: its name as the records write it,
+// columns lettered from the left and rows numbered from the top, and what is
+// on it, as "c3, green ball", "d1, empty" or "b2, hole", or "c3, green ball,
+// picked" for the ball
 // picked to move. In the player's language, the cell's name as it is.
 QString cellReading(const match::Game& game, match::CellPlace cell);
 
 // The cell under the keyboard cursor, read as above; nothing while the
 // cursor is hidden.
 QString keyboardCursorReading(const match::Game& game);
+
+// All that the reading of the cursor's cell depends on: the frame tick shows
+// the same state 22 times a second, and the reading is made again only when
+// this changes.
+struct CursorReadingSource {
+    match::Board board;
+    bool cursorShown = false;
+    match::CellPlace cursor;
+    bool picked = false;  // a pick waits for its move
+    match::CellPlace pick;
+
+    bool operator==(const CursorReadingSource&) const = default;
+};
+CursorReadingSource cursorReadingSource(const match::Game& game);
 
 }  // namespace shell

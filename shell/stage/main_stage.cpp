@@ -5,6 +5,7 @@
 
 #include "shell/stage/board_area.h"
 #include "shell/stage/stage_layout.h"
+#include "shell/widgets/accessibility.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
 
@@ -59,7 +60,8 @@ MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
       status(area),
       options(area),
       more(area),
-      media(area) {
+      media(area),
+      announcement(named(new Announcement(area), "announcement")) {
     abortButton->hide();
     keyboardByTabOnly(*area);
 }

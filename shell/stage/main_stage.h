@@ -16,6 +16,7 @@
 
 namespace shell {
 
+class Announcement;
 class BoardArea;
 class Picture;
 
@@ -49,6 +50,7 @@ public:
     OptionsPanel options;
     MoreOptionsPanel more;
     MediaPanel media;
+    Announcement* announcement;  // what a screen reader hears of the play
 };
 
 }  // namespace shell

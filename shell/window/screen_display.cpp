@@ -8,6 +8,7 @@
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/dialogs/game_over_dialog.h"
 #include "shell/input/cell_reading.h"
+#include "shell/input/move_reading.h"
 #include "shell/stage/board_area.h"
 #include "shell/stage/main_stage.h"
 #include "shell/widgets/accessibility.h"
@@ -54,21 +55,50 @@ void ScreenDisplay::showClock(const std::string& minutes, const std::string& sec
 
 void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
     StatusPanel& status = m_stage.status;
-    (colour == match::Cell::Green ? status.greenStoppedNotice : status.redStoppedNotice)
-        ->setVisible(shown);
+    const bool green = colour == match::Cell::Green;
+    Picture* notice = green ? status.greenStoppedNotice : status.redStoppedNotice;
+    // The rules show a stop at every tick it lasts; it is said once.
+    bool& said = green ? m_greenStopSaid : m_redStopSaid;
+    if (shown && !said) {
+        m_stage.announcement->say(notice->accessibleName());
+    }
+    said = shown;
+    notice->setVisible(shown);
 }
 
 void ScreenDisplay::showGameOver(match::MatchResult result) {
     GameOverDialog& dialog = m_gameOver();
     dialog.showResult(result);
     showCentred(&dialog);
+    m_stage.announcement->say(dialog.resultWords(result));
+}
+
+void ScreenDisplay::readCursorCell(const match::Game& game) {
+    CursorReadingSource source = cursorReadingSource(game);
+    if (source == m_readingSource) {
+        return;
+    }
+    m_readingSource = std::move(source);
+    QString reading = keyboardCursorReading(game);
+    if (reading == m_reading) {
+        return;  // a change elsewhere on the table
+    }
+    m_stage.boardArea->announce(reading);
+    if (!reading.isEmpty()) {
+        m_stage.announcement->say(reading);
+    }
+    m_reading = std::move(reading);
+}
+
+void ScreenDisplay::reportMove(const match::MoveReport& move) {
+    m_stage.announcement->say(moveReading(move));
 }
 
 void ScreenDisplay::showScreen(const match::Game& game) {
     const match::Screen& screen = game.screen;
     m_stage.boardArea->resize(game.boardAreaWidth, game.boardAreaHeight);
     m_stage.boardArea->showMarks(cellMarks(game));
-    m_stage.boardArea->announce(keyboardCursorReading(game));
+    readCursorCell(game);
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
     m_stage.startButton->setVisible(screen.startShown);

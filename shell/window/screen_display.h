@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "match/frontend.h"
 #include "match/game.h"
+#include "shell/input/cell_reading.h"
 
 namespace shell {
 
@@ -29,14 +31,25 @@ public:
                    int minutesLeft) override;
     void showStopNotice(match::Cell colour, bool shown) override;
     void showGameOver(match::MatchResult result) override;
+    // Tells a screen reader of the move in a sentence.
+    void reportMove(const match::MoveReport& move) override;
 
     // Shows, hides, enables and disables the controls as the game's screen
     // state says, and fits the board area.
     void showScreen(const match::Game& game);
 
 private:
+    // The cell under the keyboard cursor told to a screen reader, when what
+    // it reads has changed.
+    void readCursorCell(const match::Game& game);
+
     MainStage& m_stage;
     std::function<GameOverDialog&()> m_gameOver;
+    // Whether each colour's stop has been told to a screen reader.
+    bool m_greenStopSaid = false;
+    bool m_redStopSaid = false;
+    std::optional<CursorReadingSource> m_readingSource;
+    QString m_reading;
 };
 
 }  // namespace shell

@@ -103,15 +103,15 @@ TEST_F(Accessibility, TheTableAnnouncesTheCellUnderTheCursor) {
         w->run([to](match::Game& game) { match::stepKeyboardCursor(game, to); });
     };
     step(CursorStep::Right);
-    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("A1, green ball"));
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("a1, green ball"));
     w->run(match::pressKeyboardCursor);
-    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("A1, green ball, picked"));
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("a1, green ball, picked"));
     step(CursorStep::Right);
-    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("B1, empty"));
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("b1, empty"));
     step(CursorStep::Right);
-    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("D1, empty")) << "C1: hole";
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("d1, empty")) << "c1: hole";
     step(CursorStep::Right);
-    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("E1, red ball"));
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("e1, red ball"));
     w->run(match::hideKeyboardCursor);
     EXPECT_TRUE(reader->text(QAccessible::Description).isEmpty());
 }
