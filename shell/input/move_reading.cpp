@@ -12,10 +12,8 @@ namespace shell {
 
 namespace {
 
-constexpr char kContext[] = "shell::MoveReading";
-
-QString tr(const char* text) {
-    return QCoreApplication::translate(kContext, text);
+QString translated(const char* text) {
+    return QCoreApplication::translate("shell::MoveReading", text);
 }
 
 QString cellName(match::CellName cell) {
@@ -32,8 +30,11 @@ QString cellList(const std::vector<match::CellName>& cells) {
     if (names.isEmpty()) {
         return last;
     }
-    //: The last two of the cells a move turned, as "b2 and c3".
-    return tr("%1 and %2").arg(names.join(tr(", ")), last);
+    return QCoreApplication::translate("shell::MoveReading", "%1 and %2",
+                                       "the last two of the cells a move turned, as b2 and c3")
+        .arg(names.join(QCoreApplication::translate("shell::MoveReading", ", ",
+                                                    "between the cells a move turned")),
+             last);
 }
 
 const char* motion(match::Cell mover, match::MoveKind kind) {
@@ -49,13 +50,16 @@ const char* motion(match::Cell mover, match::MoveKind kind) {
 }  // namespace
 
 QString moveReading(const match::MoveReport& move) {
-    QString sentence = tr(motion(move.mover, move.kind)).arg(cellName(move.from), cellName(move.to));
+    QString sentence = translated(motion(move.mover, move.kind)).arg(cellName(move.from), cellName(move.to));
     if (!move.turned.empty()) {
-        //: After the move: the balls it turned, as "b2 and c3".
-        sentence += tr(", turns %1").arg(cellList(move.turned));
+        sentence += QCoreApplication::translate("shell::MoveReading", ", turns %1",
+                                                "after the move, the balls it turned")
+                        .arg(cellList(move.turned));
     }
-    //: The points after the move, green's first, then red's.
-    return sentence + tr("; %1 to %2").arg(move.greenPoints).arg(move.redPoints);
+    return sentence + QCoreApplication::translate("shell::MoveReading", "; %1 to %2",
+                                                  "the points after a move, green's, then red's")
+                          .arg(move.greenPoints)
+                          .arg(move.redPoints);
 }
 
 }  // namespace shell

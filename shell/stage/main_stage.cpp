@@ -86,11 +86,17 @@ SlidePositions MainStage::slidePositions() const {
 }
 
 void MainStage::placeSlides(const SlidePositions& p) {
-    status.panel->move(p.statusPanelLeft, status.panel->y());
-    media.panel->move(p.mediaPanelLeft, media.panel->y());
+    // A panel that has slid off the stage is hidden as well, so that neither
+    // Tab nor a screen reader finds its controls out there.
+    const auto place = [](QWidget* panel, int left) {
+        panel->move(left, panel->y());
+        panel->setVisible(left < layout::kStageWidth);
+    };
+    place(status.panel, p.statusPanelLeft);
+    place(media.panel, p.mediaPanelLeft);
+    place(options.panel, p.optionsPanelLeft);
     abortButton->move(abortButton->x(), p.abortTop);
     startButton->move(p.startLeft, startButton->y());
-    options.panel->move(p.optionsPanelLeft, options.panel->y());
 }
 
 }  // namespace shell

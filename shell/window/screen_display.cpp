@@ -11,6 +11,7 @@
 #include "shell/input/move_reading.h"
 #include "shell/stage/board_area.h"
 #include "shell/stage/main_stage.h"
+#include "shell/stage/stage_layout.h"
 #include "shell/widgets/accessibility.h"
 #include "shell/widgets/picture.h"
 
@@ -101,7 +102,9 @@ void ScreenDisplay::showScreen(const match::Game& game) {
     readCursorCell(game);
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
-    m_stage.startButton->setVisible(screen.startShown);
+    // Start steps off the stage while the options panel is open.
+    m_stage.startButton->setVisible(screen.startShown &&
+                                    m_stage.startButton->x() < layout::kStageWidth);
     m_stage.startButton->setEnabled(screen.startEnabled);
     m_stage.abortButton->setVisible(screen.abortShown);
     m_stage.abortButton->setEnabled(screen.abortEnabled);
