@@ -68,8 +68,7 @@ void arrive(Game& game) {
         s.turnPhase = TurnPhase::GreenToPick;
     }
     placeRed(game, s.computerToX, s.computerToY);
-    reportMove(game, Cell::Red, {s.computerFromX, s.computerFromY},
-               {s.computerToX, s.computerToY},
+    reportMove(game, Cell::Red, {s.computerFromX, s.computerFromY}, {s.computerToX, s.computerToY},
                convertAround(game, Cell::Red, s.computerToX, s.computerToY));
     game.history.note({RecordedStep::Kind::Move,
                        {s.computerFromX, s.computerFromY},

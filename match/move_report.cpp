@@ -10,8 +10,7 @@
 
 namespace match {
 
-void reportMove(Game& game, Cell mover, CellName from, CellName to,
-                std::vector<CellName> turned) {
+void reportMove(Game& game, Cell mover, CellName from, CellName to, std::vector<CellName> turned) {
     const TableCount count = countTable(game);
     game.display.reportMove({mover, moveReach(from.column, from.row, to.column, to.row), from, to,
                              std::move(turned), count.green, count.red});

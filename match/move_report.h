@@ -30,7 +30,6 @@ struct MoveReport {
 
 // Tells the display of the move just carried out, a human's or the
 // computer's, with the table as it stands after the conversion.
-void reportMove(Game& game, Cell mover, CellName from, CellName to,
-                std::vector<CellName> turned);
+void reportMove(Game& game, Cell mover, CellName from, CellName to, std::vector<CellName> turned);
 
 }  // namespace match

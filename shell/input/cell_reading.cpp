@@ -35,8 +35,8 @@ const char* sentence(match::Cell cell, bool picked) {
 // A move keeps its ball as the pick, frame gone, until the next click: only
 // a pick that waits for its move is framed.
 bool pickWaits(const match::MatchState& s) {
-    return s.ballPicked &&
-           (s.turnPhase == match::TurnPhase::GreenPicked || s.turnPhase == match::TurnPhase::RedPicked);
+    return s.ballPicked && (s.turnPhase == match::TurnPhase::GreenPicked ||
+                            s.turnPhase == match::TurnPhase::RedPicked);
 }
 
 }  // namespace
@@ -56,7 +56,10 @@ QString keyboardCursorReading(const match::Game& game) {
 
 CursorReadingSource cursorReadingSource(const match::Game& game) {
     const match::MatchState& s = game.state;
-    return {game.board, game.keyboardCursor.shown, match::keyboardCursorCell(game), pickWaits(s),
+    return {game.board,
+            game.keyboardCursor.shown,
+            match::keyboardCursorCell(game),
+            pickWaits(s),
             {s.pickedX, s.pickedY}};
 }
 

@@ -50,7 +50,8 @@ const char* motion(match::Cell mover, match::MoveKind kind) {
 }  // namespace
 
 QString moveReading(const match::MoveReport& move) {
-    QString sentence = translated(motion(move.mover, move.kind)).arg(cellName(move.from), cellName(move.to));
+    QString sentence =
+        translated(motion(move.mover, move.kind)).arg(cellName(move.from), cellName(move.to));
     if (!move.turned.empty()) {
         sentence += QCoreApplication::translate("shell::MoveReading", ", turns %1",
                                                 "after the move, the balls it turned")

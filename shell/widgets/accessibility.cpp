@@ -41,7 +41,8 @@ public:
 // marks a graphic as decoration in the accessibility tree Qt gives.
 class GraphicInterface : public QAccessibleWidget {
 public:
-    explicit GraphicInterface(QWidget* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+    explicit GraphicInterface(QWidget* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();

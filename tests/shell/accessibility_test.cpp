@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "match/keyboard_cursor.h"
