@@ -54,6 +54,23 @@ QString keyboardCursorReading(const match::Game& game) {
                                      : QString();
 }
 
+QStringList tableReading(const match::Game& game) {
+    const int n = game.settings.tableSize;
+    QStringList cells;
+    for (int y = 1; y <= n; ++y) {
+        for (int x = 1; x <= n; ++x) {
+            cells << cellReading(game, {x, y});
+        }
+    }
+    return cells;
+}
+
+int keyboardCursorIndex(const match::Game& game) {
+    const match::CellPlace cursor = match::keyboardCursorCell(game);
+    const int n = game.settings.tableSize;
+    return game.keyboardCursor.shown ? (cursor.y - 1) * n + cursor.x - 1 : -1;
+}
+
 CursorReadingSource cursorReadingSource(const match::Game& game) {
     const match::MatchState& s = game.state;
     return {game.board,

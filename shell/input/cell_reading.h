@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "match/board.h"
 #include "match/keyboard_cursor.h"
@@ -24,6 +25,13 @@ QString cellReading(const match::Game& game, match::CellPlace cell);
 // The cell under the keyboard cursor, read as above; nothing while the
 // cursor is hidden.
 QString keyboardCursorReading(const match::Game& game);
+
+// Every cell of the table read as above, row by row from the top.
+QStringList tableReading(const match::Game& game);
+
+// The cell under the keyboard cursor counted so, from 0; -1 while the
+// cursor is hidden.
+int keyboardCursorIndex(const match::Game& game);
 
 // All that the reading of the cursor's cell depends on: the frame tick shows
 // the same state 22 times a second, and the reading is made again only when

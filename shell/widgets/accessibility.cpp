@@ -68,9 +68,6 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (className == QLatin1String("shell::Announcement")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
-    if (className == QLatin1String("shell::BoardArea")) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
-    }
     if (className == QLatin1String("shell::Overlay")) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
     }

@@ -11,8 +11,9 @@ namespace shell {
 
 // Tells Qt, once, how a screen reader sees the game's own widgets: a picture
 // button is a button with the press action, any other picture a graphic
-// (left out when it has no name: decoration), the board area the table's
-// canvas, an overlay a dialog, an announcement a notification. Names are set
+// (left out when it has no name: decoration), an overlay a dialog, an
+// announcement a notification (the board area is a table of its own, see
+// board_reading.h). Names are set
 // where they are made. Called by the constructors of the pictures and the
 // board area, which every window and dialog of the game holds.
 void installAccessibleInterfaces();

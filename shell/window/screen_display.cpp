@@ -74,18 +74,24 @@ void ScreenDisplay::showGameOver(match::MatchResult result) {
     m_stage.announcement->say(dialog.resultWords(result));
 }
 
-void ScreenDisplay::readCursorCell(const match::Game& game) {
+void ScreenDisplay::readTable(const match::Game& game) {
     CursorReadingSource source = cursorReadingSource(game);
     if (source == m_readingSource) {
         return;
     }
     m_readingSource = std::move(source);
+    const int cursor = keyboardCursorIndex(game);
+    const bool cursorStayed = cursor == m_cursor;
+    m_cursor = cursor;
+    m_stage.boardArea->showReadings(game.settings.tableSize, tableReading(game), cursor);
     QString reading = keyboardCursorReading(game);
     if (reading == m_reading) {
         return;  // a change elsewhere on the table
     }
     m_stage.boardArea->announce(reading);
-    if (!reading.isEmpty()) {
+    // A screen reader speaks the cell the cursor reaches, but not a change
+    // of the cell it stays on (a pick, a ball landing there): that is said.
+    if (cursorStayed && !reading.isEmpty()) {
         m_stage.announcement->say(reading);
     }
     m_reading = std::move(reading);
@@ -99,7 +105,7 @@ void ScreenDisplay::showScreen(const match::Game& game) {
     const match::Screen& screen = game.screen;
     m_stage.boardArea->resize(game.boardAreaWidth, game.boardAreaHeight);
     m_stage.boardArea->showMarks(cellMarks(game));
-    readCursorCell(game);
+    readTable(game);
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
     // Start steps off the stage while the options panel is open.

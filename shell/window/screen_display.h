@@ -39,9 +39,9 @@ public:
     void showScreen(const match::Game& game);
 
 private:
-    // The cell under the keyboard cursor told to a screen reader, when what
-    // it reads has changed.
-    void readCursorCell(const match::Game& game);
+    // The table's cells and the one under the keyboard cursor told to a
+    // screen reader, when what they read has changed.
+    void readTable(const match::Game& game);
 
     MainStage& m_stage;
     std::function<GameOverDialog&()> m_gameOver;
@@ -50,6 +50,7 @@ private:
     bool m_redStopSaid = false;
     std::optional<CursorReadingSource> m_readingSource;
     QString m_reading;
+    int m_cursor = -1;
 };
 
 }  // namespace shell

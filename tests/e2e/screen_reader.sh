@@ -6,8 +6,9 @@
 # accessibility bus, read through AT-SPI as a screen reader reads it (every
 # showing control named with its role, nothing shown off the screen, Start
 # pressed through its action, the pause dialog and the help screen named)
-# and heard through Orca, its speech off and its debug log read: the cells
-# the keyboard cursor crosses, green's move and the computer's answer.
+# and heard through Orca, its speech off and its debug log read: the table
+# as a table of cells, the cells the keyboard cursor crosses, the pick,
+# green's move and the computer's answer.
 # Usage: screen_reader.sh PROGRAM (runs itself on a private session bus and
 # X server).
 . "$(dirname "$0")/lib.sh"
@@ -85,6 +86,7 @@ expect_said() {  # what extended-regex: said after what was expected before
     echo "FAIL: Orca did not say $1 (/$2/) after what came before; all it said: ${SAID[*]}" >&2
     FAILURES=$((FAILURES + 1))
 }
+expect_said "the table as a table" "table with 7 rows 7 columns"
 expect_said "the cell under the cursor as the table took the focus" "a1, green ball"
 expect_said "the cell the cursor moved to" "b1, empty"
 expect_said "the cursor back on a1" "a1, green ball"

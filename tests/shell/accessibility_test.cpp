@@ -98,7 +98,7 @@ TEST_F(Accessibility, TheTableAnnouncesTheCellUnderTheCursor) {
     auto* table = control<shell::BoardArea>(*w, "boardArea");
     QAccessibleInterface* reader = readerView(table);
     EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Game table"));
-    EXPECT_EQ(reader->role(), QAccessible::Canvas);
+    EXPECT_EQ(reader->role(), QAccessible::Table);
     EXPECT_TRUE(reader->text(QAccessible::Description).isEmpty()) << "no cursor yet";
 
     w->onStartClicked();
@@ -116,6 +116,30 @@ TEST_F(Accessibility, TheTableAnnouncesTheCellUnderTheCursor) {
     EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("d1, empty")) << "c1: hole";
     step(CursorStep::Right);
     EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("e1, red ball"));
+
+    // The same as a table of cells, rows from the top: the cursor's cell has
+    // the focus while the table has it.
+    QAccessibleTableInterface* cells = reader->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 5);
+    EXPECT_EQ(cells->columnCount(), 5);
+    EXPECT_EQ(reader->childCount(), 25);
+    const auto cellName = [&cells](int row, int column) {
+        return cells->cellAt(row, column)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(cellName(0, 0), QStringLiteral("a1, green ball, picked"));
+    EXPECT_EQ(cellName(0, 2), QStringLiteral("c1, hole"));
+    EXPECT_EQ(cellName(4, 0), QStringLiteral("a5, red ball"));
+    EXPECT_EQ(cells->cellAt(4, 0)->role(), QAccessible::Cell);
+    EXPECT_EQ(cells->cellAt(4, 0)->tableCellInterface()->rowIndex(), 4);
+    EXPECT_EQ(cells->cellAt(0, 4), cells->cellAt(0, 4)) << "one interface for a cell";
+    w->show();
+    table->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(table->hasFocus());
+    EXPECT_EQ(reader->focusChild(), cells->cellAt(0, 4));
+    EXPECT_TRUE(cells->cellAt(0, 4)->state().focused);
+    EXPECT_FALSE(cells->cellAt(0, 0)->state().focused);
     w->run(match::hideKeyboardCursor);
     EXPECT_TRUE(reader->text(QAccessible::Description).isEmpty());
 }
