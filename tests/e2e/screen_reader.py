@@ -43,10 +43,13 @@ def check_tree(app, width, height):
     failures = []
     for obj in showing(app):
         role = obj.getRoleName()
-        where = f"{role} '{obj.name}'"
-        if role not in CONTAINERS and not obj.name.strip():
-            failures.append(f"{where}: shows without a name")
+        parent = obj.parent
+        where = f"{role} '{obj.name}' (in {parent.getRoleName()} '{parent.name}', child {obj.getIndexInParent()})"
         box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        # A label is named by its text: one without is a blank line with
+        # nothing to say (the statistics' question before it is asked).
+        if role not in CONTAINERS | {"label"} and not obj.name.strip():
+            failures.append(f"{where}: shows without a name")
         if box.x >= width or box.y >= height or box.x + box.width <= 0:
             failures.append(f"{where}: showing at {box.x},{box.y}, off the screen")
     return failures

@@ -27,7 +27,7 @@ ORCA_LOG=$WORK/orca.log
 orca --disable speech --disable braille --user-prefs "$WORK/orca" --debug-file "$ORCA_LOG" \
     >"$WORK/orca.out" 2>&1 &
 ORCA=$!
-trap 'kill "$ORCA" 2>/dev/null; e2e_stop; rm -rf "$WORK"' EXIT
+trap 'kill "$ORCA" 2>/dev/null || true; e2e_stop; rm -rf "$WORK"' EXIT
 orca_ready() { "$PYTHON" "$(dirname "$0")/screen_reader.py" running orca; }
 e2e_try_wait "Orca to start" orca_ready || { cat "$WORK/orca.out" >&2; e2e_finish; }
 
@@ -59,7 +59,8 @@ e2e_wait_pixel $(centre 2 1) "99,255,99" "green's copy to b1, played by keyboard
 red_moved() { reader find notification "Red (copies|jumps from) .*" 2>/dev/null; }
 e2e_wait "the computer's answer told" red_moved
 
-# The pause dialog and the help screen, named, with their buttons.
+# The pause dialog, the help screen, the statistics and the review, named,
+# with their buttons.
 check reader press Abort
 paused() { reader find dialog "Game paused\.\." 2>/dev/null; }
 e2e_wait "the pause dialog" paused
@@ -71,6 +72,28 @@ help_shown() { reader find dialog Help 2>/dev/null; }
 check reader press Help
 e2e_wait "the help screen" help_shown
 check reader tree 800 600
+xdotool key Return
+help_gone() { ! help_shown; }
+e2e_wait "the help screen closed" help_gone
+# Abandoned, the match is kept as a record, which the statistics count and
+# the review plays again.
+check reader press Abort
+e2e_wait "the pause dialog again" paused
+check reader press Yes
+start_shown() { reader find "push button" Start 2>/dev/null; }
+e2e_wait "the start screen again" start_shown
+statistics_shown() { reader find dialog Statistics 2>/dev/null; }
+xdotool key s
+e2e_wait "the statistics" statistics_shown
+check reader tree 800 600
+xdotool key Escape
+e2e_wait "the start screen after the statistics" start_shown
+review_shown() { reader find dialog Review 2>/dev/null; }
+xdotool key r
+e2e_wait "the review" review_shown
+check reader tree 800 600
+xdotool key Escape
+e2e_wait "the start screen after the review" start_shown
 
 # What Orca said, in the order it said it: each cell the cursor reached, the
 # pick, green's move and red's answer, each with its cells and the points.
