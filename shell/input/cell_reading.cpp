@@ -71,7 +71,7 @@ int keyboardCursorIndex(const match::Game& game) {
     return game.keyboardCursor.shown ? (cursor.y - 1) * n + cursor.x - 1 : -1;
 }
 
-CursorReadingSource cursorReadingSource(const match::Game& game) {
+TableReadingSource tableReadingSource(const match::Game& game) {
     const match::MatchState& s = game.state;
     return {game.board,
             game.keyboardCursor.shown,

@@ -33,18 +33,18 @@ QStringList tableReading(const match::Game& game);
 // cursor is hidden.
 int keyboardCursorIndex(const match::Game& game);
 
-// All that the reading of the cursor's cell depends on: the frame tick shows
-// the same state 22 times a second, and the reading is made again only when
-// this changes.
-struct CursorReadingSource {
+// All that the readings of the cells and of the cursor's cell depend on: the
+// frame tick shows the same state 22 times a second, and the readings are
+// made again only when this changes.
+struct TableReadingSource {
     match::Board board;
     bool cursorShown = false;
     match::CellPlace cursor;
     bool picked = false;  // a pick waits for its move
     match::CellPlace pick;
 
-    bool operator==(const CursorReadingSource&) const = default;
+    bool operator==(const TableReadingSource&) const = default;
 };
-CursorReadingSource cursorReadingSource(const match::Game& game);
+TableReadingSource tableReadingSource(const match::Game& game);
 
 }  // namespace shell

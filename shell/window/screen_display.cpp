@@ -75,7 +75,7 @@ void ScreenDisplay::showGameOver(match::MatchResult result) {
 }
 
 void ScreenDisplay::readTable(const match::Game& game) {
-    CursorReadingSource source = cursorReadingSource(game);
+    TableReadingSource source = tableReadingSource(game);
     if (source == m_readingSource) {
         return;
     }

@@ -48,7 +48,7 @@ private:
     // Whether each colour's stop has been told to a screen reader.
     bool m_greenStopSaid = false;
     bool m_redStopSaid = false;
-    std::optional<CursorReadingSource> m_readingSource;
+    std::optional<TableReadingSource> m_readingSource;
     QString m_reading;
     int m_cursor = -1;
 };
