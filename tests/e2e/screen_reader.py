@@ -11,10 +11,13 @@
 #                                             role is there, its name matching
 #                                             the regular expression NAME
 #   screen_reader.py running APP              whether APP is on the bus
+#   screen_reader.py orca OPTION...           runs Orca on this session's buses,
+#                                             beside any Orca of the desktop
 #   screen_reader.py description GAME NAME    the description of the showing
 #                                             object of that name
 # Each prints what fails and ends with status 1 then.
 import re
+import runpy
 import sys
 
 import pyatspi
@@ -62,7 +65,19 @@ def find(app, role, name):
     return None
 
 
+def orca(options):
+    """Orca refuses to start while any process of the user is named orca, as
+    the desktop's own screen reader may be: this one, on the test's private
+    buses, reaches nothing of the desktop's, so that check is passed over."""
+    launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
+    launcher["main"].__globals__["otherOrcas"] = lambda: []
+    sys.argv = ["orca", *options]
+    return launcher["main"]()
+
+
 def main(argv):
+    if argv[1] == "orca":
+        return orca(argv[2:])
     if argv[1] == "running":
         return 0 if application(argv[2]) else 1
     command, app = argv[1], application(argv[2])

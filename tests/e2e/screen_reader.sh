@@ -20,12 +20,13 @@ e2e_settings mode=easy sound=off animation=off
 reader() { "$PYTHON" "$(dirname "$0")/screen_reader.py" "$1" "$GAME_NAME" "${@:2}"; }
 check() { "$@" || FAILURES=$((FAILURES + 1)); }
 
-# Orca with a folder of its own for its settings, saying nothing aloud: what
+# Orca with a folder of its own for its settings, beside any Orca the
+# desktop runs, saying nothing aloud: what
 # it would speak goes to its log, one "SPEECH OUTPUT" line each. Orca writes
 # the log through a buffer, so it is read once Orca has ended.
 ORCA_LOG=$WORK/orca.log
-orca --disable speech --disable braille --user-prefs "$WORK/orca" --debug-file "$ORCA_LOG" \
-    >"$WORK/orca.out" 2>&1 &
+"$PYTHON" "$(dirname "$0")/screen_reader.py" orca --disable speech --disable braille \
+    --user-prefs "$WORK/orca" --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
 ORCA=$!
 trap 'kill "$ORCA" 2>/dev/null || true; e2e_stop; rm -rf "$WORK"' EXIT
 orca_ready() { "$PYTHON" "$(dirname "$0")/screen_reader.py" running orca; }
