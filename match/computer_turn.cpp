@@ -8,6 +8,7 @@
 
 #include "match/computer_choice.h"
 #include "match/game.h"
+#include "match/move_report.h"
 #include "match/moves.h"
 #include "match/nearest.h"
 #include "match/scoring.h"
@@ -61,7 +62,8 @@ void arrive(Game& game) {
         return;
     }
     placeRed(game, s.computerToX, s.computerToY);
-    convertAround(game, Cell::Red, s.computerToX, s.computerToY);
+    reportMove(game, Cell::Red, {s.computerFromX, s.computerFromY}, {s.computerToX, s.computerToY},
+               convertAround(game, Cell::Red, s.computerToX, s.computerToY));
     game.history.note({RecordedStep::Kind::Move,
                        {s.computerFromX, s.computerFromY},
                        {s.computerToX, s.computerToY}});

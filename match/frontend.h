@@ -10,6 +10,10 @@
 #include "match/settings.h"
 
 namespace match {
+struct MoveReport;
+}
+
+namespace match {
 
 // Where a style caption goes, in main-window pixels.
 struct LabelPlace {
@@ -44,6 +48,9 @@ public:
 
     // The game-over dialog with its result picture.
     virtual void showGameOver(MatchResult result) = 0;
+
+    // A move was carried out, once for each move as it lands.
+    virtual void reportMove(const MoveReport& move) = 0;
 };
 
 // The sound effects. The values are the effect numbers of the sound board;

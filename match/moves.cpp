@@ -27,15 +27,18 @@ void setCell(Game& game, Cell colour, int x, int y) {
     }
 }
 
-void convertAround(Game& game, Cell colour, int x, int y) {
+std::vector<CellName> convertAround(Game& game, Cell colour, int x, int y) {
     const Cell opponent = opponentOf(colour);
+    std::vector<CellName> turned;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (game.board.at(x + dx, y + dy) == opponent) {
                 setCell(game, colour, x + dx, y + dy);
+                turned.push_back({x + dx, y + dy});
             }
         }
     }
+    return turned;
 }
 
 }  // namespace match

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <vector>
+
 #include "match/cell.h"
+#include "match/match_record.h"
 #include "match/move_reach.h"
 
 namespace match {
@@ -19,7 +22,8 @@ void setCell(Game& game, Cell colour, int x, int y);
 
 // Every ball of the opponent's colour among the eight
 // neighbours of (x, y) turns to colour and is drawn. One step only: a
-// converted ball converts nothing further.
-void convertAround(Game& game, Cell colour, int x, int y);
+// converted ball converts nothing further. Gives the cells turned, in the
+// order of the scan.
+std::vector<CellName> convertAround(Game& game, Cell colour, int x, int y);
 
 }  // namespace match

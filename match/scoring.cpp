@@ -22,26 +22,6 @@ MatchResult resultOf(int green, int red, bool againstComputer) {
     return againstComputer ? MatchResult::YouLost : MatchResult::RedWins;
 }
 
-struct TableCount {
-    int green = 0;
-    int red = 0;
-    int occupied = 0;  // balls and holes
-};
-
-TableCount countTable(const Game& game) {
-    const int n = game.settings.tableSize;
-    TableCount count;
-    for (int x = 1; x <= n; ++x) {
-        for (int y = 1; y <= n; ++y) {
-            const Cell c = game.board.at(x, y);
-            count.green += c == Cell::Green ? 1 : 0;
-            count.red += c == Cell::Red ? 1 : 0;
-            count.occupied += c != Cell::Empty ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 // A stopped colour shows its notice; the sound comes once per stop, the
 // latch remembering it.
 void updateStop(Game& game, Cell colour, bool canMove, bool& stopped, bool& latched) {
@@ -69,6 +49,20 @@ Cell sideToMove(const Game& game) {
 }
 
 }  // namespace
+
+TableCount countTable(const Game& game) {
+    const int n = game.settings.tableSize;
+    TableCount count;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            const Cell c = game.board.at(x, y);
+            count.green += c == Cell::Green ? 1 : 0;
+            count.red += c == Cell::Red ? 1 : 0;
+            count.occupied += c != Cell::Empty ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 std::string pointsCaption(int count) {
     char caption[16];

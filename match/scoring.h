@@ -9,6 +9,14 @@ namespace match {
 
 struct Game;
 
+// The balls of each colour on the table, and the cells taken.
+struct TableCount {
+    int green = 0;
+    int red = 0;
+    int occupied = 0;  // balls and holes
+};
+TableCount countTable(const Game& game);
+
 // "00", "07", "10", "49": a count as at least two digits.
 std::string pointsCaption(int count);
 

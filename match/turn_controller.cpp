@@ -8,6 +8,7 @@
 #include "match/computer_turn.h"
 #include "match/game.h"
 #include "match/hint.h"
+#include "match/move_report.h"
 #include "match/moves.h"
 #include "match/nearest.h"
 #include "match/peer_moves.h"
@@ -113,10 +114,9 @@ bool move(Game& game, int x, int y) {
         // it again rather than taking back a pick that no longer shows.
         s.ballPicked = false;
     }
-    if (s.turnPhase == TurnPhase::RedToPick) {
-        convertAround(game, Cell::Green, x, y);
-    } else if (s.turnPhase == TurnPhase::RedMoved) {
-        convertAround(game, Cell::Red, x, y);
+    if (moved) {
+        const Cell mover = s.turnPhase == TurnPhase::RedToPick ? Cell::Green : Cell::Red;
+        reportMove(game, mover, {s.pickedX, s.pickedY}, {x, y}, convertAround(game, mover, x, y));
     }
     game.display.presentBoard();
     return moved;

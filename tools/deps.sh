@@ -23,7 +23,7 @@ run=(gstreamer1.0-plugins-base gstreamer1.0-plugins-good xdg-utils
 tests=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick python3
        pulseaudio pulseaudio-utils sox desktop-file-utils appstream clang libclang-rt-14-dev
        valgrind gdb libx11-dev libxdamage-dev clang-format reuse lintian man-db openbox tint2 x11-utils
-       sway xwayland qt6-wayland grim wtype)
+       sway xwayland qt6-wayland grim wtype dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca)
 bench=(pipewire wireplumber pipewire-pulse dbus-daemon)
 
 wanted=("${build[@]}" "${run[@]}")

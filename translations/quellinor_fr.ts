@@ -850,6 +850,45 @@ please drop me a line:</source>
     </message>
 </context>
 <context>
+    <name>shell::MoveReading</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of the cells a move turned, as b2 and c3</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the cells a move turned</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Green copies %1 to %2</source>
+        <translation>Vert copie %1 en %2</translation>
+    </message>
+    <message>
+        <source>Green jumps from %1 to %2</source>
+        <translation>Vert saute de %1 en %2</translation>
+    </message>
+    <message>
+        <source>Red copies %1 to %2</source>
+        <translation>Rouge copie %1 en %2</translation>
+    </message>
+    <message>
+        <source>Red jumps from %1 to %2</source>
+        <translation>Rouge saute de %1 en %2</translation>
+    </message>
+    <message>
+        <source>, turns %1</source>
+        <comment>after the move, the balls it turned</comment>
+        <translation>, retourne %1</translation>
+    </message>
+    <message>
+        <source>; %1 to %2</source>
+        <comment>the points after a move, green&apos;s, then red&apos;s</comment>
+        <translation>; %1 à %2</translation>
+    </message>
+</context>
+<context>
     <name>shell::OptionsPanel</name>
     <message>
         <source> Human Players </source>

@@ -64,27 +64,34 @@ GameOverDialog::GameOverDialog(QWidget& window) : Overlay(window) {
     connect(this, &Overlay::deactivated, this, &GameOverDialog::onDeactivated);
 }
 
-void GameOverDialog::showResult(match::MatchResult result) {
-    m_shown = result;
+Picture* GameOverDialog::resultPicture(match::MatchResult result) const {
     switch (result) {
         case match::MatchResult::Draw:
-            drawPicture->show();
-            break;
+            return drawPicture;
         case match::MatchResult::GreenWins:
-            greenWinsPicture->show();
-            break;
+            return greenWinsPicture;
         case match::MatchResult::YouWin:
-            youWinPicture->show();
-            break;
+            return youWinPicture;
         case match::MatchResult::RedWins:
-            redWinsPicture->show();
-            break;
+            return redWinsPicture;
         case match::MatchResult::YouLost:
-            youLostPicture->show();
-            break;
+            return youLostPicture;
         case match::MatchResult::None:
             break;
     }
+    return nullptr;
+}
+
+void GameOverDialog::showResult(match::MatchResult result) {
+    m_shown = result;
+    if (Picture* picture = resultPicture(result)) {
+        picture->show();
+    }
+}
+
+QString GameOverDialog::resultWords(match::MatchResult result) const {
+    const Picture* picture = resultPicture(result);
+    return picture ? picture->accessibleName() : QString();
 }
 
 void GameOverDialog::clearResult() {

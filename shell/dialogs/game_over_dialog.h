@@ -28,6 +28,9 @@ public:
     // caller).
     void showResult(match::MatchResult result);
 
+    // The words of a result's picture, as a screen reader says them.
+    QString resultWords(match::MatchResult result) const;
+
     // Hides every picture and label, ready for the next game over.
     void clearResult();
 
@@ -51,6 +54,7 @@ protected:
 
 private:
     void onDeactivated();
+    Picture* resultPicture(match::MatchResult result) const;
 
     // The result whose picture shows, if any; the label of a result against
     // the computer follows it at the next paint.

@@ -3,10 +3,13 @@
 
 #include "shell/stage/board_area.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
+#include "shell/stage/board_reading.h"
 #include "shell/stage/cell_names.h"
 #include "shell/widgets/accessibility.h"
 
@@ -19,6 +22,7 @@ BoardArea::BoardArea(const render::Canvas& canvas, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
     installAccessibleInterfaces();
+    installBoardReading();
     setAccessibleName(tr("Game table"));
 }
 
@@ -61,6 +65,36 @@ void BoardArea::announce(const QString& reading) {
     // given.
     if (reading != accessibleDescription()) {
         setAccessibleDescription(reading);
+    }
+}
+
+void BoardArea::showReadings(int tableSize, QStringList cells, int cursorCell) {
+    const bool resized = tableSize != m_tableSize;
+    const QStringList before = std::exchange(m_cellReadings, std::move(cells));
+    m_tableSize = tableSize;
+    if (!QAccessible::isActive()) {
+        m_cursorCell = cursorCell;
+        return;
+    }
+    if (resized) {
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    } else {
+        for (int i = 0; i < m_cellReadings.size(); ++i) {
+            if (before.value(i) != m_cellReadings[i]) {
+                QAccessibleEvent named(this, QAccessible::NameChanged);
+                named.setChild(i);
+                QAccessible::updateAccessibility(&named);
+            }
+        }
+    }
+    if (cursorCell != m_cursorCell || resized) {
+        m_cursorCell = cursorCell;
+        if (cursorCell >= 0 && hasFocus()) {
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(cursorCell);
+            QAccessible::updateAccessibility(&focus);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -15,8 +16,9 @@ namespace shell {
 // The board area. Shows the top-left part of the board picture that fits
 // its size, pixel for pixel, with the cell marks over it, and reports
 // mouse-downs in picture coordinates. The keyboard reaches it with Tab only
-// (a click gives it no focus); a screen reader knows it as the game table and
-// hears the cell under the keyboard cursor in its description.
+// (a click gives it no focus); a screen reader knows it as the game table, a
+// table of cells, and has the cell under the keyboard cursor as the focused
+// cell and in the table's description.
 class BoardArea : public QWidget {
     Q_OBJECT
 
@@ -42,6 +44,15 @@ public:
     // announced to it.
     void announce(const QString& reading);
 
+    // What a screen reader reads of each cell of a table of that size, row
+    // by row from the top, and the cell under the keyboard cursor, counted
+    // so (-1 while it is hidden). A cell whose reading changed is told to
+    // the reader; so is the cursor's move, while the table has the focus.
+    void showReadings(int tableSize, QStringList cells, int cursorCell);
+    int tableSize() const { return m_tableSize; }
+    const QStringList& cellReadings() const { return m_cellReadings; }
+    int cursorCell() const { return m_cursorCell; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -51,6 +62,9 @@ private:
     QImage m_picture;
     CellMarks m_marks;
     int m_namedTableSize = 0;
+    int m_tableSize = 0;
+    QStringList m_cellReadings;
+    int m_cursorCell = -1;
 };
 
 }  // namespace shell

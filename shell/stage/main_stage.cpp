@@ -5,6 +5,7 @@
 
 #include "shell/stage/board_area.h"
 #include "shell/stage/stage_layout.h"
+#include "shell/widgets/accessibility.h"
 #include "shell/widgets/controls.h"
 #include "shell/widgets/picture.h"
 
@@ -61,7 +62,8 @@ MainStage::MainStage(QWidget* window, const render::Canvas& canvas)
       status(area),
       options(area),
       more(area),
-      media(area) {
+      media(area),
+      announcement(named(new Announcement(area), "announcement")) {
     abortButton->hide();
     keyboardByTabOnly(*area);
 }
@@ -86,11 +88,17 @@ SlidePositions MainStage::slidePositions() const {
 }
 
 void MainStage::placeSlides(const SlidePositions& p) {
-    status.panel->move(p.statusPanelLeft, status.panel->y());
-    media.panel->move(p.mediaPanelLeft, media.panel->y());
+    // A panel that has slid off the stage is hidden as well, so that neither
+    // Tab nor a screen reader finds its controls out there.
+    const auto place = [](QWidget* panel, int left) {
+        panel->move(left, panel->y());
+        panel->setVisible(left < layout::kStageWidth);
+    };
+    place(status.panel, p.statusPanelLeft);
+    place(media.panel, p.mediaPanelLeft);
+    place(options.panel, p.optionsPanelLeft);
     abortButton->move(abortButton->x(), p.abortTop);
     startButton->move(p.startLeft, startButton->y());
-    options.panel->move(p.optionsPanelLeft, options.panel->y());
 }
 
 }  // namespace shell

@@ -18,6 +18,7 @@
 
 namespace shell {
 
+class Announcement;
 class BoardArea;
 class Picture;
 
@@ -54,6 +55,7 @@ public:
     OptionsPanel options;
     MoreOptionsPanel more;
     MediaPanel media;
+    Announcement* announcement;  // what a screen reader hears of the play
 };
 
 }  // namespace shell

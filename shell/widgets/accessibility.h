@@ -4,14 +4,16 @@
 #pragma once
 
 #include <QString>
-
-class QWidget;
+#include <QStringList>
+#include <QWidget>
 
 namespace shell {
 
 // Tells Qt, once, how a screen reader sees the game's own widgets: a picture
-// button is a button with the press action, any other picture a graphic, the
-// board area the table's canvas, an overlay a dialog. Their names are set
+// button is a button with the press action, any other picture a graphic
+// (left out when it has no name: decoration), an overlay a dialog, an
+// announcement a notification (the board area is a table of its own, see
+// board_reading.h). Names are set
 // where they are made. Called by the constructors of the pictures and the
 // board area, which every window and dialog of the game holds.
 void installAccessibleInterfaces();
@@ -21,5 +23,23 @@ void installAccessibleInterfaces();
 // leading zeros. Qt tells a screen reader of every name it is given, so an
 // unchanged name is not given again.
 void nameWithValue(QWidget* widget, const QString& sentence, const QString& value);
+
+// What a screen reader speaks at once, wherever the focus is, as a desktop's
+// notices: one short sentence at a time. It takes no room and paints nothing.
+class Announcement : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Announcement(QWidget* parent);
+
+    // Said once the event that says it has been handled, with whatever
+    // else it says.
+    void say(const QString& sentence);
+
+private:
+    void showPending();
+
+    QStringList m_pending;
+};
 
 }  // namespace shell

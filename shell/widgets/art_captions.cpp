@@ -96,6 +96,13 @@ const Caption kCaptions[] = {
     {"time", QT_TRANSLATE_NOOP("shell::Artwork", "Time")},
 };
 
+const Caption* captionOf(const QString& art) {
+    const auto caption =
+        std::find_if(std::begin(kCaptions), std::end(kCaptions),
+                     [&art](const Caption& c) { return art == QLatin1String(c.art); });
+    return caption == std::end(kCaptions) ? nullptr : caption;
+}
+
 QString translated(const char* text) {
     return QCoreApplication::translate(kContext, text);
 }
@@ -278,6 +285,11 @@ QByteArray fittedToRoom(QByteArray svg) {
 
 }  // namespace
 
+QString captionWords(const QString& art) {
+    const Caption* caption = captionOf(art);
+    return caption ? plainCaption(*caption) : QString();
+}
+
 QByteArray captionedArt(const QString& art) {
     static const bool registered = (registerArt(), true);
     Q_UNUSED(registered);
@@ -286,10 +298,8 @@ QByteArray captionedArt(const QString& art) {
         return {};
     }
     const QByteArray svg = file.readAll();
-    const auto caption =
-        std::find_if(std::begin(kCaptions), std::end(kCaptions),
-                     [&art](const Caption& c) { return art == QLatin1String(c.art); });
-    if (caption == std::end(kCaptions)) {
+    const Caption* caption = captionOf(art);
+    if (!caption) {
         return svg;
     }
     const bool unchanged = translated(caption->text) == QLatin1String(caption->text) &&

@@ -21,4 +21,8 @@ namespace shell {
 // same middle. Without a translation the bytes are the artwork's own.
 QByteArray captionedArt(const QString& art);
 
+// The words the artwork of that name shows, in the player's language, as a
+// screen reader should say them; nothing for artwork without words.
+QString captionWords(const QString& art);
+
 }  // namespace shell

@@ -38,6 +38,9 @@ Picture::Picture(const QString& art, QRect geometry, Kind kind, QWidget* parent)
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
     }
+    // A picture with words is read by them (a button's own name, given by
+    // its maker, comes after); one without is decoration.
+    setAccessibleName(captionWords(art));
     installAccessibleInterfaces();
 }
 

@@ -8,8 +8,10 @@
 #include "shell/dialogs/dialog_frame.h"
 #include "shell/dialogs/game_over_dialog.h"
 #include "shell/input/cell_reading.h"
+#include "shell/input/move_reading.h"
 #include "shell/stage/board_area.h"
 #include "shell/stage/main_stage.h"
+#include "shell/stage/stage_layout.h"
 #include "shell/widgets/accessibility.h"
 #include "shell/widgets/picture.h"
 
@@ -54,9 +56,16 @@ void ScreenDisplay::showClock(const std::string& minutes, const std::string& sec
 
 void ScreenDisplay::showStopNotice(match::Cell colour, bool shown) {
     StatusPanel& status = m_stage.status;
-    (colour == match::Cell::Green ? status.greenStoppedNotice : status.redStoppedNotice)
-        ->setVisible(shown);
-    (colour == match::Cell::Green ? m_marksShown.greenStopped : m_marksShown.redStopped) = shown;
+    const bool green = colour == match::Cell::Green;
+    Picture* notice = green ? status.greenStoppedNotice : status.redStoppedNotice;
+    // The rules show a stop at every tick it lasts; it is said once.
+    bool& said = green ? m_greenStopSaid : m_redStopSaid;
+    if (shown && !said) {
+        m_stage.announcement->say(notice->accessibleName());
+    }
+    said = shown;
+    notice->setVisible(shown);
+    (green ? m_marksShown.greenStopped : m_marksShown.redStopped) = shown;
     status.marks.show(m_marked, m_marksShown);
 }
 
@@ -64,6 +73,34 @@ void ScreenDisplay::showGameOver(match::MatchResult result) {
     GameOverDialog& dialog = m_gameOver();
     dialog.showResult(result);
     showCentred(&dialog);
+    m_stage.announcement->say(dialog.resultWords(result));
+}
+
+void ScreenDisplay::readTable(const match::Game& game) {
+    TableReadingSource source = tableReadingSource(game);
+    if (source == m_readingSource) {
+        return;
+    }
+    m_readingSource = std::move(source);
+    const int cursor = keyboardCursorIndex(game);
+    const bool cursorStayed = cursor == m_cursor;
+    m_cursor = cursor;
+    m_stage.boardArea->showReadings(game.settings.tableSize, tableReading(game), cursor);
+    QString reading = keyboardCursorReading(game);
+    if (reading == m_reading) {
+        return;  // a change elsewhere on the table
+    }
+    m_stage.boardArea->announce(reading);
+    // A screen reader speaks the cell the cursor reaches, but not a change
+    // of the cell it stays on (a pick, a ball landing there): that is said.
+    if (cursorStayed && !reading.isEmpty()) {
+        m_stage.announcement->say(reading);
+    }
+    m_reading = std::move(reading);
+}
+
+void ScreenDisplay::reportMove(const match::MoveReport& move) {
+    m_stage.announcement->say(moveReading(move));
 }
 
 void ScreenDisplay::showScreen(const match::Game& game) {
@@ -71,14 +108,16 @@ void ScreenDisplay::showScreen(const match::Game& game) {
     m_stage.boardArea->resize(game.boardAreaWidth, game.boardAreaHeight);
     m_stage.boardArea->showMarks(cellMarks(game));
     m_stage.boardArea->showCellNames(game.settings.cellNames ? game.settings.tableSize : 0);
-    m_stage.boardArea->announce(keyboardCursorReading(game));
+    readTable(game);
     m_stage.status.greenTurnPicture->setVisible(screen.greenIndicatorShown);
     m_stage.status.redTurnPicture->setVisible(screen.redIndicatorShown);
     m_marked = game.settings.markedRed;
     m_marksShown.greenTurn = screen.greenIndicatorShown;
     m_marksShown.redTurn = screen.redIndicatorShown;
     m_stage.status.marks.show(m_marked, m_marksShown);
-    m_stage.startButton->setVisible(screen.startShown);
+    // Start steps off the stage while the options panel is open.
+    m_stage.startButton->setVisible(screen.startShown &&
+                                    m_stage.startButton->x() < layout::kStageWidth);
     m_stage.startButton->setEnabled(screen.startEnabled);
     m_stage.abortButton->setVisible(screen.abortShown);
     m_stage.abortButton->setEnabled(screen.abortEnabled);

@@ -294,6 +294,9 @@ TEST(ComputerMarker, AJumpLiftsItsBallAtOnceAndStepsCellByCell) {
     EXPECT_EQ(p.frameAt(3, 4), render::kBoardBackground) << "the marker leaves no trail";
     p.tick();
     EXPECT_EQ(p.frontend.points, (std::pair<std::string, std::string>{"01", "05"}));
+    const match::MoveReport landed{
+        Cell::Red, match::MoveKind::Jump, {4, 4}, {2, 4}, {{1, 3}, {1, 5}, {2, 3}}, 1, 5};
+    EXPECT_EQ(p.frontend.moves, std::vector<match::MoveReport>{landed}) << "told once, as it lands";
 
     // The marker stays around the target until the human's next accepted click.
     for (int tick = 0; tick < 5; ++tick) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "match/frame_tick.h"
 
 #include "tests/support/match_fixture.h"
@@ -46,6 +48,28 @@ TEST(TwoPlayers, AJumpEmptiesItsSourceAndConvertsAroundItsTarget) {
     EXPECT_EQ(m.frameAt(1, 1), render::kBoardBackground);
     EXPECT_EQ(m.game.canvas.pixel(40, 40), render::kBoardBackground) << "source ball erased";
     EXPECT_TRUE(b.isConsistent(5));
+}
+
+// Each move is told once as it lands, with the balls it turned in the order
+// the conversion found them and the points after it; a pick, an unpick and a
+// refused target tell nothing.
+TEST(TwoPlayers, EachMoveIsReportedOnceWithWhatItTurned) {
+    using match::MoveKind;
+    using match::MoveReport;
+    MatchFixture m;
+    m.put(Cell::Red, {{4, 3}, {2, 1}});
+    m.click(1, 1);
+    m.click(1, 1);  // unpicked
+    m.click(1, 1);
+    m.click(1, 4);  // out of reach
+    m.click(3, 2);
+    m.click(5, 1);
+    m.click(4, 2);
+    const std::vector<MoveReport> expected = {
+        {Cell::Green, MoveKind::Jump, {1, 1}, {3, 2}, {{2, 1}, {4, 3}}, 4, 2},
+        {Cell::Red, MoveKind::Copy, {5, 1}, {4, 2}, {{3, 2}, {4, 3}}, 2, 5},
+    };
+    EXPECT_EQ(m.frontend.moves, expected);
 }
 
 TEST(TwoPlayers, EveryMoveIsShownOnTheBoardAtOnce) {

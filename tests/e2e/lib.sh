@@ -22,8 +22,30 @@ e2e_on_virtual_display() {  # [WIDTHxHEIGHT] argument...
         size=$1
         shift
     fi
-    [ -z "${E2E_INSIDE:-}" ] || return 0
+    if [ -n "${E2E_INSIDE:-}" ]; then
+        [ -z "${E2E_ON_BUS:-}" ] || e2e_enable_accessibility
+        return 0
+    fi
+    if [ -n "${E2E_SESSION_BUS:-}" ] && [ -z "${E2E_ON_BUS:-}" ]; then
+        E2E_ON_BUS=1 exec dbus-run-session -- "$0" "$@"
+    fi
     E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$0" "$@"
+}
+
+# With E2E_SESSION_BUS set, or for a test that calls this before the call
+# above, the program runs as on a desktop: on a private session bus of its
+# own (dbus-run-session) with the accessibility bus, which the bus starts
+# (at-spi-bus-launcher) when the accessibility is switched on, as a screen
+# reader does.
+e2e_on_session_bus() {  # argument...
+    [ -z "${E2E_ON_BUS:-}" ] || return 0
+    E2E_ON_BUS=1 exec dbus-run-session -- "$0" "$@"
+}
+
+e2e_enable_accessibility() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null
 }
 
 e2e_setup() {  # program

@@ -10,6 +10,7 @@
 
 #include "match/frontend.h"
 #include "match/game.h"
+#include "match/move_report.h"
 #include "match/reset.h"
 #include "tests/support/inline_thinker.h"
 #include "tests/support/printers.h"
@@ -43,6 +44,7 @@ public:
         (colour == match::Cell::Green ? greenStopNotice : redStopNotice) = shown;
     }
     void showGameOver(match::MatchResult result) override { results.push_back(result); }
+    void reportMove(const match::MoveReport& move) override { moves.push_back(move); }
     void prepareEffects() override { prepared.push_back("effects"); }
     void prepareMusic() override { prepared.push_back("music"); }
     void playEffect(match::Effect effect) override { effects.push_back(effect); }
@@ -61,6 +63,7 @@ public:
     bool greenStopNotice = false;
     bool redStopNotice = false;
     std::vector<match::MatchResult> results;
+    std::vector<match::MoveReport> moves;  // the moves carried out, in order
     Effects effects;
     std::vector<std::string> music;     // the music voices' calls, in order
     std::vector<std::string> prepared;  // what was made ready ahead, in order
