@@ -48,11 +48,16 @@ def check_tree(app, width, height):
         role = obj.getRoleName()
         parent = obj.parent
         where = f"{role} '{obj.name}' (in {parent.getRoleName()} '{parent.name}', child {obj.getIndexInParent()})"
-        box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         # A label is named by its text: one without is a blank line with
         # nothing to say (the statistics' question before it is asked).
         if role not in CONTAINERS | {"label"} and not obj.name.strip():
             failures.append(f"{where}: shows without a name")
+        try:
+            box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            # Qt's table views offer a header panel with no place of its own
+            # (the review's list of moves): nothing to find on the screen.
+            continue
         if box.x >= width or box.y >= height or box.x + box.width <= 0:
             failures.append(f"{where}: showing at {box.x},{box.y}, off the screen")
     return failures
